@@ -1,0 +1,8 @@
+#pragma once
+
+#include <wx/dialog.h>
+
+class dlgAboutMe : public wxDialog {
+public:
+    explicit dlgAboutMe(wxWindow* parent, wxWindowID id = wxID_ANY);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <wx/app.h>
+
+// The application object: registers the image handlers and opens the main window.
+class OrvaneApp : public wxApp {
+public:
+    bool OnInit() override;
+};
+
+// The user's locale for everything but numbers: files always use a period.
+void SetUserLocaleKeepingNumbers();

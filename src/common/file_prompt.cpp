@@ -1,0 +1,28 @@
+#include "common/file_prompt.h"
+
+#include <wx/filedlg.h>
+
+namespace {
+FilePrompt& Prompt()
+{
+    static FilePrompt prompt;
+    return prompt;
+}
+} // namespace
+
+void SetFilePrompt(FilePrompt prompt)
+{
+    Prompt() = std::move(prompt);
+}
+
+wxString AskForPath(const FileRequest& request)
+{
+    if (Prompt())
+        return Prompt()(request);
+    const long style = request.save ? wxFD_SAVE : wxFD_OPEN;
+    wxFileDialog dialog(request.parent, request.message, wxEmptyString, wxEmptyString,
+                        request.wildcard, style, wxDefaultPosition, wxDefaultSize, "filedlg");
+    if (dialog.ShowModal() != wxID_OK)
+        return wxString();
+    return dialog.GetPath();
+}

@@ -1,0 +1,37 @@
+// Stateless helpers shared by every subsystem: number texts, scale-to-pixel
+// mapping, logarithmic grid stepping and line-type pen styles.
+#pragma once
+
+#include <vector>
+
+#include <wx/peninfobase.h>
+#include <wx/string.h>
+
+// Plain decimal text of an integer, as "%ld" writes it.
+wxString FormatInteger(long value);
+
+// The text "%.14g" gives: 14 significant digits, no trailing zeros, exponent
+// form below 1e-4 and from 1e14. Numbers always use a period (LC_NUMERIC stays "C").
+wxString FormatNumber(double value);
+
+// Same text into a caller's buffer (at least 32 chars); returns its length.
+// Used where a wxString per value would cost too much (LAS writer, grids).
+int FormatNumberTo(char* buffer, double value);
+
+// Maps v on a scale running from s0 at pixel p0 to s1 at p0 + length.
+// Pass the scale's maximum as s0 for a reversed scale. Nothing is clamped.
+double ScaleToPixel(double v, double s0, double s1, double p0, double length, bool logarithmic);
+std::vector<double> ScaleValuesToPixels(const std::vector<double>& values, double s0, double s1,
+                                        double p0, double length, bool logarithmic);
+
+// First power of ten from 1e-20 to 1e20 strictly above v; 0 when v >= 1e20.
+double NextPowerOfTen(double v);
+// Power of ten of v's own decade (5 -> 1, 10 -> 10, 0.05 -> 0.01 exactly).
+double DecadeStep(double v);
+// Next line of a logarithmic grid with lines at 1..9 times each power of ten.
+// Always larger than v, so a caller stepping upward always moves up.
+double NextLogGridValue(double v);
+
+// Line type codes 0..4: solid, dotted, long dash, short dash, dot-dash;
+// any other code draws solid.
+wxPenStyle PenStyleFromLineType(int code);

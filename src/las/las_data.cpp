@@ -1,0 +1,151 @@
+#include "las/las_data.h"
+
+#include <algorithm>
+
+namespace {
+
+wxString Normalised(const wxString& text)
+{
+    wxString s = text;
+    s.Trim(true).Trim(false);
+    return s.Lower();
+}
+
+} // namespace
+
+int LasData::GetRowCount(int column) const
+{
+    return ValidColumn(column) ? static_cast<int>(columns[column].values.size()) : 0;
+}
+
+double LasData::GetValue(int column, int row) const
+{
+    if (!ValidColumn(column) || row < 0 || row >= GetRowCount(column))
+        return nullValue;
+    return columns[column].values[row];
+}
+
+int LasData::FindColumn(const wxString& columnName) const
+{
+    const wxString wanted = Normalised(columnName);
+    for (int i = 0; i < GetColumnCount(); ++i) {
+        if (Normalised(columns[i].name) == wanted)
+            return i;
+    }
+    return -1;
+}
+
+wxString LasData::GetColumnName(int column) const
+{
+    return ValidColumn(column) ? columns[column].name : wxString();
+}
+
+std::vector<wxString> LasData::GetColumnNames() const
+{
+    std::vector<wxString> names;
+    names.reserve(columns.size());
+    for (const LogColumn& column : columns)
+        names.push_back(column.name);
+    return names;
+}
+
+std::vector<double> LasData::GetColumnValues(const wxString& columnName) const
+{
+    return GetColumnValues(FindColumn(columnName));
+}
+
+std::vector<double> LasData::GetColumnValues(int column) const
+{
+    return ValidColumn(column) ? columns[column].values : std::vector<double>();
+}
+
+std::vector<double> LasData::GetColumnValues(int column, int firstRow, int endRow) const
+{
+    if (!ValidColumn(column))
+        return {};
+    const std::vector<double>& values = columns[column].values;
+    const long first = std::max(firstRow, 0);
+    const long end = std::min<long>(endRow, static_cast<long>(values.size()));
+    if (first >= end)
+        return {};
+    return std::vector<double>(values.begin() + first, values.begin() + end);
+}
+
+double LasData::GetColumnMax(const wxString& columnName) const
+{
+    const int column = FindColumn(columnName);
+    return column < 0 ? 0.0 : columns[column].maxValue;
+}
+
+double LasData::GetColumnMin(const wxString& columnName) const
+{
+    const int column = FindColumn(columnName);
+    return column < 0 ? 0.0 : columns[column].minValue;
+}
+
+void LasData::AddColumn(const wxString& columnName)
+{
+    LogColumn column;
+    column.name = columnName;
+    columns.push_back(std::move(column));
+}
+
+void LasData::SetColumnValues(int column, const std::vector<double>& values)
+{
+    SetColumnValues(column, std::vector<double>(values));
+}
+
+void LasData::SetColumnValues(int column, std::vector<double>&& values)
+{
+    if (!ValidColumn(column))
+        return;
+    columns[column].values = std::move(values);
+    UpdateMinMax(column);
+}
+
+void LasData::RenameColumn(int column, const wxString& newName)
+{
+    if (ValidColumn(column))
+        columns[column].name = newName;
+}
+
+void LasData::DeleteColumn(int column)
+{
+    if (ValidColumn(column))
+        columns.erase(columns.begin() + column);
+}
+
+void LasData::UpdateMinMax(int column)
+{
+    if (!ValidColumn(column))
+        return;
+    LogColumn& c = columns[column];
+    double maxValue = kColumnMaxSentinel;
+    double minValue = kColumnMinSentinel;
+    for (double v : c.values) {
+        if (v == nullValue)
+            continue;
+        if (v < minValue)
+            minValue = v;
+        if (v > maxValue)
+            maxValue = v;
+    }
+    c.maxValue = maxValue;
+    c.minValue = minValue;
+}
+
+void LasData::UpdateAllMinMax()
+{
+    for (int i = 0; i < GetColumnCount(); ++i)
+        UpdateMinMax(i);
+}
+
+int LasData::FindHeaderEntry(const wxString& mnemonic) const
+{
+    const wxString wanted = mnemonic.Lower();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i].mnemonic.Lower() == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

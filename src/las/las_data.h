@@ -1,0 +1,83 @@
+// One well-log dataset in memory: name, LAS header entries, numeric columns
+// (curves) with one value per depth sample, and the null value that marks a
+// missing sample. A plain value type: copies are deep.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "common/reporter.h"
+
+enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
+
+// One header line MNEM.UNIT VALUE : DESCRIPTION, every field trimmed.
+struct LasHeaderEntry {
+    wxString mnemonic;
+    wxString unit;
+    wxString value;
+    wxString description;
+    LasSection section = LasSection::Version;
+};
+
+// The extremes ignore values equal to the dataset's null value and start at
+// the sentinels, so an all-null column keeps max -1e10 and min 1e10.
+constexpr double kColumnMaxSentinel = -1e10;
+constexpr double kColumnMinSentinel = 1e10;
+constexpr double kDefaultNullValue = -999.25;
+
+struct LogColumn {
+    wxString name;
+    std::vector<double> values;
+    double maxValue = kColumnMaxSentinel;
+    double minValue = kColumnMinSentinel;
+};
+
+class LasData {
+public:
+    bool loaded = false;
+    wxString name;
+    std::vector<LogColumn> columns;
+    std::vector<LasHeaderEntry> header;
+    double nullValue = kDefaultNullValue;
+    bool wrapped = false;
+    TreeNode treeItem;
+
+    // Replaces the content from a LAS file. A missing required section is
+    // told through `report` (once); the read goes on regardless.
+    void ReadLas(const wxString& path, const Reporter& report = {});
+    // Writes a minimal LAS 2.0 file (CR LF, UTF-8). Writes a temporary file
+    // beside the target and renames it over; false when that failed.
+    bool WriteLas(const wxString& path) const;
+
+    const wxString& GetName() const { return name; }
+    void SetName(const wxString& newName) { name = newName; }
+
+    int GetColumnCount() const { return static_cast<int>(columns.size()); }
+    int GetRowCount(int column) const;
+    double GetValue(int column, int row) const;
+    int FindColumn(const wxString& columnName) const;
+    wxString GetColumnName(int column) const;
+    std::vector<wxString> GetColumnNames() const;
+    std::vector<double> GetColumnValues(const wxString& columnName) const;
+    std::vector<double> GetColumnValues(int column) const;
+    std::vector<double> GetColumnValues(int column, int firstRow, int endRow) const;
+    double GetColumnMax(const wxString& columnName) const;
+    double GetColumnMin(const wxString& columnName) const;
+
+    void AddColumn(const wxString& columnName);
+    void SetColumnValues(int column, const std::vector<double>& values);
+    void SetColumnValues(int column, std::vector<double>&& values);
+    void RenameColumn(int column, const wxString& newName);
+    void DeleteColumn(int column);
+    void UpdateMinMax(int column);
+    void UpdateAllMinMax();
+
+    int FindHeaderEntry(const wxString& mnemonic) const;
+
+    TreeNode GetTreeItem() const { return treeItem; }
+    void SetTreeItem(TreeNode node) { treeItem = node; }
+
+private:
+    bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
+};

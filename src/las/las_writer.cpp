@@ -1,0 +1,7 @@
+#include "las/las_data.h"
+
+bool LasData::WriteLas(const wxString& path) const
+{
+    (void)path;
+    return false;
+}

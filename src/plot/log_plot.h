@@ -1,0 +1,14 @@
+// A log plot item: names, by position in the project's lists, which dataset
+// is drawn with which template. Holds no drawing data of its own.
+#pragma once
+
+#include <wx/string.h>
+
+#include "common/reporter.h"
+
+struct LogPlot {
+    int datasetIndex = -1;   // -1: no dataset bound
+    int templateIndex = -1;  // -1: no template bound
+    TreeNode treeItem;
+    wxString name;
+};

@@ -1,0 +1,88 @@
+#include "project/project.h"
+
+ItemKind Project::KindOf(TreeNode node) const
+{
+    ItemKind kind = ItemKind::None;
+    for (const ProjectItem& entry : items) {
+        if (entry.item == node)
+            kind = entry.kind;
+    }
+    return kind;
+}
+
+namespace {
+template <typename List>
+int IndexByNode(const List& list, TreeNode node)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].GetTreeItem() == node)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+} // namespace
+
+int Project::IndexOf(ItemKind kind, TreeNode node) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return IndexByNode(datasets, node);
+    case ItemKind::Template: return IndexByNode(templates, node);
+    case ItemKind::Plot:
+        for (std::size_t i = 0; i < plots.size(); ++i) {
+            if (plots[i].treeItem == node)
+                return static_cast<int>(i);
+        }
+        return -1;
+    case ItemKind::None: break;
+    }
+    return -1;
+}
+
+int Project::CountOf(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return static_cast<int>(datasets.size());
+    case ItemKind::Template: return static_cast<int>(templates.size());
+    case ItemKind::Plot: return static_cast<int>(plots.size());
+    case ItemKind::None: break;
+    }
+    return 0;
+}
+
+wxString Project::NameOf(ItemKind kind, int index) const
+{
+    if (index < 0 || index >= CountOf(kind))
+        return wxString();
+    switch (kind) {
+    case ItemKind::Dataset: return datasets[index].GetName();
+    case ItemKind::Template: return templates[index].GetName();
+    case ItemKind::Plot: return plots[index].name;
+    case ItemKind::None: break;
+    }
+    return wxString();
+}
+
+TreeNode Project::NodeOf(ItemKind kind, int index) const
+{
+    if (index < 0 || index >= CountOf(kind))
+        return TreeNode();
+    switch (kind) {
+    case ItemKind::Dataset: return datasets[index].GetTreeItem();
+    case ItemKind::Template: return templates[index].GetTreeItem();
+    case ItemKind::Plot: return plots[index].treeItem;
+    case ItemKind::None: break;
+    }
+    return TreeNode();
+}
+
+void Project::SetNameOf(ItemKind kind, int index, const wxString& name)
+{
+    if (index < 0 || index >= CountOf(kind))
+        return;
+    switch (kind) {
+    case ItemKind::Dataset: datasets[index].SetName(name); break;
+    case ItemKind::Template: templates[index].SetName(name); break;
+    case ItemKind::Plot: plots[index].name = name; break;
+    case ItemKind::None: break;
+    }
+}

@@ -1,0 +1,107 @@
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include "gui_test.h"
+
+using MainFrame = FrameTest;
+
+TEST_F(MainFrame, StartsOnTheWelcomePageWithAnEmptyProjectTree)
+{
+    EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
+    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    for (const char* page : {"ID_PANEL3", "ID_PANEL4", "ID_PANEL5"})
+        EXPECT_FALSE(Find<wxPanel>(frame, page)->IsShown()) << page;
+    EXPECT_EQ(Find<wxStaticText>(frame, "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "");
+    EXPECT_EQ(frame->GetStatusBar()->GetName(), "ID_STATUSBAR1");
+
+    wxTreeCtrl* tree = ProjectTree();
+    const wxTreeItemId root = tree->GetRootItem();
+    EXPECT_EQ(tree->GetItemText(root), "Tovrel++ Project Files");
+    EXPECT_EQ(ChildLabels(tree, root), (std::vector<wxString>{"ASCI File", "Template", "Log Plot"}));
+    for (const wxTreeItemId& folder : Children(tree, root)) {
+        EXPECT_TRUE(tree->IsExpanded(folder) || !tree->ItemHasChildren(folder));
+        EXPECT_EQ(tree->GetChildrenCount(folder), 0u);
+    }
+    EXPECT_TRUE(tree->IsExpanded(root));
+}
+
+TEST_F(MainFrame, MenuBarHoldsEveryCommandInOrder)
+{
+    const std::vector<std::pair<wxString, std::vector<wxString>>> expected = {
+        {"&File", {"New Project", "Open Project", "Save Project", "Save As Project", "", "Quit\tAlt-F4"}},
+        {"ASCI File", {"Import Las File", "Export Las file"}},
+        {"Template", {"New Template", "Import Template", "Export Template"}},
+        {"Log Plot", {"New Log Plot", "Export Log plot", "", "Zoom +", "Zoom -"}},
+        {"Help", {"How to...", "About\tF1"}},
+    };
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_EQ(bar->GetMenuCount(), expected.size());
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        EXPECT_EQ(bar->GetMenuLabel(m), expected[m].first);
+        std::vector<wxString> labels;
+        for (wxMenuItem* item : bar->GetMenu(m)->GetMenuItems())
+            labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
+        EXPECT_EQ(labels, expected[m].second) << expected[m].first;
+    }
+    EXPECT_EQ(bar->FindItem(frame->Ids().quit)->GetHelp(), "Quit the application");
+    EXPECT_EQ(bar->FindItem(frame->Ids().about)->GetHelp(), "Show info about this application");
+}
+
+TEST_F(MainFrame, HighlightingQuitShowsItsHelpInTheStatusBar)
+{
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, frame->Ids().quit);
+    highlight.SetEventObject(frame);
+    frame->ProcessWindowEvent(highlight);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Quit the application");
+}
+
+TEST_F(MainFrame, ActivatingTheRootOrAFolderShowsTheWelcomePage)
+{
+    wxTreeCtrl* tree = ProjectTree();
+    frame->ShowPage(ItemKind::Dataset);
+    ActivateTreeItem(tree, tree->GetRootItem());
+    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_FALSE(Find<wxPanel>(frame, "ID_PANEL5")->IsShown());
+    for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem())) {
+        frame->ShowPage(ItemKind::Template);
+        ActivateTreeItem(tree, folder);
+        EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    }
+}
+
+TEST_F(MainFrame, ShowPageShowsExactlyOnePage)
+{
+    const std::pair<ItemKind, const char*> pages[] = {{ItemKind::None, "ID_PANEL6"},
+                                                      {ItemKind::Dataset, "ID_PANEL5"},
+                                                      {ItemKind::Template, "ID_PANEL3"},
+                                                      {ItemKind::Plot, "ID_PANEL4"}};
+    for (const auto& [kind, shown] : pages) {
+        frame->ShowPage(kind);
+        for (const auto& [other, name] : pages)
+            EXPECT_EQ(Find<wxPanel>(frame, name)->IsShown(), name == shown) << name;
+    }
+}
+
+TEST_F(MainFrame, CannotBeMadeSmallerThanItsLayout)
+{
+    const wxSize minimum = frame->GetMinSize();
+    EXPECT_GT(minimum.x, 200);
+    EXPECT_GT(minimum.y, 100);
+    frame->SetSize(wxSize(50, 50));
+    EXPECT_GE(frame->GetSize().x, minimum.x);
+    EXPECT_GE(frame->GetSize().y, minimum.y);
+}
+
+TEST_F(MainFrame, ControlsCarryTheirIdentifierNames)
+{
+    for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
+                             "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
+                             "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
+                             "ID_STATICTEXT3"})
+        EXPECT_NE(wxWindow::FindWindowByName(name, frame), nullptr) << name;
+    EXPECT_EQ(Find<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
+    EXPECT_TRUE(Find<wxButton>(frame, "ID_BUTTON5")->GetBitmap().IsOk());
+}

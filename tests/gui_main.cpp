@@ -1,0 +1,153 @@
+// Entry point of the window tests: starts the toolkit (under Xvfb), gives
+// each process a fresh working folder with the program's run-time files, and
+// turns toolkit assertions into test failures.
+#include <cstdlib>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include "app/app.h"
+#include "gui_test.h"
+
+void SendMenu(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void ActivateTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+    tree->ProcessWindowEvent(event);
+}
+
+void RightClickTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    wxTreeEvent event(wxEVT_TREE_ITEM_RIGHT_CLICK, tree, item);
+    event.SetPoint(wxPoint(10, 10));
+    tree->ProcessWindowEvent(event);
+}
+
+std::vector<wxTreeItemId> Children(wxTreeCtrl* tree, const wxTreeItemId& parent)
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = tree->GetNextChild(parent, cookie))
+        children.push_back(child);
+    return children;
+}
+
+std::vector<wxString> ChildLabels(wxTreeCtrl* tree, const wxTreeItemId& parent)
+{
+    std::vector<wxString> labels;
+    for (const wxTreeItemId& child : Children(tree, parent))
+        labels.push_back(tree->GetItemText(child));
+    return labels;
+}
+
+wxString Fixture(const wxString& relative)
+{
+    return wxString(TOVREL_TEST_DIR) + "/" + relative;
+}
+
+ScriptedPaths::ScriptedPaths()
+{
+    SetFilePrompt([this](const FileRequest& request) {
+        requests_.push_back(request);
+        if (answers_.empty())
+            return wxString();
+        wxString answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+ScriptedPaths::~ScriptedPaths()
+{
+    SetFilePrompt({});
+}
+
+void FrameTest::SetUp()
+{
+    frame = new OrvaneFrame(nullptr);
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+}
+
+void FrameTest::TearDown()
+{
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    frame = nullptr;
+}
+
+namespace {
+
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion in " << func << ": " << cond << " " << msg;
+}
+
+// A fresh folder holding links to the run-time files, so tests that write
+// the formula history or temporary files never touch the build tree.
+void EnterScratchFolder()
+{
+    wxString scratch = wxFileName::CreateTempFileName("tovrel-test");
+    wxRemoveFile(scratch);
+    wxFileName::Mkdir(scratch, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxDir resources(TOVREL_RESOURCES_DIR);
+    wxString entry;
+    for (bool more = resources.GetFirst(&entry); more; more = resources.GetNext(&entry)) {
+        const std::string from = (wxString(TOVREL_RESOURCES_DIR) + "/" + entry).ToStdString();
+        const std::string to = (scratch + "/" + entry).ToStdString();
+        if (symlink(from.c_str(), to.c_str()) != 0)
+            std::perror("symlink");
+    }
+    wxSetWorkingDirectory(scratch);
+}
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
+        return 1;
+    }
+    wxTheApp->CallOnInit();
+    SetUserLocaleKeepingNumbers();
+    wxInitAllImageHandlers();
+    wxSetAssertHandler(FailOnAssert);
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    EnterScratchFolder();
+
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

@@ -1,0 +1,57 @@
+// tovrel-cli: batch work on well logs without the window, on the same core.
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+#include <wx/init.h>
+
+#include "commands.h"
+
+namespace {
+
+const char* const kUsage =
+    "Usage: tovrel-cli COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE.las                      read a LAS file, print it as JSON\n"
+    "  convert IN.las OUT.las             read a LAS file and write it back out\n"
+    "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
+    "                                     the columns X0, X1, ... and write OUT.las\n"
+    "  --version                          print the version\n"
+    "  --help                             print this text\n";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");
+        return 2;
+    }
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    if (command == "--version") {
+        std::puts("tovrel-cli 2011.1");
+        return 0;
+    }
+    if (command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (command == "info")
+        return RunInfo(args);
+    if (command == "convert")
+        return RunConvert(args);
+    if (command == "calc")
+        return RunCalc(args);
+    std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
+    return 2;
+}
