@@ -70,8 +70,8 @@ bool ReadTemplateBool(const wxString& value)
 
 namespace {
 
-const char* const kCurveKeys = "Curve";
-const char* const kAreaKeys = "Area";
+const char* const kCurvePrefix = "Curve";
+const char* const kAreaPrefix = "Area";
 constexpr std::int64_t kKeysPerTrack = 5;
 constexpr std::int64_t kKeysPerCurve = 35;
 constexpr std::int64_t kKeysPerArea = 3;
@@ -186,13 +186,13 @@ bool ReadTrack(FieldReader& reader, const PlotTemplate& owner, const wxString& p
         return false;
     for (int c = 0; c < curves; ++c) {
         TemplateCurve curve = owner.NewCurve();
-        VisitCurve(reader, ElementPrefix(prefix, kCurveKeys, c), curve);
+        VisitCurve(reader, ElementPrefix(prefix, kCurvePrefix, c), curve);
         track.Curves.push_back(std::move(curve));
         track.nCurve = static_cast<int>(track.Curves.size());
     }
     for (int a = 0; a < areas; ++a) {
         TemplateArea area;
-        VisitArea(reader, ElementPrefix(prefix, kAreaKeys, a), area);
+        VisitArea(reader, ElementPrefix(prefix, kAreaPrefix, a), area);
         track.Areas.push_back(std::move(area));
         track.nArea = static_cast<int>(track.Areas.size());
     }
@@ -276,9 +276,9 @@ bool PlotTemplate::Write(const wxString& path) const
         writer.Int(prefix + "nCurve", static_cast<long>(track.Curves.size()));
         writer.Int(prefix + "nArea", static_cast<long>(track.Areas.size()));
         for (std::size_t c = 0; c < track.Curves.size(); ++c)
-            VisitCurve(writer, ElementPrefix(prefix, kCurveKeys, c), track.Curves[c]);
+            VisitCurve(writer, ElementPrefix(prefix, kCurvePrefix, c), track.Curves[c]);
         for (std::size_t a = 0; a < track.Areas.size(); ++a)
-            VisitArea(writer, ElementPrefix(prefix, kAreaKeys, a), track.Areas[a]);
+            VisitArea(writer, ElementPrefix(prefix, kAreaPrefix, a), track.Areas[a]);
     }
 
     // A temporary file beside the target, renamed over it only when complete.
