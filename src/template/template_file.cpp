@@ -1,0 +1,291 @@
+// Reading and writing template files. One file holds one template as lines
+// of key=value: the five general keys, then per track its five keys followed
+// by 35 keys per curve and 3 per area. The same visitors walk a curve's and
+// an area's fields for the reader and the writer, so both keep one order.
+#include "template/template_file.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+#include <wx/convauto.h>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/textfile.h>
+
+#include "common/function.h"
+#include "template/plot_template.h"
+
+void TemplateKeyTable::AddLine(wxString line)
+{
+    line.Trim(true).Trim(false);
+    if (line.empty())
+        return;
+    const std::size_t first = line.find('=');
+    wxString key = line.substr(0, first);
+    wxString value;
+    if (first != wxString::npos) {
+        const std::size_t second = line.find('=', first + 1);
+        value = line.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1);
+    }
+    // emplace keeps an existing pair: of two equal keys the earlier one wins.
+    pairs_.emplace(std::move(key), std::move(value));
+    ++size_;
+}
+
+wxString TemplateKeyTable::Lookup(const wxString& key, const Reporter& reporter) const
+{
+    const auto found = pairs_.find(key);
+    if (found != pairs_.end())
+        return found->second;
+    if (reporter)
+        reporter("Variable - " + key + " - tidak ditemukan", "Message");
+    return wxString();
+}
+
+double ReadTemplateReal(const wxString& value)
+{
+    const wxScopedCharBuffer bytes = value.utf8_str();
+    return std::strtod(bytes.data(), nullptr);
+}
+
+int ReadTemplateInt(const wxString& value)
+{
+    const wxScopedCharBuffer bytes = value.utf8_str();
+    // strtol saturates at the limits of long; a template count or width
+    // beyond an int is clamped rather than wrapped into a negative number.
+    const long number = std::strtol(bytes.data(), nullptr, 10);
+    if (number > INT_MAX)
+        return INT_MAX;
+    if (number < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(number);
+}
+
+bool ReadTemplateBool(const wxString& value)
+{
+    return value.IsSameAs("true", false) || value.IsSameAs("yes", false) || value == "1";
+}
+
+namespace {
+
+const char* const kCurvePrefix = "Curve";
+const char* const kAreaPrefix = "Area";
+constexpr std::int64_t kKeysPerTrack = 5;
+constexpr std::int64_t kKeysPerCurve = 35;
+constexpr std::int64_t kKeysPerArea = 3;
+
+template <typename Visitor, typename Grid>
+void VisitGrid(Visitor& v, const wxString& p, Grid& grid)
+{
+    v.Bool(p + "MicroShown", grid.MicroShown);
+    v.Real(p + "MicroStep", grid.MicroStep);
+    v.Int(p + "MicroLineType", grid.MicroLineType);
+    v.Text(p + "MicroLineColor", grid.MicroLineColor);
+    v.Int(p + "MicroLineWidth", grid.MicroLineWidth);
+    v.Bool(p + "MicroLabelShown", grid.MicroLabelShown);
+    v.Bool(p + "MacroShown", grid.MacroShown);
+    v.Real(p + "MacroStep", grid.MacroStep);
+    v.Int(p + "MacroLineType", grid.MacroLineType);
+    v.Text(p + "MacroLineColor", grid.MacroLineColor);
+    v.Int(p + "MacroLineWidth", grid.MacroLineWidth);
+    v.Bool(p + "MacroLabelShown", grid.MacroLabelShown);
+}
+
+template <typename Visitor, typename Curve>
+void VisitCurve(Visitor& v, const wxString& p, Curve& curve)
+{
+    v.Text(p + "NameX", curve.NameX);
+    v.Text(p + "NameY", curve.NameY);
+    v.Text(p + "Color", curve.Color);
+    v.Int(p + "LineWidth", curve.LineWidth);
+    v.Int(p + "LineType", curve.LineType);
+    v.Bool(p + "Logaritmic", curve.Logaritmic);
+    v.Bool(p + "Reverse", curve.Reverse);
+    v.Real(p + "ScaleXMin", curve.ScaleXMin);
+    v.Real(p + "ScaleXMax", curve.ScaleXMax);
+    v.Real(p + "ScaleYMin", curve.ScaleYMin);
+    v.Real(p + "ScaleYMax", curve.ScaleYMax);
+    VisitGrid(v, p + "GridX.", curve.GridX);
+    VisitGrid(v, p + "GridY.", curve.GridY);
+}
+
+template <typename Visitor, typename Area>
+void VisitArea(Visitor& v, const wxString& p, Area& area)
+{
+    v.Text(p + "CurveLeft", area.CurveLeft);
+    v.Text(p + "CurveRight", area.CurveRight);
+    v.Text(p + "Color", area.Color);
+}
+
+wxString TrackPrefix(std::size_t track)
+{
+    return "Track" + FormatInteger(static_cast<long>(track + 1)) + ".";
+}
+
+wxString ElementPrefix(const wxString& trackPrefix, const char* kind, std::size_t index)
+{
+    return trackPrefix + kind + FormatInteger(static_cast<long>(index + 1)) + ".";
+}
+
+// Fills fields from the key table, one lookup per key.
+class FieldReader {
+public:
+    FieldReader(const TemplateKeyTable& keys, const Reporter& reporter)
+        : keys_(keys), reporter_(reporter), unclaimed_(static_cast<std::int64_t>(keys.Size()))
+    {
+    }
+
+    void Text(const wxString& key, wxString& field) { field = keys_.Lookup(key, reporter_); }
+    void Real(const wxString& key, double& field) { field = ReadTemplateReal(keys_.Lookup(key, reporter_)); }
+    void Int(const wxString& key, int& field) { field = ReadTemplateInt(keys_.Lookup(key, reporter_)); }
+    void Bool(const wxString& key, bool& field) { field = ReadTemplateBool(keys_.Lookup(key, reporter_)); }
+
+    // Every element a count asks for needs keys of its own, so a file cannot
+    // hold more elements than it has lines for. Counts are claimed against
+    // the file's lines as they are read; a count the file cannot satisfy is
+    // refused with one message, instead of asking for billions of missing
+    // keys. Counts of 0 or less claim nothing.
+    bool Claim(const wxString& key, int count, std::int64_t keysEach)
+    {
+        if (count <= 0)
+            return true;
+        const std::int64_t needed = count * keysEach;
+        if (needed > unclaimed_) {
+            if (reporter_)
+                reporter_("Variable - " + key + " - asks for " + FormatInteger(count) +
+                              ", more than the file holds. The template was not read completely.",
+                          "Message");
+            return false;
+        }
+        unclaimed_ -= needed;
+        return true;
+    }
+
+private:
+    const TemplateKeyTable& keys_;
+    const Reporter& reporter_;
+    std::int64_t unclaimed_;
+};
+
+// Reads one track with its curves and areas into `track`; false when one of
+// its counts was refused (the track then has no curves and no areas).
+bool ReadTrack(FieldReader& reader, const PlotTemplate& owner, const wxString& prefix,
+               TemplateTrack& track)
+{
+    int curves = 0;
+    int areas = 0;
+    reader.Real(prefix + "PosX", track.PosX);
+    reader.Real(prefix + "PosY", track.PosY);
+    reader.Real(prefix + "Width", track.Width);
+    reader.Int(prefix + "nCurve", curves);
+    reader.Int(prefix + "nArea", areas);
+    if (!reader.Claim(prefix + "nCurve", curves, kKeysPerCurve) ||
+        !reader.Claim(prefix + "nArea", areas, kKeysPerArea))
+        return false;
+    for (int c = 0; c < curves; ++c) {
+        TemplateCurve curve = owner.NewCurve();
+        VisitCurve(reader, ElementPrefix(prefix, kCurvePrefix, c), curve);
+        track.Curves.push_back(std::move(curve));
+        track.nCurve = static_cast<int>(track.Curves.size());
+    }
+    for (int a = 0; a < areas; ++a) {
+        TemplateArea area;
+        VisitArea(reader, ElementPrefix(prefix, kAreaPrefix, a), area);
+        track.Areas.push_back(std::move(area));
+        track.nArea = static_cast<int>(track.Areas.size());
+    }
+    return true;
+}
+
+// Appends key=value lines with DOS line ends.
+class FieldWriter {
+public:
+    void Text(const wxString& key, const wxString& value) { out_ << key << '=' << value << "\r\n"; }
+    void Real(const wxString& key, double value) { Text(key, FormatNumber(value)); }
+    void Int(const wxString& key, long value) { Text(key, FormatInteger(value)); }
+    void Bool(const wxString& key, bool value) { Text(key, value ? "1" : "0"); }
+    const wxString& Lines() const { return out_; }
+
+private:
+    wxString out_;
+};
+
+} // namespace
+
+bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
+{
+    // Start from a new template's settings; the bookkeeping stays until the
+    // file is known to be read.
+    PlotTemplate fresh;
+    fresh.Loaded = Loaded;
+    fresh.Name = std::move(Name);
+    fresh.TreeItem = TreeItem;
+    *this = std::move(fresh);
+
+    TemplateKeyTable keys;
+    {
+        // A missing or unreadable file is the caller's to handle, silently.
+        wxLogNull quiet;
+        wxTextFile file;
+        if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
+            return false;
+        Name = wxFileName(path).GetName();
+        for (std::size_t i = 0; i < file.GetLineCount(); ++i)
+            keys.AddLine(file[i]);
+    }
+
+    FieldReader reader(keys, reporter);
+    int tracks = 0;
+    reader.Int("All.nTrack", tracks);
+    reader.Real("All.PosX", PosX);
+    reader.Real("All.PosY", PosY);
+    reader.Real("All.Scale", Scale);
+    reader.Text("All.AxisY", AxisY);
+    if (!reader.Claim("All.nTrack", tracks, kKeysPerTrack))
+        return false;
+    for (int t = 0; t < tracks; ++t) {
+        TemplateTrack track;
+        const bool complete = ReadTrack(reader, *this, TrackPrefix(t), track);
+        Tracks.push_back(std::move(track));
+        nTrack = static_cast<int>(Tracks.size());
+        if (!complete)
+            return false;
+    }
+    Loaded = true;
+    return true;
+}
+
+bool PlotTemplate::Write(const wxString& path) const
+{
+    // The counts written are the lengths of the lists, so the file always
+    // describes exactly the elements that follow it.
+    FieldWriter writer;
+    writer.Real("All.PosX", PosX);
+    writer.Real("All.PosY", PosY);
+    writer.Real("All.Scale", Scale);
+    writer.Int("All.nTrack", static_cast<long>(Tracks.size()));
+    writer.Text("All.AxisY", AxisY);
+    for (std::size_t t = 0; t < Tracks.size(); ++t) {
+        const TemplateTrack& track = Tracks[t];
+        const wxString prefix = TrackPrefix(t);
+        writer.Real(prefix + "PosX", track.PosX);
+        writer.Real(prefix + "PosY", track.PosY);
+        writer.Real(prefix + "Width", track.Width);
+        writer.Int(prefix + "nCurve", static_cast<long>(track.Curves.size()));
+        writer.Int(prefix + "nArea", static_cast<long>(track.Areas.size()));
+        for (std::size_t c = 0; c < track.Curves.size(); ++c)
+            VisitCurve(writer, ElementPrefix(prefix, kCurvePrefix, c), track.Curves[c]);
+        for (std::size_t a = 0; a < track.Areas.size(); ++a)
+            VisitArea(writer, ElementPrefix(prefix, kAreaPrefix, a), track.Areas[a]);
+    }
+
+    // A temporary file beside the target, renamed over it only when complete.
+    wxTempFile file;
+    if (!file.Open(path) || !file.Write(writer.Lines(), wxConvUTF8) || !file.Commit()) {
+        wxLogError("Cannot write the template file \"%s\".", path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+// Template files: lines of key=value, numbered tracks, curves and areas. The
+// pieces of the reader that tests and other readers need on their own: the
+// key table with its Lookup, and the value rules for reals, ints and bools.
+#pragma once
+
+#include <cstddef>
+#include <unordered_map>
+
+#include <wx/string.h>
+
+#include "common/reporter.h"
+
+// The key/value pairs of one template file.
+class TemplateKeyTable {
+public:
+    // Adds one line of the file: trimmed at both ends; blank lines add
+    // nothing; the key is the text before the first "=", the value the text
+    // between the first and the second "=" (empty when there is none).
+    void AddLine(wxString line);
+    // Number of pairs added (non-blank lines), duplicates included.
+    std::size_t Size() const { return size_; }
+    // The value of the first line whose key is exactly `key` (letter case and
+    // blanks count). A missing key is told through `reporter` as
+    // "Variable - <key> - tidak ditemukan" titled "Message" and reads empty.
+    wxString Lookup(const wxString& key, const Reporter& reporter) const;
+
+private:
+    std::unordered_map<wxString, wxString> pairs_;
+    std::size_t size_ = 0;
+};
+
+// Values as the C library reads them: leading blanks skipped, the longest
+// valid prefix taken, 0 when there is none. Ints stop at a fraction ("1.5"
+// reads 1) and saturate at the limits of a 32-bit int.
+double ReadTemplateReal(const wxString& value);
+int ReadTemplateInt(const wxString& value);
+// True only for "true", "yes" and "1" in any letter case, the whole value.
+bool ReadTemplateBool(const wxString& value);

@@ -1,0 +1,307 @@
+// The Template menu's commands and the template page's Save and Save As,
+// driven through the main window as a user gives them.
+#include <deque>
+
+#include <wx/choice.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+
+#include "gui_test.h"
+#include "las/las_list_dialog.h"
+#include "template/template_editor.h"
+#include "template_test_util.h"
+
+namespace {
+
+std::vector<wxString> Strings(const wxArrayString& array)
+{
+    return std::vector<wxString>(array.begin(), array.end());
+}
+
+// Answers every modal dialog from a script and records what each showed. A
+// dialog the script does not expect fails the test and is cancelled, so a
+// wrong path never blocks the test on a modal box.
+class ScriptedDialogs : public wxModalDialogHook {
+public:
+    ScriptedDialogs() { Register(); }
+    ~ScriptedDialogs() override { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialog(s) never shown"; }
+
+    // The next message box is answered with `answer` (wxID_OK, wxID_YES, wxID_NO).
+    void Message(int answer) { steps_.push_back({false, answer, -1}); }
+    // The next template picker gets entry `index` chosen (-1: none) and is
+    // closed with `button`.
+    void Picker(int index, int button = wxID_OK) { steps_.push_back({true, button, index}); }
+
+    std::vector<::Message> messages;
+    std::vector<wxString> pickerEntries;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (steps_.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << dialog->GetTitle();
+            return wxID_CANCEL;
+        }
+        const Step step = steps_.front();
+        steps_.pop_front();
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog); box && !step.picker) {
+            messages.push_back({box->GetMessage(), box->GetCaption()});
+            return step.answer;
+        }
+        auto* picker = dynamic_cast<dlgTemplateList*>(dialog);
+        if (picker == nullptr || !step.picker) {
+            ADD_FAILURE() << "another dialog than scripted: " << dialog->GetTitle();
+            return wxID_CANCEL;
+        }
+        auto* choice = Find<wxChoice>(picker, "ID_CHOICE1");
+        pickerEntries = Strings(choice->GetStrings());
+        if (step.index >= 0 && step.index < static_cast<int>(choice->GetCount()))
+            choice->SetSelection(step.index);
+        return step.answer;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    struct Step {
+        bool picker;
+        int answer;
+        int index;
+    };
+    std::deque<Step> steps_;
+};
+
+class TemplateCommands : public FrameTest {
+protected:
+    std::vector<wxString> TemplateLabels()
+    {
+        wxTreeCtrl* tree = ProjectTree();
+        return ChildLabels(tree, Children(tree, tree->GetRootItem()).at(1));
+    }
+    std::vector<wxString> TemplateChoice() { return Strings(Find<wxChoice>(frame, "ID_CHOICE2")->GetStrings()); }
+    void Import(const wxString& path)
+    {
+        ScriptedPaths paths;
+        paths.Add(path);
+        SendMenu(frame, frame->Ids().importTemplate);
+    }
+    editorTemplate* Editor()
+    {
+        for (wxWindow* child : Find<wxPanel>(frame, "ID_PANEL3")->GetChildren())
+            if (auto* editor = dynamic_cast<editorTemplate*>(child))
+                return editor;
+        ADD_FAILURE() << "no template editor";
+        return nullptr;
+    }
+    const std::vector<PlotTemplate>& Templates() { return frame->GetProject().templates; }
+};
+
+} // namespace
+
+TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
+{
+    {
+        ScriptedDialogs dialogs; // none expected
+        SendMenu(frame, frame->Ids().newTemplate);
+    }
+    EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"New Template"});
+    EXPECT_EQ(TemplateChoice(), std::vector<wxString>{"New Template"});
+    ASSERT_EQ(Templates().size(), 1u);
+    const PlotTemplate& t = Templates()[0];
+    EXPECT_EQ(t.GetName(), "New Template");
+    EXPECT_TRUE(t.Loaded);
+    EXPECT_EQ(t.AxisY, "DEPT");
+    EXPECT_EQ(t.nTrack, 3);
+    EXPECT_TRUE(t.GetTreeItem().IsOk());
+}
+
+TEST_F(TemplateCommands, NewTemplateWithoutTheDefaultFileAddsAnEmptyTemplate)
+{
+    // The working folder's "data" is a link to the resources; step aside.
+    const wxString here = wxGetCwd();
+    ScratchDir elsewhere;
+    wxSetWorkingDirectory(elsewhere.File(""));
+    {
+        ScriptedDialogs dialogs;
+        SendMenu(frame, frame->Ids().newTemplate);
+    }
+    wxSetWorkingDirectory(here);
+    ASSERT_EQ(Templates().size(), 1u);
+    EXPECT_EQ(Templates()[0].GetName(), "New Template");
+    EXPECT_FALSE(Templates()[0].Loaded);
+    EXPECT_TRUE(Templates()[0].Tracks.empty());
+}
+
+TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
+{
+    ScriptedPaths paths;
+    paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
+    {
+        ScriptedDialogs dialogs;
+        SendMenu(frame, frame->Ids().importTemplate);
+    }
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE");
+    EXPECT_FALSE(paths.Requests()[0].save);
+    EXPECT_EQ(paths.Requests()[0].parent, frame);
+    EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
+    EXPECT_EQ(TemplateChoice(), std::vector<wxString>{"gamma_ray"});
+    ASSERT_EQ(Templates().size(), 1u);
+    EXPECT_TRUE(Templates()[0].Loaded);
+    ASSERT_EQ(Templates()[0].Tracks.size(), 1u);
+    EXPECT_EQ(Templates()[0].Tracks[0].Curves.at(0).NameX, "GR");
+}
+
+TEST_F(TemplateCommands, ImportCancelledOrOfAMissingFileDoesNothing)
+{
+    for (const wxString& answer : {wxString(), wxString("/nonexistent/x.TEMPLATE")}) {
+        ScriptedDialogs dialogs;
+        Import(answer);
+    }
+    EXPECT_TRUE(TemplateLabels().empty());
+    EXPECT_TRUE(Templates().empty());
+}
+
+TEST_F(TemplateCommands, ImportShowsEachProblemOfTheFileInAMessageBox)
+{
+    const struct {
+        const char* fixture;
+        const char* message;
+        bool loaded;
+        std::size_t tracks;
+    } cases[] = {
+        {"missing_narea", "Variable - Track1.nArea - tidak ditemukan", true, 1},
+        {"huge_track_count",
+         "Variable - All.nTrack - asks for 2000000000, more than the file holds. The template was not read "
+         "completely.",
+         false, 0},
+    };
+    for (const auto& c : cases) {
+        ScriptedDialogs dialogs;
+        dialogs.Message(wxID_OK);
+        Import(Fixture(wxString("template/fixtures/") + c.fixture + ".TEMPLATE"));
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.fixture;
+        EXPECT_EQ(dialogs.messages[0].text, c.message);
+        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+        const PlotTemplate& t = Templates().back();
+        EXPECT_EQ(t.GetName(), c.fixture);
+        EXPECT_EQ(t.Loaded, c.loaded) << c.fixture;
+        EXPECT_EQ(t.Tracks.size(), c.tracks) << c.fixture;
+    }
+    EXPECT_EQ(TemplateLabels(), (std::vector<wxString>{"missing_narea", "huge_track_count"}));
+    EXPECT_TRUE(Templates()[0].Tracks[0].Areas.empty());
+}
+
+TEST_F(TemplateCommands, ExportWithoutAChoiceAsksToSelectAndWritesNothing)
+{
+    Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
+    SendMenu(frame, frame->Ids().newTemplate);
+    ScriptedPaths paths;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Picker(-1);
+        dialogs.Message(wxID_OK);
+        SendMenu(frame, frame->Ids().exportTemplate);
+        EXPECT_EQ(dialogs.pickerEntries, (std::vector<wxString>{"gamma_ray", "New Template"}));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Please select template data!");
+        EXPECT_EQ(dialogs.messages[0].caption, "Message");
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Picker(1, wxID_CANCEL); // cancelled: silently nothing
+        SendMenu(frame, frame->Ids().exportTemplate);
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    EXPECT_TRUE(paths.Requests().empty());
+}
+
+TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFile)
+{
+    Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
+    SendMenu(frame, frame->Ids().newTemplate);
+    ScratchDir dir;
+    const wxString path = dir.File("out.template");
+    ScriptedPaths paths;
+
+    // A new file: no question.
+    paths.Add(path);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Picker(0);
+        SendMenu(frame, frame->Ids().exportTemplate);
+    }
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_TRUE(paths.Requests()[0].save);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
+
+    // An existing file: No leaves it untouched, Yes replaces it.
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        paths.Add(path);
+        ScriptedDialogs dialogs;
+        dialogs.Picker(1);
+        dialogs.Message(answer);
+        SendMenu(frame, frame->Ids().exportTemplate);
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "File already exists. Overwrite file?");
+        EXPECT_EQ(dialogs.messages[0].caption, "Tovrel++");
+        const std::string expected = ReadBytes(answer == wxID_NO ? Fixture("template/fixtures/gamma_ray.TEMPLATE")
+                                                                 : wxString(TOVREL_RESOURCES_DIR) +
+                                                                       "/data/template.tovrel++");
+        EXPECT_EQ(ReadBytes(path), expected) << (answer == wxID_NO ? "No" : "Yes");
+    }
+    EXPECT_EQ(dir.Names(), std::vector<wxString>{"out.template"});
+}
+
+TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTreeName)
+{
+    Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
+    // Without a current template, Save does nothing.
+    Click(Find<wxButton>(frame, "ID_BUTTON5"));
+
+    frame->GetProject().currentTemplate = 0;
+    PlotTemplate edited = DistinctTemplate();
+    edited.SetName("old name");
+    edited.Loaded = true;
+    Editor()->SetEditedTemplate(edited);
+    Click(Find<wxButton>(frame, "ID_BUTTON5"));
+
+    ASSERT_EQ(Templates().size(), 1u);
+    ExpectSameStoredFields(Templates()[0], DistinctTemplate());
+    EXPECT_EQ(Templates()[0].GetName(), "gamma_ray");
+    EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
+    EXPECT_EQ(Templates()[0].GetTreeItem().GetID(), Children(ProjectTree(), Children(ProjectTree(),
+                                                     ProjectTree()->GetRootItem())[1])[0].GetID());
+}
+
+TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
+{
+    Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
+    ScratchDir dir;
+    const wxString path = dir.File("saved.template");
+    ScriptedPaths paths;
+    paths.Add(path);
+    Click(Find<wxButton>(frame, "ID_BUTTON6")); // no current template: no question
+    EXPECT_TRUE(paths.Requests().empty());
+
+    frame->GetProject().currentTemplate = 0;
+    Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
+    {
+        ScriptedDialogs dialogs;
+        Click(Find<wxButton>(frame, "ID_BUTTON6"));
+    }
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_TRUE(paths.Requests()[0].save);
+    EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
+
+    paths.Add(path);
+    ScriptedDialogs dialogs;
+    dialogs.Message(wxID_NO);
+    Click(Find<wxButton>(frame, "ID_BUTTON6"));
+    EXPECT_EQ(dialogs.messages.at(0).text, "File already exists. Overwrite file?");
+}
