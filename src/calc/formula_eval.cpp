@@ -9,8 +9,7 @@ namespace {
 
 std::string ParserText(const wxString& formula)
 {
-    const wxScopedCharBuffer utf8 = formula.Lower().utf8_str();
-    return std::string(utf8.data(), utf8.length());
+    return formula.Lower().utf8_string();
 }
 
 // "x0,x1,...,x(N-1)": the variable list fparser binds to the Eval array.
