@@ -8,14 +8,18 @@
 
 namespace {
 
-// The calculator's guide is an HTML document with the extension ".zzo",
-// which no MIME table knows; without this the HTML window would show it as
-// plain text. The filter hands such files to the HTML parser as they are.
-class ZzoHtmlFilter : public wxHtmlFilter {
+// The HTML window picks the parser by MIME type. The calculator's guide is
+// HTML with the extension ".zzo", which no MIME table knows, and the desktop
+// MIME database may map ".htm" to application/xhtml+xml rather than
+// text/html (Debian's shared-mime-info does). Either way the window would
+// show the markup as plain text. This filter, consulted after the toolkit's
+// own HTML filter, hands such files to the HTML parser by their extension.
+class HtmlByExtensionFilter : public wxHtmlFilter {
 public:
     bool CanRead(const wxFSFile& file) const override
     {
-        return file.GetLocation().Lower().EndsWith(".zzo");
+        const wxString location = file.GetLocation().Lower();
+        return location.EndsWith(".zzo") || location.EndsWith(".htm") || location.EndsWith(".html");
     }
 
     wxString ReadFile(const wxFSFile& file) const override
@@ -23,7 +27,6 @@ public:
         wxInputStream* in = file.GetStream();
         if (in == nullptr)
             return {};
-        wxString bytes;
         std::string data;
         char buffer[4096];
         while (in->CanRead()) {
@@ -39,11 +42,11 @@ public:
     }
 };
 
-void RegisterZzoFilter()
+void RegisterHtmlFilter()
 {
     static bool registered = false;
     if (!registered) {
-        wxHtmlWindow::AddFilter(new ZzoHtmlFilter); // the toolkit owns and deletes it
+        wxHtmlWindow::AddFilter(new HtmlByExtensionFilter); // the toolkit owns and deletes it
         registered = true;
     }
 }
@@ -55,7 +58,7 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID id)
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
            "id");
-    RegisterZzoFilter();
+    RegisterHtmlFilter();
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(600, 300), wxHW_SCROLLBAR_AUTO,
                              "ID_HTMLWINDOW1");

@@ -14,8 +14,8 @@ namespace {
 
 using HelpAndAbout = FrameTest;
 
-// Records the help window's page title and then clears the page, so a second
-// showing proves the page was loaded again.
+// Records the text the help window shows and then clears the page, so a
+// second showing proves the page was loaded again.
 class ExpectHelpPage : public wxExpectModalBase<dlgHelp, ExpectHelpPage> {
 public:
     explicit ExpectHelpPage(std::vector<wxString>* titles) : titles_(titles) {}
@@ -24,7 +24,7 @@ protected:
     int OnInvoked(dlgHelp* help) const override
     {
         wxHtmlWindow* html = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
-        titles_->push_back(html->GetOpenedPageTitle());
+        titles_->push_back(html->ToText());
         html->SetPage("<html><body></body></html>");
         return wxID_CANCEL;
     }
@@ -55,7 +55,12 @@ TEST_F(HelpAndAbout, HowToShowsTheHelpPageEveryTime)
     std::vector<wxString> titles;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
-    EXPECT_EQ(titles, (std::vector<wxString>{"Tovrel++ - How to...", "Tovrel++ - How to..."}));
+    ASSERT_EQ(titles.size(), 2u);
+    for (const wxString& text : titles) {
+        EXPECT_TRUE(text.Contains("Tovrel++ - How to...")) << text;
+        EXPECT_TRUE(text.Contains("ASCI File > Import Las File")) << text;
+        EXPECT_FALSE(text.Contains("<h3>")) << "shown as HTML, not as source";
+    }
 }
 
 TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
@@ -79,7 +84,7 @@ TEST_F(HelpAndAbout, AMissingPageIsLoggedAndKeepsTheOldOne)
     wxLogNull quiet;
     EXPECT_FALSE(help.LoadPage("./Doc/NoSuchPage.htm"));
     EXPECT_FALSE(help.LoadPage("doc/missing.zzo"));
-    EXPECT_EQ(help.GetHtmlWindow()->GetOpenedPageTitle(), "Tovrel++ - How to...");
+    EXPECT_TRUE(help.GetHtmlWindow()->ToText().Contains("Tovrel++ - How to..."));
 }
 
 TEST_F(HelpAndAbout, F1OpensTheAboutBox)

@@ -230,7 +230,7 @@ TEST_F(CalculatorDialog, MoreShowsTheFormulaGuideAsHtml)
         int OnInvoked(dlgHelp* help) const override
         {
             ++*shown_;
-            *title_ = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->GetOpenedPageTitle();
+            *title_ = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
             return wxID_CANCEL;
         }
 
@@ -240,6 +240,8 @@ TEST_F(CalculatorDialog, MoreShowsTheFormulaGuideAsHtml)
     };
     wxTEST_DIALOG(ClickButton("ID_BUTTON3"), ExpectHelp(&title, &shown));
     EXPECT_EQ(shown, 1);
-    // The title comes from the document's <title>: it was parsed as HTML.
-    EXPECT_EQ(title, "Advance Log Calculator - formula guide");
+    // Parsed as HTML: the heading's text without its tags.
+    EXPECT_TRUE(title.Contains("Advance Log Calculator: writing formulas")) << title;
+    EXPECT_FALSE(title.Contains("<h2>"));
+    EXPECT_TRUE(title.Contains("Archie"));
 }
