@@ -22,6 +22,9 @@ namespace {
 const char* const kFormulaWildcard = "Tovrel++ Formula File|*.FORMULA";
 const char* const kFormulaHelpPage = "doc/advance_formula.zzo";
 constexpr int kBorder = 5;
+// The buttons are narrow (30 to 50 pixels): without this the theme's padding
+// leaves no room for a label such as "*" or "Formula".
+constexpr long kNarrowButton = wxBU_EXACTFIT;
 
 // Operator buttons in their row order: label, window name, appended text, width.
 struct OperatorButton {
@@ -59,8 +62,13 @@ wxStaticText* Heading(wxWindow* parent, const wxString& label, const char* name)
 
 wxButton* SideButton(wxWindow* parent, const wxString& label, const char* name)
 {
-    return new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(50, -1), 0,
-                        wxDefaultValidator, name);
+    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(50, -1),
+                                kNarrowButton, wxDefaultValidator, name);
+    // 50 pixels wide unless the label's longest line needs more with this font.
+    const int needed = button->GetTextExtent("Selected").x + 8;
+    if (needed > 50)
+        button->SetMinSize(wxSize(needed, -1));
+    return button;
 }
 
 } // namespace
@@ -116,12 +124,12 @@ void dlgCalculator::BuildLayout()
     auto* operatorRow = new wxBoxSizer(wxHORIZONTAL);
     for (const OperatorButton& op : kOperators) {
         auto* button = new wxButton(this, wxID_ANY, op.label, wxDefaultPosition,
-                                    wxSize(op.width, 30), 0, wxDefaultValidator, op.name);
+                                    wxSize(op.width, 30), kNarrowButton, wxDefaultValidator, op.name);
         const wxString text = op.text;
         button->Bind(wxEVT_BUTTON, [this, text](wxCommandEvent&) { AppendToFormula(text); });
         operatorRow->Add(button, 0, all, kBorder);
     }
-    auto* moreButton = new wxButton(this, wxID_ANY, "More..", wxDefaultPosition, wxSize(50, 30), 0,
+    auto* moreButton = new wxButton(this, wxID_ANY, "More..", wxDefaultPosition, wxSize(50, 30), kNarrowButton,
                                     wxDefaultValidator, "ID_BUTTON3");
     operatorRow->Add(moreButton, 0, all, kBorder);
     top->Add(operatorRow, 0, 0, 0);
