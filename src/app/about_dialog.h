@@ -1,3 +1,4 @@
+// The About box: the program's name and version, what it is for, and credits.
 #pragma once
 
 #include <wx/dialog.h>

@@ -1,11 +1,305 @@
 #include "calc/calculator_dialog.h"
 
+#include <wx/button.h>
+#include <wx/filefn.h>
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tokenzr.h>
+
+#include "app/help_dialog.h"
+#include "calc/formula_file.h"
+#include "common/file_prompt.h"
+#include "common/function.h"
+#include "las/las_data.h"
+
+namespace {
+
+const char* const kFormulaWildcard = "Tovrel++ Formula File|*.FORMULA";
+const char* const kFormulaHelpPage = "doc/advance_formula.zzo";
+constexpr int kBorder = 5;
+// The buttons are narrow (30 to 50 pixels): without this the theme's padding
+// leaves no room for a label such as "*" or "Formula".
+constexpr long kNarrowButton = wxBU_EXACTFIT;
+
+// Operator buttons in their row order: label, window name, appended text, width.
+struct OperatorButton {
+    const char* label;
+    const char* name;
+    const char* text;
+    int width;
+};
+constexpr OperatorButton kOperators[] = {
+    {"*", "ID_BUTTON2", "*", 30},          {"/", "ID_BUTTON5", "/", 30},
+    {"+", "ID_BUTTON4", "+", 30},          {"-", "ID_BUTTON6", "-", 30},
+    {"log10", "ID_BUTTON7", " log10( )", 35}, {"x^y", "ID_BUTTON8", "^", 30},
+    {"sin", "ID_BUTTON9", " sin( )", 30},  {"cos", "ID_BUTTON10", " cos( )", 30},
+    {"tan", "ID_BUTTON12", " tan( )", 30}, {"if..", "ID_BUTTON13", " if( , , )", 30},
+    {"(", "ID_BUTTON14", " (", 30},        {")", "ID_BUTTON15", " )", 30},
+};
+
+wxFont HeadingFont()
+{
+    return wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, true);
+}
+
+wxFont FormulaFont()
+{
+    return wxFont(10, wxFONTFAMILY_MODERN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false,
+                  "Courier New");
+}
+
+wxStaticText* Heading(wxWindow* parent, const wxString& label, const char* name)
+{
+    auto* text = new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxDefaultSize, 0, name);
+    text->SetFont(HeadingFont());
+    return text;
+}
+
+wxButton* SideButton(wxWindow* parent, const wxString& label, const char* name)
+{
+    auto* button = new wxButton(parent, wxID_ANY, label, wxDefaultPosition, wxSize(50, -1),
+                                kNarrowButton, wxDefaultValidator, name);
+    // 50 pixels wide unless the label's longest line needs more with this font.
+    const int needed = button->GetTextExtent("Selected").x + 8;
+    if (needed > 50)
+        button->SetMinSize(wxSize(needed, -1));
+    return button;
+}
+
+} // namespace
+
 dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    BuildLayout();
+    help_ = new dlgHelp(this);
+    help_->LoadPage(kFormulaHelpPage);
+}
+
+void dlgCalculator::BuildLayout()
+{
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    const int all = wxALL;
+
+    top->Add(Heading(this, "Formula History:", "ID_STATICTEXT3"), 0, all, kBorder);
+    auto* historyRow = new wxBoxSizer(wxHORIZONTAL);
+    history_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), 0, nullptr,
+                             wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX1");
+    history_->SetFont(FormulaFont());
+    history_->SetToolTip("Double click to re-load");
+    historyRow->Add(history_, 1, all | wxEXPAND, kBorder);
+    auto* historyButtons = new wxBoxSizer(wxVERTICAL);
+    wxButton* exportButton = SideButton(this, "Export\nto\nFile", "ID_BUTTON17");
+    wxButton* deleteButton = SideButton(this, "Delete\nSelected\nFormula", "ID_BUTTON18");
+    historyButtons->Add(exportButton, 0, all, kBorder);
+    historyButtons->Add(deleteButton, 0, all, kBorder);
+    historyRow->Add(historyButtons, 0, 0, 0);
+    top->Add(historyRow, 1, wxEXPAND, 0);
+    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                              "ID_STATICLINE2"), 0, all | wxEXPAND, kBorder);
+
+    top->Add(Heading(this, "Available Variable of Column:", "ID_STATICTEXT4"), 0, all, kBorder);
+    auto* variableRow = new wxBoxSizer(wxHORIZONTAL);
+    variables_ = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(100, 150), wxWANTS_CHARS,
+                            "ID_GRID1");
+    variables_->CreateGrid(1, 1, wxGrid::wxGridSelectRows);
+    variables_->EnableEditing(true);
+    variables_->EnableGridLines(true);
+    variables_->SetColLabelValue(0, "Variable Name");
+    variables_->SetColSize(0, 360);
+    variables_->SetToolTip("Use Xn in the formula instead of using Variable Name");
+    variableRow->Add(variables_, 1, all | wxEXPAND, kBorder);
+    wxButton* insertButton = SideButton(this, "Insert\nVariable\ninto\nFormula", "ID_BUTTON1");
+    variableRow->Add(insertButton, 0, all, kBorder);
+    top->Add(variableRow, 1, wxEXPAND, 0);
+    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                              "ID_STATICLINE3"), 0, all | wxEXPAND, kBorder);
+
+    top->Add(Heading(this, "Operators:", "ID_STATICTEXT5"), 0, all, kBorder);
+    auto* operatorRow = new wxBoxSizer(wxHORIZONTAL);
+    for (const OperatorButton& op : kOperators) {
+        auto* button = new wxButton(this, wxID_ANY, op.label, wxDefaultPosition,
+                                    wxSize(op.width, 30), kNarrowButton, wxDefaultValidator, op.name);
+        const wxString text = op.text;
+        button->Bind(wxEVT_BUTTON, [this, text](wxCommandEvent&) { AppendToFormula(text); });
+        operatorRow->Add(button, 0, all, kBorder);
+    }
+    auto* moreButton = new wxButton(this, wxID_ANY, "More..", wxDefaultPosition, wxSize(50, 30), kNarrowButton,
+                                    wxDefaultValidator, "ID_BUTTON3");
+    operatorRow->Add(moreButton, 0, all, kBorder);
+    top->Add(operatorRow, 0, 0, 0);
+
+    auto* entries = new wxFlexGridSizer(2, 0, 0);
+    entries->AddGrowableCol(1);
+    entries->AddGrowableRow(1);
+    entries->Add(new wxStaticText(this, wxID_ANY, "Variable Name", wxDefaultPosition, wxDefaultSize,
+                                  0, "ID_STATICTEXT1"), 0, all | wxALIGN_CENTER_VERTICAL, kBorder);
+    resultName_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_TEXTCTRL2");
+    resultName_->SetFont(FormulaFont());
+    entries->Add(resultName_, 1, all | wxEXPAND, kBorder);
+    entries->Add(new wxStaticText(this, wxID_ANY, "Formula ", wxDefaultPosition, wxDefaultSize, 0,
+                                  "ID_STATICTEXT2"), 0, all, kBorder);
+    auto* formulaRow = new wxBoxSizer(wxHORIZONTAL);
+    formula_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(300, 100),
+                              wxTE_MULTILINE, wxDefaultValidator, "ID_TEXTCTRL3");
+    formula_->SetFont(FormulaFont());
+    formulaRow->Add(formula_, 1, all | wxEXPAND, kBorder);
+    wxButton* loadButton = SideButton(this, "Load \nFormula\nFile", "ID_BUTTON11");
+    formulaRow->Add(loadButton, 0, all, kBorder);
+    entries->Add(formulaRow, 1, wxEXPAND, 0);
+    top->Add(entries, 1, wxEXPAND, 0);
+
+    top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                              "ID_STATICLINE1"), 0, all | wxEXPAND, kBorder);
+    // Not wxID_OK: the close box would otherwise emulate a click on it.
+    auto* executeButton = new wxButton(this, wxID_ANY, "<< Execute >>", wxDefaultPosition,
+                                       wxSize(100, 30), 0, wxDefaultValidator, "ID_BUTTON_X");
+    top->Add(executeButton, 0, all | wxALIGN_CENTER_HORIZONTAL, kBorder);
+    SetSizerAndFit(top);
+
+    variables_->Bind(wxEVT_GRID_SELECT_CELL, &dlgCalculator::OnGridSelectCell, this);
+    history_->Bind(wxEVT_LISTBOX_DCLICK, &dlgCalculator::OnHistoryDoubleClick, this);
+    insertButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnInsertVariable, this);
+    exportButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnExportHistory, this);
+    deleteButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnDeleteFormula, this);
+    loadButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnLoadFormulaFile, this);
+    moreButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnMore, this);
+    executeButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnExecute, this);
+}
+
+void dlgCalculator::SetVariables(const LasData& dataset)
+{
+    if (variables_->GetNumberRows() > 0)
+        variables_->DeleteRows(0, variables_->GetNumberRows());
+    const int count = dataset.GetColumnCount();
+    if (count == 0)
+        return;
+    variables_->AppendRows(count);
+    for (int k = 0; k < count; ++k) {
+        variables_->SetCellValue(k, 0, dataset.GetColumnName(k));
+        variables_->SetRowLabelValue(k, "X" + FormatInteger(k));
+    }
+}
+
+void dlgCalculator::SetResultName(const wxString& name)
+{
+    resultName_->SetValue(name);
+}
+
+wxString dlgCalculator::GetResultName() const
+{
+    return resultName_->GetValue();
+}
+
+wxString dlgCalculator::GetFormula() const
+{
+    return formula_->GetValue();
 }
 
 void dlgCalculator::LoadHistory(const wxString& path)
 {
-    (void)path;
+    for (wxString line : ReadFormulaLines(path)) {
+        line.Trim(true).Trim(false);
+        if (!line.empty())
+            history_->Append(line);
+    }
+}
+
+bool dlgCalculator::SaveHistory(const wxString& path) const
+{
+    const wxArrayString entries = history_->GetStrings();
+    return WriteFormulaLines(path, std::vector<wxString>(entries.begin(), entries.end()));
+}
+
+void dlgCalculator::LoadFormulaFile(const wxString& path)
+{
+    if (!wxFileExists(path))
+        return;
+    wxString text;
+    for (const wxString& line : ReadFormulaLines(path))
+        text += line + "\n";
+    formula_->SetValue(text);
+}
+
+void dlgCalculator::AppendToFormula(const wxString& text)
+{
+    formula_->AppendText(text);
+}
+
+void dlgCalculator::OnGridSelectCell(wxGridEvent& event)
+{
+    selectedRow_ = event.GetRow();
+    event.Skip();
+}
+
+void dlgCalculator::OnInsertVariable(wxCommandEvent&)
+{
+    if (selectedRow_ >= 0 && selectedRow_ < variables_->GetNumberRows())
+        AppendToFormula(variables_->GetRowLabelValue(selectedRow_));
+}
+
+void dlgCalculator::OnHistoryDoubleClick(wxCommandEvent& event)
+{
+    int index = event.GetInt();
+    if (index < 0 || index >= static_cast<int>(history_->GetCount()))
+        index = history_->GetSelection();
+    if (index != wxNOT_FOUND)
+        AppendToFormula("\n" + history_->GetString(index));
+}
+
+void dlgCalculator::OnDeleteFormula(wxCommandEvent&)
+{
+    const int index = history_->GetSelection();
+    if (index != wxNOT_FOUND)
+        history_->Delete(index);
+}
+
+void dlgCalculator::OnExportHistory(wxCommandEvent&)
+{
+    const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true});
+    if (path.empty())
+        return;
+    // The old file is replaced only once the new one is complete.
+    if (wxFileExists(path)
+        && wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, this)
+               != wxYES)
+        return;
+    SaveHistory(path);
+}
+
+void dlgCalculator::OnLoadFormulaFile(wxCommandEvent&)
+{
+    const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false});
+    if (!path.empty())
+        LoadFormulaFile(path);
+}
+
+void dlgCalculator::OnMore(wxCommandEvent&)
+{
+    help_->ShowModal();
+}
+
+void dlgCalculator::OnExecute(wxCommandEvent&)
+{
+    wxStringTokenizer lines(formula_->GetValue(), "\n", wxTOKEN_RET_EMPTY_ALL);
+    while (lines.HasMoreTokens()) {
+        wxString line = lines.GetNextToken();
+        if (line.EndsWith("\r"))
+            line.RemoveLast();
+        if (!line.empty())
+            history_->Append(line);
+    }
+    if (IsModal())
+        EndModal(wxID_OK);
+    else {
+        // Shown through a test hook rather than a real modal loop.
+        SetReturnCode(wxID_OK);
+        Hide();
+    }
 }

@@ -1,0 +1,35 @@
+// Computing a new log from a formula over the columns of a dataset. The
+// language is fparser's; the columns enter as x0, x1, ... in column order.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+#include "las/las_data.h"
+
+struct FormulaResult {
+    bool ok = false;
+    std::vector<double> values; // one per row of column 0, when ok
+    wxString error;             // the parser's own text, when not ok
+};
+
+// Evaluates `formula` (lower-cased first, so X1 and SIN work) for every row.
+// The row count is that of column 0; a shorter column contributes the null
+// value. Null samples enter as their number. A row where the evaluation fails
+// (division by zero, log10 or sqrt out of domain, ...) gives 0. A dataset
+// without rows gives an empty column whatever the formula: nothing is parsed.
+// The formula is parsed once with the columns as variables.
+FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula);
+
+// The same result computed the slow way: a fresh parser per row with the
+// row's values as named constants. Kept as the reference for tests and the
+// benchmark; results may differ from EvaluateFormula in the last bit or two
+// where fparser folds constant factors differently.
+FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& formula);
+
+// Evaluates and, when the formula parses, appends the result as the last
+// column named `columnName` (taken as given: not trimmed, not checked for
+// duplicates). Answers the parser's error text, or an empty text on success;
+// on error the dataset is left untouched.
+wxString AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName);

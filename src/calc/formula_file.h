@@ -1,0 +1,18 @@
+// Formula files and the formula history: plain text, one formula per line,
+// UTF-8 without a byte-order mark and CR LF line ends when written; any
+// encoding wxConvAuto detects and any line end when read.
+#pragma once
+
+#include <vector>
+
+#include <wx/string.h>
+
+// Every line of the file, as read (not trimmed). A missing or unreadable
+// file gives no lines.
+std::vector<wxString> ReadFormulaLines(const wxString& path);
+
+// Writes the lines through a temporary file beside the target, renamed over
+// it only when complete, so a failed write never leaves half a file. Creates
+// the missing folders of the path. Failures are reported through wxLog;
+// answers whether the file was written.
+bool WriteFormulaLines(const wxString& path, const std::vector<wxString>& lines);

@@ -1,0 +1,130 @@
+#include <wx/filefn.h>
+#include <wx/html/htmlwin.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "app/about_dialog.h"
+#include "app/help_dialog.h"
+#include "gui_test.h"
+
+namespace {
+
+using HelpAndAbout = FrameTest;
+
+// Records the text the help window shows and then clears the page, so a
+// second showing proves the page was loaded again.
+class ExpectHelpPage : public wxExpectModalBase<dlgHelp, ExpectHelpPage> {
+public:
+    explicit ExpectHelpPage(std::vector<wxString>* titles) : titles_(titles) {}
+
+protected:
+    int OnInvoked(dlgHelp* help) const override
+    {
+        wxHtmlWindow* html = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
+        titles_->push_back(html->ToText());
+        html->SetPage("<html><body></body></html>");
+        return wxID_CANCEL;
+    }
+
+private:
+    std::vector<wxString>* titles_;
+};
+
+class ExpectAbout : public wxExpectModalBase<dlgAboutMe, ExpectAbout> {
+public:
+    explicit ExpectAbout(dlgAboutMe** shown) : shown_(shown) {}
+
+protected:
+    int OnInvoked(dlgAboutMe* about) const override
+    {
+        *shown_ = about;
+        return wxID_OK;
+    }
+
+private:
+    dlgAboutMe** shown_;
+};
+
+} // namespace
+
+TEST_F(HelpAndAbout, HowToShowsTheHelpPageEveryTime)
+{
+    std::vector<wxString> titles;
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
+    ASSERT_EQ(titles.size(), 2u);
+    for (const wxString& text : titles) {
+        EXPECT_TRUE(text.Contains("Tovrel++ - How to...")) << text;
+        EXPECT_TRUE(text.Contains("ASCI File > Import Las File")) << text;
+        EXPECT_FALSE(text.Contains("<h3>")) << "shown as HTML, not as source";
+    }
+}
+
+TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
+{
+    dlgHelp help(frame);
+    EXPECT_EQ(help.GetTitle(), "Tovrel++");
+    EXPECT_TRUE(help.HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(help.HasFlag(wxMAXIMIZE_BOX));
+    wxHtmlWindow* html = Find<wxHtmlWindow>(&help, "ID_HTMLWINDOW1");
+    const wxSize before = html->GetSize();
+    EXPECT_GE(before.x, 600);
+    help.SetSize(help.GetSize() + wxSize(200, 100));
+    help.Layout();
+    EXPECT_EQ(html->GetSize(), before + wxSize(200, 100));
+}
+
+TEST_F(HelpAndAbout, AMissingPageIsLoggedAndKeepsTheOldOne)
+{
+    dlgHelp help(frame);
+    ASSERT_TRUE(help.LoadPage("./Doc/Help.htm"));
+    wxLogNull quiet;
+    EXPECT_FALSE(help.LoadPage("./Doc/NoSuchPage.htm"));
+    EXPECT_FALSE(help.LoadPage("doc/missing.zzo"));
+    EXPECT_TRUE(help.GetHtmlWindow()->ToText().Contains("Tovrel++ - How to..."));
+}
+
+TEST_F(HelpAndAbout, F1OpensTheAboutBox)
+{
+    wxMenuItem* item = frame->GetMenuBar()->FindItem(frame->Ids().about);
+    ASSERT_NE(item, nullptr);
+    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    ASSERT_TRUE(accel);
+    EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
+
+    dlgAboutMe* shown = nullptr;
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().about), ExpectAbout(&shown));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetTitle(), "Tovrel++");
+    EXPECT_FALSE(shown->HasFlag(wxRESIZE_BORDER));
+    EXPECT_NE(wxWindow::FindWindowById(wxID_OK, shown), nullptr);
+
+    auto* title = Find<wxStaticText>(shown, "ID_STATICTEXT1");
+    EXPECT_EQ(title->GetLabel(), "Tovrel++ 2011.1");
+    EXPECT_EQ(title->GetBackgroundColour(), wxColour(74, 126, 247));
+    EXPECT_EQ(title->GetFont().GetPointSize(), 16);
+    auto* description = Find<wxTextCtrl>(shown, "ID_TEXTCTRL1");
+    EXPECT_TRUE(description->IsMultiLine());
+    EXPECT_FALSE(description->IsEditable());
+    EXPECT_TRUE(description->GetValue().Contains("well-log data"));
+    EXPECT_TRUE(description->GetValue().Contains("log calculation"));
+    EXPECT_TRUE(description->GetValue().Contains("log plotting"));
+    for (const char* name : {"ID_STATICTEXT2", "ID_STATICTEXT3"}) {
+        auto* line = Find<wxStaticText>(shown, name);
+        EXPECT_EQ(line->GetForegroundColour(), wxColour(28, 13, 213)) << name;
+        EXPECT_EQ(line->GetFont().GetPointSize(), 11) << name;
+        EXPECT_FALSE(line->GetLabel().empty()) << name;
+    }
+    EXPECT_TRUE(Find<wxStaticText>(shown, "ID_STATICTEXT2")->GetFont().GetUnderlined());
+    EXPECT_FALSE(Find<wxStaticText>(shown, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+
+    auto* picture = Find<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
+    EXPECT_EQ(picture->GetSize(), wxSize(100, 100));
+    if (wxFileExists("./Images/me.png")) {
+        ASSERT_TRUE(picture->GetBitmap().IsOk());
+        EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(100, 100));
+    }
+}

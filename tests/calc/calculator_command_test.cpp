@@ -1,0 +1,127 @@
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include "calc_test_util.h"
+
+namespace {
+
+class CalculatorCommand : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        frame->AddDataset(ThreeLogs());
+        frame->GetProject().currentDataset = 0;
+        calculator = Calculator(frame);
+    }
+
+    // The dataset page's button (the calculator has an ID_BUTTON8 of its own).
+    wxButton* CalculatorButton() { return Find<wxButton>(Find<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8"); }
+
+    const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
+
+    void RunCalculator(const ExpectCalculator& expectation)
+    {
+        wxTEST_DIALOG(Click(CalculatorButton()), expectation);
+    }
+
+    dlgCalculator* calculator = nullptr;
+};
+
+const char* const kHistory = "./Data/formula.Tovrel++";
+
+// Types `formula` and `name` into the dialog and presses Execute.
+ExpectCalculator Execute(const wxString& formula, const wxString& name)
+{
+    return ExpectCalculator([formula, name](dlgCalculator* dialog) {
+        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue(formula);
+        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(name);
+        Click(Find<wxButton>(dialog, "ID_BUTTON_X"));
+        return dialog->GetReturnCode();
+    });
+}
+
+} // namespace
+
+TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
+{
+    wxString proposed;
+    int variableRows = 0;
+    RunCalculator(ExpectCalculator([&](dlgCalculator* dialog) {
+        proposed = dialog->GetResultName();
+        variableRows = Find<wxGrid>(dialog, "ID_GRID1")->GetNumberRows();
+        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("X1*2");
+        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2 ");
+        Click(Find<wxButton>(dialog, "ID_BUTTON_X"));
+        return dialog->GetReturnCode();
+    }));
+    EXPECT_EQ(proposed, "Column3");
+    EXPECT_EQ(variableRows, 3);
+    ASSERT_EQ(Dataset().GetColumnCount(), 4);
+    EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
+    EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -1998.5, 240.0, 200.0}));
+    EXPECT_EQ(FileBytes(kHistory), "X1*2\r\n");
+
+    // The next run proposes the next column index.
+    RunCalculator(ExpectCalculator([&](dlgCalculator* dialog) {
+        proposed = dialog->GetResultName();
+        return wxID_CANCEL;
+    }));
+    EXPECT_EQ(proposed, "Column4");
+}
+
+TEST_F(CalculatorCommand, ClosingTheDialogAddsNothingButSavesTheHistory)
+{
+    WriteBytes("earlier.Tovrel++", "x0*2\r\n");
+    calculator->LoadHistory("earlier.Tovrel++");
+    ASSERT_FALSE(wxDirExists("Data"));
+    RunCalculator(ExpectCalculator([](dlgCalculator* dialog) {
+        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*3");
+        dialog->Close(); // the close box
+        return wxID_CANCEL;
+    }));
+    EXPECT_EQ(Dataset().GetColumnCount(), 3);
+    EXPECT_EQ(FileBytes(kHistory), "x0*2\r\n");
+}
+
+TEST_F(CalculatorCommand, AParseErrorShowsTheParsersTextAndChangesNothing)
+{
+    WriteBytes("earlier.Tovrel++", "x0*2\r\n");
+    calculator->LoadHistory("earlier.Tovrel++");
+    wxFileName::Mkdir("Data");
+    WriteBytes(kHistory, "kept\r\n");
+    for (const char* formula : {"GR*2", "x3"}) {
+        wxString message, caption;
+        wxTEST_DIALOG(Click(CalculatorButton()), Execute(formula, "Column3"),
+                      ExpectMessage(wxID_OK, &message, &caption));
+        EXPECT_EQ(message, "Syntax error: Unknown identifier") << formula;
+        EXPECT_EQ(caption, "Tovrel++");
+        EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+        EXPECT_EQ(FileBytes(kHistory), "kept\r\n");
+    }
+}
+
+TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula)
+{
+    LasData empty;
+    empty.name = "EMPTY";
+    empty.AddColumn("DEPT");
+    frame->AddDataset(empty);
+    frame->GetProject().currentDataset = 1;
+    RunCalculator(Execute("GR*2", "Column1"));
+    const LasData& dataset = frame->GetProject().datasets.at(1);
+    ASSERT_EQ(dataset.GetColumnCount(), 2);
+    EXPECT_EQ(dataset.GetColumnName(1), "Column1");
+    EXPECT_EQ(dataset.GetRowCount(1), 0);
+    EXPECT_EQ(FileBytes(kHistory), "GR*2\r\n");
+}
+
+TEST_F(CalculatorCommand, DoesNothingWithoutAShownDataset)
+{
+    frame->GetProject().currentDataset = -1;
+    Click(CalculatorButton()); // an unexpected dialog would fail the test
+    EXPECT_FALSE(wxFileExists(kHistory));
+}

@@ -1,0 +1,247 @@
+#include <wx/grid.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+#include <wx/html/htmlwin.h>
+#include <wx/stattext.h>
+
+#include "app/help_dialog.h"
+#include "calc_test_util.h"
+
+namespace {
+
+class CalculatorDialog : public FrameTest {
+protected:
+    void SetUp() override
+    {
+        FrameTest::SetUp();
+        dialog = Calculator(frame);
+        ASSERT_NE(dialog, nullptr);
+        formula = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3");
+        history = Find<wxListBox>(dialog, "ID_LISTBOX1");
+        grid = Find<wxGrid>(dialog, "ID_GRID1");
+        dialog->SetVariables(ThreeLogs());
+    }
+
+    void ClickButton(const char* name) { Click(Find<wxButton>(dialog, name)); }
+
+    std::vector<wxString> History() const
+    {
+        const wxArrayString entries = history->GetStrings();
+        return {entries.begin(), entries.end()};
+    }
+
+    void DoubleClickHistory(int index)
+    {
+        history->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX_DCLICK, history->GetId());
+        event.SetEventObject(history);
+        event.SetInt(index);
+        history->ProcessWindowEvent(event);
+    }
+
+    dlgCalculator* dialog = nullptr;
+    wxTextCtrl* formula = nullptr;
+    wxListBox* history = nullptr;
+    wxGrid* grid = nullptr;
+};
+
+} // namespace
+
+TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
+{
+    EXPECT_EQ(dialog->GetTitle(), "Tovrel++");
+    EXPECT_EQ(dialog->GetName(), "id");
+    ASSERT_EQ(grid->GetNumberRows(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(grid->GetRowLabelValue(k), "X" + std::to_string(k));
+        EXPECT_EQ(grid->GetCellValue(k, 0), ThreeLogs().GetColumnName(k));
+    }
+    EXPECT_EQ(grid->GetColLabelValue(0), "Variable Name");
+    EXPECT_EQ(grid->GetColSize(0), 360);
+    EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectRows);
+    EXPECT_EQ(grid->GetToolTipText(), "Use Xn in the formula instead of using Variable Name");
+    EXPECT_EQ(history->GetToolTipText(), "Double click to re-load");
+    EXPECT_TRUE(history->HasFlag(wxLB_SINGLE));
+    EXPECT_TRUE(formula->IsMultiLine());
+
+    const std::pair<const char*, const char*> labels[] = {
+        {"ID_STATICTEXT3", "Formula History:"}, {"ID_STATICTEXT4", "Available Variable of Column:"},
+        {"ID_STATICTEXT5", "Operators:"}, {"ID_STATICTEXT1", "Variable Name"},
+        {"ID_STATICTEXT2", "Formula "}};
+    for (const auto& [name, label] : labels)
+        EXPECT_EQ(Find<wxStaticText>(dialog, name)->GetLabel(), label);
+    EXPECT_TRUE(Find<wxStaticText>(dialog, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+    const std::pair<const char*, const char*> buttons[] = {
+        {"ID_BUTTON17", "Export\nto\nFile"}, {"ID_BUTTON18", "Delete\nSelected\nFormula"},
+        {"ID_BUTTON1", "Insert\nVariable\ninto\nFormula"}, {"ID_BUTTON3", "More.."},
+        {"ID_BUTTON11", "Load \nFormula\nFile"}, {"ID_BUTTON_X", "<< Execute >>"}};
+    for (const auto& [name, label] : buttons)
+        EXPECT_EQ(Find<wxButton>(dialog, name)->GetLabel(), label) << name;
+    EXPECT_EQ(Find<wxButton>(dialog, "ID_BUTTON_X")->GetSize(), wxSize(100, 30));
+    EXPECT_EQ(Find<wxButton>(dialog, "ID_BUTTON7")->GetSize().x, 35);
+
+    // Refilled, not appended: a two-column dataset leaves two rows.
+    LasData two = ThreeLogs();
+    two.DeleteColumn(2);
+    dialog->SetVariables(two);
+    EXPECT_EQ(grid->GetNumberRows(), 2);
+}
+
+TEST_F(CalculatorDialog, OperatorButtonsAppendTheirTextAtTheEnd)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"ID_BUTTON2", "*"},           {"ID_BUTTON5", "/"},        {"ID_BUTTON4", "+"},
+        {"ID_BUTTON6", "-"},           {"ID_BUTTON7", " log10( )"}, {"ID_BUTTON8", "^"},
+        {"ID_BUTTON9", " sin( )"},     {"ID_BUTTON10", " cos( )"}, {"ID_BUTTON12", " tan( )"},
+        {"ID_BUTTON13", " if( , , )"}, {"ID_BUTTON14", " ("},      {"ID_BUTTON15", " )"},
+    };
+    for (const auto& [name, text] : cases) {
+        formula->SetValue("x0");
+        formula->SetInsertionPoint(0);
+        ClickButton(name);
+        EXPECT_EQ(formula->GetValue(), wxString("x0") + text) << name;
+    }
+}
+
+TEST_F(CalculatorDialog, InsertVariableAppendsTheSelectedRowsLabel)
+{
+    formula->Clear();
+    ClickButton("ID_BUTTON7");
+    grid->SetGridCursor(2, 0);
+    ClickButton("ID_BUTTON1");
+    EXPECT_EQ(formula->GetValue(), " log10( )X2");
+
+    // A refill puts the grid's cursor on the first row, which selects it.
+    LasData one = ThreeLogs();
+    one.DeleteColumn(2);
+    one.DeleteColumn(1);
+    dialog->SetVariables(one);
+    formula->Clear();
+    ClickButton("ID_BUTTON1");
+    EXPECT_EQ(formula->GetValue(), "X0");
+
+    // A dataset without columns leaves the remembered row outside the grid.
+    grid->SetGridCursor(0, 0);
+    dialog->SetVariables(LasData());
+    ASSERT_EQ(grid->GetNumberRows(), 0);
+    formula->Clear();
+    ClickButton("ID_BUTTON1");
+    EXPECT_EQ(formula->GetValue(), "");
+}
+
+TEST_F(CalculatorDialog, ExecuteAddsEachNonEmptyLineAndEndsWithOk)
+{
+    formula->SetValue("x0*2\n\nlog10(x1)\n");
+    ClickButton("ID_BUTTON_X");
+    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)"}));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    ClickButton("ID_BUTTON_X");
+    EXPECT_EQ(History().size(), 4u) << "the same formula twice is kept twice";
+}
+
+TEST_F(CalculatorDialog, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt)
+{
+    history->Append("x0*2");
+    history->Append("log10(x1)");
+    formula->SetValue("x1");
+    DoubleClickHistory(0);
+    EXPECT_EQ(formula->GetValue(), "x1\nx0*2");
+
+    history->SetSelection(wxNOT_FOUND);
+    ClickButton("ID_BUTTON18");
+    EXPECT_EQ(History().size(), 2u) << "nothing selected, nothing deleted";
+    history->SetSelection(1);
+    ClickButton("ID_BUTTON18");
+    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2"}));
+}
+
+TEST_F(CalculatorDialog, HistoryFileRoundTripSkipsBlankLinesAndTrims)
+{
+    WriteBytes("old.Tovrel++", "x0*2\r\n\r\n   \r\n  log10(x1)  \r\n");
+    dialog->LoadHistory("old.Tovrel++");
+    dialog->LoadHistory("missing.Tovrel++");
+    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)"}));
+
+    history->Append("if(x1>100, 1, 0)");
+    ASSERT_TRUE(dialog->SaveHistory("Data/formula.Tovrel++"));
+    EXPECT_EQ(FileBytes("Data/formula.Tovrel++"), "x0*2\r\nlog10(x1)\r\nif(x1>100, 1, 0)\r\n");
+    history->Clear();
+    dialog->LoadHistory("Data/formula.Tovrel++");
+    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)", "if(x1>100, 1, 0)"}));
+}
+
+TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
+{
+    history->Append("x0*2");
+    history->Append("x1/2");
+    history->Append("sin(x2)");
+    WriteBytes("set.FORMULA", "old\r\n");
+    ScriptedPaths paths;
+    paths.Add("set.FORMULA");
+    paths.Add("set.FORMULA");
+    wxString message, caption;
+    wxTEST_DIALOG(ClickButton("ID_BUTTON17"), ExpectMessage(wxID_NO, &message, &caption));
+    EXPECT_EQ(FileBytes("set.FORMULA"), "old\r\n");
+    EXPECT_EQ(message, "File already exists. Overwrite file?");
+    EXPECT_EQ(caption, "Tovrel++");
+    wxTEST_DIALOG(ClickButton("ID_BUTTON17"), ExpectMessage(wxID_YES, &message, &caption));
+    EXPECT_EQ(FileBytes("set.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
+
+    ASSERT_EQ(paths.Requests().size(), 2u);
+    EXPECT_EQ(paths.Requests()[0].message, "Save Formula As");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Formula File|*.FORMULA");
+    EXPECT_TRUE(paths.Requests()[0].save);
+    EXPECT_EQ(paths.Requests()[0].parent, dialog);
+
+    // A new file is written without a question; a cancelled prompt writes nothing.
+    paths.Add("new.FORMULA");
+    ClickButton("ID_BUTTON17");
+    EXPECT_EQ(FileBytes("new.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
+    ClickButton("ID_BUTTON17");
+}
+
+TEST_F(CalculatorDialog, LoadFormulaFileReplacesTheFormulaBox)
+{
+    WriteBytes("two.FORMULA", "x0*2\r\nlog10(x1)\r\n");
+    formula->SetValue("x9");
+    ScriptedPaths paths;
+    paths.Add("missing.FORMULA");
+    paths.Add("two.FORMULA");
+    ClickButton("ID_BUTTON11");
+    EXPECT_EQ(formula->GetValue(), "x9") << "a missing file changes nothing";
+    ClickButton("ID_BUTTON11");
+    EXPECT_EQ(formula->GetValue(), "x0*2\nlog10(x1)\n");
+    ASSERT_EQ(paths.Requests().size(), 2u);
+    EXPECT_EQ(paths.Requests()[1].message, "Open Formula File");
+    EXPECT_EQ(paths.Requests()[1].wildcard, "Tovrel++ Formula File|*.FORMULA");
+    EXPECT_FALSE(paths.Requests()[1].save);
+}
+
+TEST_F(CalculatorDialog, MoreShowsTheFormulaGuideAsHtml)
+{
+    wxString title;
+    int shown = 0;
+    class ExpectHelp : public wxExpectModalBase<dlgHelp, ExpectHelp> {
+    public:
+        ExpectHelp(wxString* title, int* shown) : title_(title), shown_(shown) {}
+
+    protected:
+        int OnInvoked(dlgHelp* help) const override
+        {
+            ++*shown_;
+            *title_ = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
+            return wxID_CANCEL;
+        }
+
+    private:
+        wxString* title_;
+        int* shown_;
+    };
+    wxTEST_DIALOG(ClickButton("ID_BUTTON3"), ExpectHelp(&title, &shown));
+    EXPECT_EQ(shown, 1);
+    // Parsed as HTML: the heading's text without its tags.
+    EXPECT_TRUE(title.Contains("Advance Log Calculator: writing formulas")) << title;
+    EXPECT_FALSE(title.Contains("<h2>"));
+    EXPECT_TRUE(title.Contains("Archie"));
+}
