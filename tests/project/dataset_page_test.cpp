@@ -193,3 +193,12 @@ TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
     EXPECT_FALSE(shown);
     EXPECT_EQ(frame->GetProject().datasets.size(), 1u);
 }
+
+TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
+{
+    Show(MakeDataset("W", {{"GR", {1.5, 2.5}}}));
+    for (int i = 0; i < 40; ++i) // the project's list moves in memory
+        frame->AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 2);
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"1.5", "2.5"}));
+}
