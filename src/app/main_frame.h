@@ -75,6 +75,12 @@ private:
     void OnItemRename(wxCommandEvent& event);
     void OnItemDuplicate(wxCommandEvent& event);
     void OnItemDelete(wxCommandEvent& event);
+    // Shows a plot on the plot page (for now: selects its dataset and template
+    // in the page's choices).
+    void BindPlot(const LogPlot& plot);
+    // After a removal: the first remaining item of that kind becomes the
+    // current one, or the welcome page shows when none is left.
+    void ShowFirstItemAfterRemoval(ItemKind kind);
     // frame_dataset.cpp
     void OnEditColumnName(wxCommandEvent& event);
     void OnDeleteColumn(wxCommandEvent& event);

@@ -86,3 +86,56 @@ void Project::SetNameOf(ItemKind kind, int index, const wxString& name)
     case ItemKind::None: break;
     }
 }
+
+int Project::FirstPlotUsing(ItemKind kind, int index) const
+{
+    if (kind != ItemKind::Dataset && kind != ItemKind::Template)
+        return -1;
+    for (std::size_t i = 0; i < plots.size(); ++i) {
+        const int bound = kind == ItemKind::Dataset ? plots[i].datasetIndex : plots[i].templateIndex;
+        if (bound == index)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TreeNode Project::RemoveItem(ItemKind kind, int index)
+{
+    if (index < 0 || index >= CountOf(kind) || FirstPlotUsing(kind, index) >= 0)
+        return TreeNode();
+    const TreeNode node = NodeOf(kind, index);
+
+    for (LogPlot& plot : plots) {
+        if (kind == ItemKind::Dataset && plot.datasetIndex > index)
+            --plot.datasetIndex;
+        if (kind == ItemKind::Template && plot.templateIndex > index)
+            --plot.templateIndex;
+    }
+    // The last entry decides a node's kind, so it is the one that goes.
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].item == node) {
+            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    switch (kind) {
+    case ItemKind::Dataset: datasets.erase(datasets.begin() + index); break;
+    case ItemKind::Template: templates.erase(templates.begin() + index); break;
+    case ItemKind::Plot: plots.erase(plots.begin() + index); break;
+    case ItemKind::None: break;
+    }
+    return node;
+}
+
+wxString DuplicateName(const wxString& name)
+{
+    return name + "_copy";
+}
+
+int SelectionAfterRemoval(int selected, int removed, int countAfter)
+{
+    if (selected < 0)
+        return -1;
+    const int position = removed < selected ? selected - 1 : selected;
+    return position < countAfter ? position : -1;
+}

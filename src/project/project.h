@@ -44,4 +44,27 @@ public:
     wxString NameOf(ItemKind kind, int index) const;
     TreeNode NodeOf(ItemKind kind, int index) const;
     void SetNameOf(ItemKind kind, int index, const wxString& name);
+
+    // Index of the first plot, in list order, bound to item `index` of
+    // `kind` (datasets and templates only); -1 when no plot uses it.
+    int FirstPlotUsing(ItemKind kind, int index) const;
+    // Removes item `index` of `kind`: plots bound to a later dataset or
+    // template have their index lowered by one, the item's entry leaves
+    // `items` (the last entry holding its node) and the item leaves its list.
+    // Answers the removed item's node, for the caller to delete from the tree.
+    // An index out of range, or a dataset or template a plot still uses,
+    // changes nothing and answers an unset node, so no plot is ever left
+    // pointing at a removed item.
+    TreeNode RemoveItem(ItemKind kind, int index);
 };
+
+// Name given to a duplicated item: its own name with "_copy" appended, so
+// copies of copies read LogPlot1_copy_copy.
+wxString DuplicateName(const wxString& name);
+
+// Position to select in a list (the plot page's choices) after entry
+// `removed` was taken out of it: the entry that was selected keeps its
+// selection when it moved up; when the selected entry itself was removed its
+// successor is selected. -1 (nothing selected) stays -1, and a position past
+// the new end (`countAfter` entries) selects nothing.
+int SelectionAfterRemoval(int selected, int removed, int countAfter);

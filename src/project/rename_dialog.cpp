@@ -1,6 +1,50 @@
 #include "project/rename_dialog.h"
 
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
 dlgRenameTree::dlgRenameTree(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    auto* box = new wxBoxSizer(wxVERTICAL);
+    auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
+    grid->AddGrowableCol(1);
+    grid->Add(new wxStaticText(this, NewControlId(), "Item Name       ", wxDefaultPosition,
+                               wxDefaultSize, 0, "ID_STATICTEXT1"),
+              0, wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
+    itemName_ = new wxTextCtrl(this, NewControlId(), "", wxDefaultPosition, wxSize(200, 20),
+                               wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+    grid->Add(itemName_, 1, wxBOTTOM | wxEXPAND, 5);
+    grid->Add(new wxStaticText(this, NewControlId(), "New Name", wxDefaultPosition, wxDefaultSize, 0,
+                               "ID_STATICTEXT2"),
+              0, wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
+    newName_ = new wxTextCtrl(this, NewControlId(), "", wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_TEXTCTRL2");
+    grid->Add(newName_, 1, wxEXPAND, 0);
+    box->Add(grid, 0, wxALL | wxEXPAND, 5);
+    box->Add(new wxStaticLine(this, NewControlId(), wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
+                              "ID_STATICLINE1"),
+             0, wxEXPAND, 0);
+    auto* buttons = new wxStdDialogButtonSizer;
+    buttons->AddButton(new wxButton(this, wxID_OK));
+    buttons->AddButton(new wxButton(this, wxID_CANCEL));
+    buttons->Realize();
+    box->Add(buttons, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT, 5);
+    SetSizer(box);
+    box->Fit(this);
+    box->SetSizeHints(this);
+}
+
+void dlgRenameTree::SetItemName(const wxString& name)
+{
+    itemName_->ChangeValue(name);
+    newName_->ChangeValue(name);
+}
+
+wxString dlgRenameTree::GetNewName() const
+{
+    return newName_->GetValue();
 }

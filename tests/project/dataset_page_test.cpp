@@ -1,0 +1,204 @@
+// The dataset page: the value grid and column tree showing a dataset, and the
+// Edit Column Name and Delete Column commands with their dialogs.
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include "gui_test.h"
+#include "las/column_dialogs.h"
+#include "workspace_helpers.h"
+
+using namespace ws;
+
+namespace {
+
+class DatasetPage : public FrameTest {
+protected:
+    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
+    wxTreeCtrl* ColumnTree() { return Find<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
+    LasData& Shown() { return frame->GetProject().datasets[frame->GetProject().currentDataset]; }
+    // Adds the dataset and activates it, as a double click does.
+    void Show(const LasData& dataset)
+    {
+        frame->AddDataset(dataset);
+        const Project& project = frame->GetProject();
+        ActivateTreeItem(ProjectTree(), wxTreeItemId(project.datasets.back().GetTreeItem().GetID()));
+    }
+    std::vector<wxString> Labels()
+    {
+        std::vector<wxString> labels;
+        for (int c = 0; c < Grid()->GetNumberCols(); ++c)
+            labels.push_back(Grid()->GetColLabelValue(c));
+        return labels;
+    }
+    std::vector<wxString> Column(int col)
+    {
+        std::vector<wxString> cells;
+        for (int r = 0; r < Grid()->GetNumberRows(); ++r)
+            cells.push_back(Grid()->GetCellValue(r, col));
+        return cells;
+    }
+    std::vector<wxString> TreeColumns() { return ChildLabels(ColumnTree(), ColumnTree()->GetRootItem()); }
+    // Runs Edit Column Name, choosing column `chosen` (-1: none) and typing `typed`.
+    void RenameColumn(int chosen, const wxString& typed, const ExpectMessage* message = nullptr)
+    {
+        auto answer = ExpectDialog<dlgLasColumnRename>([=](dlgLasColumnRename* dialog) {
+            auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+            auto* name = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
+            EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
+            EXPECT_EQ(name->GetValue(), "");
+            if (chosen >= 0) {
+                choice->SetSelection(chosen);
+                wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+                event.SetInt(chosen);
+                event.SetEventObject(choice);
+                choice->ProcessWindowEvent(event);
+                EXPECT_EQ(name->GetValue(), choice->GetString(chosen)); // the old name is proposed
+            }
+            name->SetValue(typed);
+            return wxID_OK;
+        });
+        if (message != nullptr) {
+            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer, *message);
+        } else {
+            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer);
+        }
+    }
+    void DeleteColumn(int chosen)
+    {
+        wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON3")),
+                      ExpectDialog<dlgLasColumnDelete>([=](dlgLasColumnDelete* dialog) {
+                          auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+                          if (chosen >= 0)
+                              choice->SetSelection(chosen);
+                          return wxID_OK;
+                      }));
+    }
+};
+
+} // namespace
+
+TEST_F(DatasetPage, GridShowsEveryColumnUpToTheLongestWithEmptyCellsBelow)
+{
+    Show(MakeDataset("WELL-1", {{"DEPT", {1500, 1500.5, 1501}},
+                                {"GR", {1e-5, -999.25}},
+                                {"RHOB", {123456789012345.0, 0.1 + 0.2, 2.65}}}));
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    EXPECT_EQ(Grid()->GetRowLabelValue(0), "1");
+    EXPECT_EQ(Grid()->GetRowLabelValue(2), "3");
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"1500", "1500.5", "1501"}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"1e-05", "-999.25", ""}));
+    EXPECT_EQ(Column(2), (std::vector<wxString>{"1.2345678901234e+14", "0.3", "2.65"}));
+    EXPECT_TRUE(Grid()->GetTable()->IsEmptyCell(2, 1));
+    EXPECT_EQ(ColumnTree()->GetItemText(ColumnTree()->GetRootItem()), "WELL-1");
+    EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+}
+
+TEST_F(DatasetPage, TwoColumnsOfOneNameBothShowTheFirst)
+{
+    Show(MakeDataset("W", {{"GR", {1, 2}}, {"gr ", {7, 8, 9}}}));
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"GR", "gr "}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 2);
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"1", "2"}));
+}
+
+TEST_F(DatasetPage, AnEditedCellNeverReachesTheDataset)
+{
+    Show(MakeDataset("W", {{"GR", {1, 2}}}));
+    Grid()->SetCellValue(1, 0, "55");
+    EXPECT_EQ(Grid()->GetCellValue(1, 0), "55");
+    EXPECT_EQ(Shown().columns[0].values[1], 2);
+    frame->FillValueGrid(Shown());
+    EXPECT_EQ(Grid()->GetCellValue(1, 0), "2");
+}
+
+TEST_F(DatasetPage, ADatasetWithoutColumnsShowsAnEmptyGridAndOnlyTheRoot)
+{
+    Show(MakeDataset("EMPTY", {}));
+    EXPECT_EQ(Grid()->GetNumberCols(), 0);
+    EXPECT_EQ(Grid()->GetNumberRows(), 0);
+    EXPECT_EQ(ColumnTree()->GetItemText(ColumnTree()->GetRootItem()), "EMPTY");
+    EXPECT_EQ(ColumnTree()->GetCount(), 1u);
+}
+
+TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
+{
+    {
+        const LasData temporary = MakeDataset("T", {{"X", {3, 4}}});
+        frame->FillValueGrid(temporary);
+    }
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"3", "4"}));
+}
+
+TEST_F(DatasetPage, RenameColumnTrimsChangesTheLabelAndLeavesTheCells)
+{
+    Show(MakeDataset("W", {{"DEPT", {1, 2}}, {"GR", {3, 4}}}));
+    Grid()->SetCellValue(0, 1, "typed");
+    RenameColumn(1, "  GR_CORR  ");
+    EXPECT_EQ(Shown().GetColumnName(1), "GR_CORR");
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR_CORR"}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"typed", "4"})); // not refilled
+    EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"DEPT", "GR_CORR"}));
+
+    RenameColumn(0, "GR_CORR"); // a name another column has is accepted
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"GR_CORR", "GR_CORR"}));
+}
+
+TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnOrABlankName)
+{
+    Show(MakeDataset("W", {{"DEPT", {1, 2}}}));
+    const ExpectMessage noColumn("Invalid Column!", "Tovrel++");
+    RenameColumn(-1, "NEW", &noColumn);
+    const ExpectMessage noName("Invalid Column Name!", "Tovrel++");
+    RenameColumn(0, " \t ", &noName);
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT"}));
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT"}));
+}
+
+TEST_F(DatasetPage, DeletingTheOnlyColumnLeavesAnEmptyGridAndOnlyTheRoot)
+{
+    Show(MakeDataset("W", {{"GR", {1, 2, 3}}}));
+    DeleteColumn(-1); // nothing chosen: nothing deleted
+    EXPECT_EQ(Shown().GetColumnCount(), 1);
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    DeleteColumn(0);
+    EXPECT_EQ(Shown().GetColumnCount(), 0);
+    EXPECT_EQ(Grid()->GetNumberCols(), 0);
+    EXPECT_EQ(Grid()->GetNumberRows(), 0);
+    EXPECT_EQ(ColumnTree()->GetCount(), 1u);
+}
+
+TEST_F(DatasetPage, DeleteColumnMovesTheFollowingColumnsUp)
+{
+    Show(MakeDataset("W", {{"A", {1}}, {"B", {2, 3}}, {"C", {4}}}));
+    DeleteColumn(1);
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"A", "C"}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 1);
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"4"}));
+    EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"A", "C"}));
+}
+
+TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
+{
+    frame->AddDataset(MakeDataset("W", {{"GR", {1}}}));
+    bool shown = false;
+    for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
+        wxTEST_DIALOG(Click(Find<wxButton>(frame, button)),
+                      ExpectDialog<wxDialog>([&](wxDialog*) {
+                          shown = true;
+                          return wxID_CANCEL;
+                      }).Optional());
+    }
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(frame->GetProject().datasets.size(), 1u);
+}
+
+TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
+{
+    Show(MakeDataset("W", {{"GR", {1.5, 2.5}}}));
+    for (int i = 0; i < 40; ++i) // the project's list moves in memory
+        frame->AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 2);
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"1.5", "2.5"}));
+}

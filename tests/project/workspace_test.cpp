@@ -1,0 +1,297 @@
+// The project workspace in the main window: activation, the item menu and
+// its Rename, Duplicate and Delete commands, with the tree and the plot
+// page's choices kept in step with the project.
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/textctrl.h>
+
+#include "gui_test.h"
+#include "project/rename_dialog.h"
+#include "workspace_helpers.h"
+
+using namespace ws;
+
+namespace {
+
+class Workspace : public FrameTest {
+protected:
+    Project& project() { return frame->GetProject(); }
+    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
+    wxChoice* PlotChoice(const char* name) { return Find<wxChoice>(Find<wxPanel>(frame, "ID_PANEL4"), name); }
+    bool PageShown(const char* name) { return Find<wxPanel>(frame, name)->IsShown(); }
+    wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
+    std::vector<wxString> ChoiceEntries(wxChoice* choice)
+    {
+        std::vector<wxString> entries;
+        for (unsigned i = 0; i < choice->GetCount(); ++i)
+            entries.push_back(choice->GetString(i));
+        return entries;
+    }
+    // Datasets named by `names`, each with one column "V" holding its number.
+    void AddDatasets(std::initializer_list<const char*> names)
+    {
+        double n = 0;
+        for (const char* name : names)
+            frame->AddDataset(MakeDataset(name, {{"V", {n++}}}));
+    }
+    wxTreeItemId DatasetNode(int i) { return wxTreeItemId(project().datasets[i].GetTreeItem().GetID()); }
+    wxTreeItemId NodeOf(ItemKind kind, int i) { return wxTreeItemId(project().NodeOf(kind, i).GetID()); }
+    void Activate(const wxTreeItemId& node) { ActivateTreeItem(ProjectTree(), node); }
+    // Right-clicks the node (recording the pop-up) and gives a menu command.
+    void Command(const wxTreeItemId& node, int id)
+    {
+        RecordedPopups popups;
+        RightClickTreeItem(ProjectTree(), node);
+        ASSERT_EQ(popups.Menus().size(), 1u);
+        SendMenu(frame, id);
+    }
+    void Rename(const wxTreeItemId& node, const wxString& typed)
+    {
+        wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
+                      ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
+                          EXPECT_EQ(Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                                    ProjectTree()->GetItemText(node));
+                          Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          return wxID_OK;
+                      }));
+    }
+    void DeleteAnsweringYes(const wxTreeItemId& node)
+    {
+        const wxString question = "Are you sure to remove " + ProjectTree()->GetItemText(node) + " from project?";
+        wxTEST_DIALOG(Command(node, frame->Ids().itemDelete), ExpectMessage(question, "Tovrel++", wxID_YES));
+    }
+};
+
+} // namespace
+
+TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
+{
+    frame->AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
+    AddDatasets({"B"});
+    Activate(DatasetNode(0));
+    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(project().currentDataset, 0);
+    ASSERT_EQ(Grid()->GetNumberCols(), 2);
+    EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
+    EXPECT_EQ(Grid()->GetCellValue(1, 1), "0.3");
+
+    // A text typed into a cell stays until the page is filled again.
+    Grid()->SetCellValue(0, 0, "typed");
+    Activate(DatasetNode(0));
+    EXPECT_EQ(Grid()->GetCellValue(0, 0), "typed");
+    Activate(DatasetNode(1));
+    EXPECT_EQ(project().currentDataset, 1);
+    EXPECT_EQ(Grid()->GetColLabelValue(0), "V");
+    Activate(DatasetNode(0));
+    EXPECT_EQ(Grid()->GetCellValue(0, 0), "100");
+    EXPECT_EQ(project().datasets[0].columns[0].values[0], 100);
+}
+
+TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
+{
+    AddDatasets({"A"});
+    Activate(DatasetNode(0));
+    Activate(Folder(0));
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_FALSE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(project().currentDataset, 0);
+}
+
+TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
+{
+    AddDatasets({"A", "B"});
+    PlotTemplate plotTemplate;
+    plotTemplate.SetName("T");
+    frame->AddTemplate(plotTemplate);
+    frame->AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
+    Activate(NodeOf(ItemKind::Template, 0));
+    EXPECT_TRUE(PageShown("ID_PANEL3"));
+    EXPECT_EQ(project().currentTemplate, 0);
+    Activate(NodeOf(ItemKind::Plot, 0));
+    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    EXPECT_EQ(project().currentPlot, 0);
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetSelection(), 0);
+}
+
+TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
+{
+    AddDatasets({"A", "B"});
+    RecordedPopups popups;
+    for (int folder = 0; folder < 3; ++folder)
+        RightClickTreeItem(ProjectTree(), Folder(folder));
+    RightClickTreeItem(ProjectTree(), ProjectTree()->GetRootItem());
+    EXPECT_TRUE(popups.Menus().empty());
+    EXPECT_EQ(project().menuKind, ItemKind::None);
+
+    RightClickTreeItem(ProjectTree(), DatasetNode(1));
+    ASSERT_EQ(popups.Menus().size(), 1u);
+    EXPECT_EQ(project().menuKind, ItemKind::Dataset);
+    EXPECT_EQ(project().menuIndex, 1);
+    EXPECT_TRUE(PageShown("ID_PANEL6")); // no page change, no activation
+    EXPECT_EQ(project().currentDataset, -1);
+    std::vector<wxString> labels;
+    for (wxMenuItem* item : popups.Menus()[0]->GetMenuItems())
+        labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
+    EXPECT_EQ(labels, (std::vector<wxString>{"Rename", "Duplicate", "", "Delete"}));
+}
+
+TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
+{
+    AddDatasets({"A", "B", "C"});
+    PlotChoice("ID_CHOICE1")->SetSelection(1);
+    Rename(DatasetNode(1), "  well-7 \t");
+    EXPECT_EQ(project().datasets[1].GetName(), "well-7");
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A", "well-7", "C"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"A", "well-7", "C"}));
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+
+    frame->AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
+    Rename(NodeOf(ItemKind::Plot, 0), " Deep ");
+    EXPECT_EQ(project().plots[0].name, "Deep");
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)), (std::vector<wxString>{"Deep"}));
+}
+
+TEST_F(Workspace, RenameToABlankNameIsRefused)
+{
+    AddDatasets({"A"});
+    wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
+                  ExpectDialog<dlgRenameTree>([](dlgRenameTree* dialog) {
+                      Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      return wxID_OK;
+                  }),
+                  ExpectMessage("Unspecified new name.", "Message"));
+    EXPECT_EQ(project().datasets[0].GetName(), "A");
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+}
+
+TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
+{
+    AddDatasets({"well-7", "B"});
+    Command(DatasetNode(0), frame->Ids().itemDuplicate);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
+    EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
+    EXPECT_EQ(project().KindOf(project().datasets[2].GetTreeItem()), ItemKind::Dataset);
+
+    frame->AddPlot(LogPlot{1, -1, {}, "LogPlot1"});
+    Command(NodeOf(ItemKind::Plot, 0), frame->Ids().itemDuplicate);
+    Command(NodeOf(ItemKind::Plot, 1), frame->Ids().itemDuplicate);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)),
+              (std::vector<wxString>{"LogPlot1", "LogPlot1_copy", "LogPlot1_copy_copy"}));
+    EXPECT_EQ(project().plots[2].datasetIndex, 1);
+}
+
+TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
+{
+    AddDatasets({"A"});
+    PlotTemplate plotTemplate;
+    plotTemplate.SetName("T");
+    frame->AddTemplate(plotTemplate);
+    frame->AddPlot(LogPlot{-1, 0, {}, "First"});
+    frame->AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    const struct {
+        wxTreeItemId node;
+        const char* user;
+    } cases[] = {{DatasetNode(0), "LogPlot1"}, {NodeOf(ItemKind::Template, 0), "First"}};
+    for (const auto& c : cases) {
+        const wxString question = "Are you sure to remove " + ProjectTree()->GetItemText(c.node) + " from project?";
+        wxTEST_DIALOG(Command(c.node, frame->Ids().itemDelete),
+                      ExpectMessage(question, "Tovrel++", wxID_YES),
+                      ExpectMessage(wxString("This data is still used in ") + c.user +
+                                        ". Unloading data is not allowed.",
+                                    "Tovrel++"));
+    }
+    EXPECT_EQ(project().datasets.size(), 1u);
+    EXPECT_EQ(project().templates.size(), 1u);
+    EXPECT_EQ(project().items.size(), 4u);
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 1u);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(1)), (std::vector<wxString>{"T"}));
+}
+
+TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
+{
+    AddDatasets({"A", "B", "C"});
+    frame->AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
+    PlotChoice("ID_CHOICE1")->SetSelection(2);
+    Activate(DatasetNode(2));
+    DeleteAnsweringYes(DatasetNode(0));
+    EXPECT_EQ(project().plots[0].datasetIndex, 1);
+    EXPECT_EQ(project().datasets[1].GetName(), "C");
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"B", "C"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"B", "C"}));
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(project().items.size(), 3u);
+    // The first dataset is shown now; the page stays.
+    EXPECT_EQ(project().currentDataset, 0);
+    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
+}
+
+TEST_F(Workspace, DeleteAnsweredNoChangesNothing)
+{
+    AddDatasets({"A"});
+    wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemDelete),
+                  ExpectMessage("Are you sure to remove A from project?", "Tovrel++", wxID_NO));
+    EXPECT_EQ(project().datasets.size(), 1u);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
+}
+
+TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
+{
+    AddDatasets({"A"});
+    PlotChoice("ID_CHOICE1")->SetSelection(0);
+    Activate(DatasetNode(0));
+    DeleteAnsweringYes(DatasetNode(0));
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+    EXPECT_TRUE(project().items.empty());
+    EXPECT_EQ(Grid()->GetNumberRows(), 0);
+    EXPECT_EQ(Grid()->GetNumberCols(), 0);
+
+    frame->AddDataset(MakeDataset("New", {{"X", {1, 2, 3}}}));
+    Activate(DatasetNode(0));
+    EXPECT_EQ(Grid()->GetColLabelValue(0), "X");
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+}
+
+TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
+{
+    frame->AddPlot(LogPlot{-1, -1, {}, "P0"});
+    frame->AddPlot(LogPlot{-1, -1, {}, "P1"});
+    PlotTemplate plotTemplate;
+    plotTemplate.SetName("T");
+    frame->AddTemplate(plotTemplate);
+    Activate(NodeOf(ItemKind::Plot, 1));
+    DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
+    EXPECT_EQ(project().currentPlot, 0);
+    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
+    EXPECT_EQ(project().currentPlot, -1);
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    Activate(NodeOf(ItemKind::Template, 0));
+    DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
+    EXPECT_EQ(project().currentTemplate, -1);
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
+    EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
+}
+
+TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
+{
+    AddDatasets({"A"});
+    Activate(DatasetNode(0));
+    frame->ResetProject();
+    EXPECT_TRUE(project().datasets.empty());
+    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
+    EXPECT_EQ(Grid()->GetNumberCols(), 0);
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+}
