@@ -12,6 +12,7 @@
 
 #include "common/function.h"
 #include "las/las_data.h"
+#include "las/las_format.h"
 #include "las/las_text.h"
 
 #ifdef __UNIX__
@@ -68,7 +69,7 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
     char number[32];
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const int length = FormatNumberTo(number, dataset.GetValue(c, r));
+            const int length = FormatLasValue(number, dataset.GetValue(c, r));
             b.append(number, static_cast<std::size_t>(length));
             b += "  ";
         }

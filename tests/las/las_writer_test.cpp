@@ -1,6 +1,7 @@
 // WriteLas: the exact file, number texts, the null entry, the round trip
 // through ReadLas and failures that leave the target alone.
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <random>
 
@@ -9,6 +10,7 @@
 #include <wx/filefn.h>
 
 #include "common/function.h"
+#include "las/las_format.h"
 #include "las_test_util.h"
 
 namespace {
@@ -138,4 +140,26 @@ TEST(LasWriter, ReplacesAnExistingFileWhole)
     file.Write(std::string(100000, 'x'));
     ASSERT_TRUE(Dataset({"A"}, {{1}}).WriteLas(file.Path()));
     EXPECT_EQ(file.Read(), kHead + "~curve information\r\nA . : \r\n~other information\r\n~A\r\n1  \r\n");
+}
+
+TEST(LasWriter, BulkNumberTextIsFormatNumbersText)
+{
+    std::vector<double> values = {0.0, -0.0, 1e-4, 9.9999999999999e-5, 0.00010000000000000001, 1e14, 99999999999999.0,
+                                  99999999999999.5, 1e13 + 0.5, 0.1, 0.3, 1.0 / 3, -999.25, 2.45, 1e22, 1e-320,
+                                  HUGE_VAL, -HUGE_VAL, std::nan(""), -std::nan(""), 1000.5, 5e-5, 0.05, 123456.7891};
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = static_cast<int>(random() % 9);
+        const double scaled = static_cast<double>(static_cast<long long>(random() % 20000000000LL) - 10000000000LL);
+        values.push_back(scaled / std::pow(10.0, decimals));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    for (double v : values) {
+        char text[32];
+        const int length = FormatLasValue(text, v);
+        ASSERT_EQ(std::string(text, length), FormatNumber(v).ToStdString()) << v;
+    }
 }
