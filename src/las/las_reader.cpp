@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -65,6 +66,62 @@ bool NextLine(const Ch*& p, const Ch* end, Span<Ch>& line)
     return true;
 }
 
+// NextLine for the bulk of a byte file: memchr finds the next LF and the next
+// CR, and each is remembered until passed, so a file with only one kind of
+// line end is still scanned once.
+class ByteLines {
+public:
+    ByteLines(const char* p, const char* end) : p_(p), end_(end) {}
+    const char* Position() const { return p_; }
+    bool Next(Span<char>& line)
+    {
+        if (p_ >= end_)
+            return false;
+        if (!lf_ || lf_ < p_)
+            lf_ = Find('\n');
+        if (!cr_ || cr_ < p_)
+            cr_ = Find('\r');
+        const char* q = std::min(lf_, cr_);
+        line = {p_, q};
+        if (q < end_)
+            q += (q == cr_ && q + 1 == lf_) ? 2 : 1;
+        p_ = q;
+        return true;
+    }
+
+private:
+    const char* Find(char c) const
+    {
+        const void* at = std::memchr(p_, c, static_cast<std::size_t>(end_ - p_));
+        return at ? static_cast<const char*>(at) : end_;
+    }
+
+    const char* p_;
+    const char* end_;
+    const char* lf_ = nullptr;
+    const char* cr_ = nullptr;
+};
+
+// The same interface over wide text.
+class WideLines {
+public:
+    WideLines(const wchar_t* p, const wchar_t* end) : p_(p), end_(end) {}
+    bool Next(Span<wchar_t>& line) { return NextLine(p_, end_, line); }
+
+private:
+    const wchar_t* p_;
+    const wchar_t* end_;
+};
+
+template <typename Ch>
+auto LinesOf(const Ch* p, const Ch* end)
+{
+    if constexpr (sizeof(Ch) == 1)
+        return ByteLines(p, end);
+    else
+        return WideLines(p, end);
+}
+
 enum Marker { kVersion, kWell, kCurve, kParameter, kOther, kData, kMarkerCount };
 
 template <typename Ch>
@@ -107,6 +164,49 @@ bool PlainDecimalStart(const char* b, const char* e)
     return (*b >= '1' && *b <= '9') || *b == '.';
 }
 
+// The common plain decimal ("-1234.5678"): at most 19 digits forming an
+// integer M below 2^53 and at most 22 decimals k. M and 10^k are exact
+// doubles, so M / 10^k is the correctly rounded value, as the C library's
+// conversion gives it. Anything else (an exponent, more digits) answers false.
+bool ConvertSimpleDecimal(const char* b, const char* e, double& value)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const bool negative = *b == '-';
+    if (negative)
+        ++b;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool any = false;
+    const char* p = b;
+    for (; p < e && *p >= '0' && *p <= '9'; ++p) {
+        any = true;
+        if (mantissa != 0 || *p != '0') {
+            if (++digits > 19)
+                return false;
+        }
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (p < e && *p == '.') {
+        for (++p; p < e && *p >= '0' && *p <= '9'; ++p) {
+            any = true;
+            if (mantissa != 0 || *p != '0') {
+                if (++digits > 19)
+                    return false;
+            }
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            if (++decimals > 22)
+                return false;
+        }
+    }
+    if (!any || (p < e && (*p == 'e' || *p == 'E')) || mantissa > (std::uint64_t(1) << 53))
+        return false;
+    const double v = static_cast<double>(mantissa) / kPowers[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 template <typename Source, typename Ch>
 class NumberReader {
 public:
@@ -137,6 +237,8 @@ public:
                 ne = narrow + n;
             }
             if (PlainDecimalStart(nb, ne)) {
+                if (ConvertSimpleDecimal(nb, ne, value))
+                    return true;
                 double v;
                 const std::from_chars_result r = std::from_chars(nb, ne, v);
                 if (r.ec == std::errc()) {
@@ -245,7 +347,8 @@ void ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source
     RowSink rows(dataset, EstimateRows(p, end, curves, dataset.wrapped));
     std::size_t slot = 0;
     Span<Ch> raw;
-    while (NextLine(p, end, raw)) {
+    auto lines = LinesOf(p, end);
+    while (lines.Next(raw)) {
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
         if (line.empty())
             continue;
