@@ -14,9 +14,11 @@
 #include <clocale>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -334,7 +336,10 @@ std::size_t EstimateRows(const Ch* p, const Ch* end, std::size_t curves, bool wr
     double estimate = static_cast<double>(end - p) / bytesPerLine;
     if (wrapped)
         estimate = estimate * tokens / lines / curves;
-    return static_cast<std::size_t>(estimate * 1.05) + 16;
+    // A file whose first lines mislead gets no more than one value per byte
+    // reserved; its columns grow from there as usual.
+    const double cap = static_cast<double>(end - p) / curves + 16;
+    return static_cast<std::size_t>(std::min(estimate * 1.05 + 16, cap));
 }
 
 template <typename Ch, typename Source>
@@ -442,6 +447,21 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
 
 } // namespace
 
+namespace {
+
+// Out of memory half way through a huge file: keep the rows that were read
+// in full and say so, rather than end the program.
+void KeepCompleteRows(LasData& dataset)
+{
+    std::size_t rows = SIZE_MAX;
+    for (const LogColumn& column : dataset.columns)
+        rows = std::min(rows, column.values.size());
+    for (LogColumn& column : dataset.columns)
+        column.values.resize(std::min(rows, column.values.size()));
+}
+
+} // namespace
+
 void LasData::ReadLas(const wxString& path, const Reporter& report)
 {
     columns.clear();
@@ -449,14 +469,19 @@ void LasData::ReadLas(const wxString& path, const Reporter& report)
     name = wxFileName(path).GetName();
     wrapped = false;
 
-    LasText text;
-    text.Load(path);
-    if (text.Encoding() == LasEncoding::Wide) {
-        const std::wstring_view wide = text.Wide();
-        ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report);
-    } else {
-        const std::string_view bytes = text.Bytes();
-        ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report);
+    try {
+        LasText text;
+        text.Load(path);
+        if (text.Encoding() == LasEncoding::Wide) {
+            const std::wstring_view wide = text.Wide();
+            ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report);
+        } else {
+            const std::string_view bytes = text.Bytes();
+            ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report);
+        }
+    } catch (const std::bad_alloc&) {
+        KeepCompleteRows(*this);
+        wxLogError("Not enough memory to read all of \"%s\"; %d rows were read.", path, GetRowCount(0));
     }
     loaded = true;
 }
