@@ -20,6 +20,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "las/las_number.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
 
@@ -151,118 +152,6 @@ struct WideSource {
     std::wstring Wide(const wchar_t* b, const wchar_t* e) const { return std::wstring(b, e); }
 };
 
-// A token is converted by from_chars only when it starts like a plain
-// decimal number ("-", a digit or a period) and is not a hexadecimal form;
-// "+", "inf", "nan", "0x..", non-ASCII characters and a locale whose decimal
-// separator is not a period all take the C library's own road.
-bool PlainDecimalStart(const char* b, const char* e)
-{
-    if (*b == '-')
-        ++b;
-    if (b == e)
-        return false;
-    if (*b == '0')
-        return b + 1 == e || (b[1] | 0x20) != 'x';
-    return (*b >= '1' && *b <= '9') || *b == '.';
-}
-
-// The common plain decimal ("-1234.5678"): at most 19 digits forming an
-// integer M below 2^53 and at most 22 decimals k. M and 10^k are exact
-// doubles, so M / 10^k is the correctly rounded value, as the C library's
-// conversion gives it. Anything else (an exponent, more digits) answers false.
-bool ConvertSimpleDecimal(const char* b, const char* e, double& value)
-{
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const bool negative = *b == '-';
-    if (negative)
-        ++b;
-    std::uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool any = false;
-    const char* p = b;
-    for (; p < e && *p >= '0' && *p <= '9'; ++p) {
-        any = true;
-        if (mantissa != 0 || *p != '0') {
-            if (++digits > 19)
-                return false;
-        }
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-    }
-    if (p < e && *p == '.') {
-        for (++p; p < e && *p >= '0' && *p <= '9'; ++p) {
-            any = true;
-            if (mantissa != 0 || *p != '0') {
-                if (++digits > 19)
-                    return false;
-            }
-            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-            if (++decimals > 22)
-                return false;
-        }
-    }
-    if (!any || (p < e && (*p == 'e' || *p == 'E')) || mantissa > (std::uint64_t(1) << 53))
-        return false;
-    const double v = static_cast<double>(mantissa) / kPowers[decimals];
-    value = negative ? -v : v;
-    return true;
-}
-
-template <typename Source, typename Ch>
-class NumberReader {
-public:
-    explicit NumberReader(const Source& source) : source_(source)
-    {
-        const char* point = std::localeconv()->decimal_point;
-        periodDecimal_ = point && std::strcmp(point, ".") == 0;
-    }
-
-    // False when the token is not a number; see ConvertLasNumber.
-    bool Convert(const Ch* b, const Ch* e, double& value) const
-    {
-        if (b == e)
-            return false;
-        if (periodDecimal_) {
-            char narrow[64];
-            const char* nb;
-            const char* ne;
-            if constexpr (sizeof(Ch) == 1) {
-                nb = b;
-                ne = e;
-            } else {
-                const std::size_t n = static_cast<std::size_t>(e - b);
-                if (n > sizeof narrow || !std::all_of(b, e, [](Ch c) { return c > 0 && c < 0x80; }))
-                    return Slow(b, e, value);
-                std::transform(b, e, narrow, [](Ch c) { return static_cast<char>(c); });
-                nb = narrow;
-                ne = narrow + n;
-            }
-            if (PlainDecimalStart(nb, ne)) {
-                if (ConvertSimpleDecimal(nb, ne, value))
-                    return true;
-                double v;
-                const std::from_chars_result r = std::from_chars(nb, ne, v);
-                if (r.ec == std::errc()) {
-                    value = v;
-                    return true;
-                }
-            }
-        }
-        return Slow(b, e, value);
-    }
-
-private:
-    bool Slow(const Ch* b, const Ch* e, double& value) const
-    {
-        const std::wstring wide = source_.Wide(b, e);
-        return ConvertLasNumber(wide.c_str(), value);
-    }
-
-    const Source& source_;
-    bool periodDecimal_ = true;
-};
-
 // Cuts a trimmed data line into tokens at runs of spaces (only the space
 // character separates: a tab stays inside its token, which is then trimmed).
 template <typename Ch>
@@ -357,17 +246,25 @@ void ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
         if (line.empty())
             continue;
-        Tokenizer<Ch> tokenizer{line.begin, line.end};
-        Span<Ch> token;
+        const Ch* q = line.begin;
         if (!dataset.wrapped) {
             // Missing tokens leave their slots as the previous row had them.
-            for (slot = 0; slot < curves && tokenizer.Next(token); ++slot)
-                numbers.Convert(token.begin, token.end, rows.Slot(slot));
+            for (slot = 0; slot < curves; ++slot) {
+                while (q < line.end && *q == ' ')
+                    ++q;
+                if (q == line.end)
+                    break;
+                q = numbers.ConvertToken(q, line.end, rows.Slot(slot));
+            }
             rows.Store();
             continue;
         }
-        while (tokenizer.Next(token)) {
-            numbers.Convert(token.begin, token.end, rows.Slot(slot));
+        for (;;) {
+            while (q < line.end && *q == ' ')
+                ++q;
+            if (q == line.end)
+                break;
+            q = numbers.ConvertToken(q, line.end, rows.Slot(slot));
             if (++slot == curves) {
                 rows.Store();
                 slot = 0;

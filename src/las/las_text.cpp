@@ -80,12 +80,12 @@ bool IsTolerantUtf8(const char* begin, const char* end)
     auto p = reinterpret_cast<const unsigned char*>(begin);
     const auto e = reinterpret_cast<const unsigned char*>(end);
     while (p < e) {
-        // Eight ASCII bytes at a time: the bulk of any log file.
-        if (e - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080ULL) == 0) {
-                p += 8;
+        // 32 ASCII bytes at a time: the bulk of any log file.
+        if (e - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                p += 32;
                 continue;
             }
         }
