@@ -5,16 +5,14 @@
 // WRAP YES, rows running across lines.
 //
 // The file is read once and walked in place (see las_text.h); nothing is
-// built per line or per value. Numbers go through std::from_chars where it
-// is known to agree with the C library's wcstod and through wcstod itself
-// otherwise, so every token gives exactly the C library's number.
+// built per line or per value. Every token gives exactly the number the C
+// library's wcstod gives (las_number.h).
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <clocale>
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <cwchar>
 #include <vector>
 
 #include <wx/filename.h>
@@ -154,6 +152,7 @@ struct WideSource {
 
 // Cuts a trimmed data line into tokens at runs of spaces (only the space
 // character separates: a tab stays inside its token, which is then trimmed).
+// Used to sample the first lines; the data loop cuts tokens as it converts.
 template <typename Ch>
 struct Tokenizer {
     const Ch* p;
@@ -327,13 +326,9 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     }
     lines = {};
 
-    if (const int i = dataset.FindHeaderEntry("NULL"); i >= 0) {
-        double value = 0.0;
-        const std::wstring text = dataset.header[i].value.ToStdWstring();
-        wchar_t* stop = nullptr;
-        value = std::wcstod(text.c_str(), &stop);  // 0 when no number leads the value
-        dataset.nullValue = value;
-    }
+    // The NULL value's leading number; 0 when it does not begin with one.
+    if (const int i = dataset.FindHeaderEntry("NULL"); i >= 0)
+        dataset.nullValue = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL"); i >= 0)
