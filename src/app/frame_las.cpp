@@ -1,5 +1,55 @@
 // LAS import and export commands.
-#include "app/main_frame.h"
+#include <vector>
 
-void OrvaneFrame::OnImportLas(wxCommandEvent&) {}
-void OrvaneFrame::OnExportLas(wxCommandEvent&) {}
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include "app/main_frame.h"
+#include "common/file_prompt.h"
+#include "las/las_list_dialog.h"
+
+void OrvaneFrame::OnImportLas(wxCommandEvent&)
+{
+    const wxString path = AskForPath(FileRequest{this, "Import Las File", "Las File|*.LAS", false});
+    if (path.empty() || !wxFileName::FileExists(path))
+        return;
+    // The reader's warnings are shown once it has finished, not under the
+    // busy cursor.
+    std::vector<std::pair<wxString, wxString>> notices;
+    LasData dataset;
+    {
+        wxBusyCursor busy;
+        dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
+            notices.emplace_back(message, caption);
+        });
+    }
+    for (const auto& [message, caption] : notices)
+        wxMessageBox(message, caption, wxOK | wxCENTRE, this);
+    AddDataset(std::move(dataset));
+}
+
+void OrvaneFrame::OnExportLas(wxCommandEvent&)
+{
+    std::vector<wxString> names;
+    for (const LasData& dataset : project_.datasets)
+        names.push_back(dataset.GetName());
+    lasList_->Fill(names);
+    if (lasList_->ShowModal() != wxID_OK)
+        return;
+    const int index = lasList_->GetSelectedIndex();
+    if (index < 0 || index >= static_cast<int>(project_.datasets.size())) {
+        wxMessageBox("Please select las data!", "Message", wxOK | wxCENTRE, this);
+        return;
+    }
+    const wxString path = AskForPath(FileRequest{this, "Export Las", "LAS File|*.LAS", true});
+    if (path.empty())
+        return;
+    if (wxFileName::Exists(path) &&
+        wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, this) != wxYES)
+        return;
+    // The writer replaces the old file only once the new one is complete;
+    // a failure is reported through the toolkit's log.
+    wxBusyCursor busy;
+    project_.datasets[index].WriteLas(path);
+}

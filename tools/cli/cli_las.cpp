@@ -1,15 +1,115 @@
+// info and convert: a LAS file through the same reader and writer as the
+// program, for batch work and outside checks.
+#include <cmath>
 #include <cstdio>
 
-#include "commands.h"
+#include <nlohmann/json.hpp>
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/log.h>
 
-int RunInfo(const Args&)
+#include "commands.h"
+#include "las/las_data.h"
+#include "las/las_text.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+wxString PathArgument(const std::string& argument)
 {
-    std::fprintf(stderr, "tovrel-cli: info is not available yet\n");
-    return 2;
+    return wxString(argument.c_str(), *wxConvFileName);
 }
 
-int RunConvert(const Args&)
+// The reader treats a file it cannot open as an empty one; the command line
+// says so instead.
+bool CheckReadable(const wxString& path)
 {
-    std::fprintf(stderr, "tovrel-cli: convert is not available yet\n");
-    return 2;
+    wxLogNull quiet;
+    wxFile file;
+    if (wxFileName::FileExists(path) && file.Open(path, wxFile::read))
+        return true;
+    std::fprintf(stderr, "tovrel-cli: cannot read '%s'\n", static_cast<const char*>(path.fn_str()));
+    return false;
+}
+
+// Finite numbers as JSON numbers (nlohmann prints the shortest text that
+// reads back to the same double); the others as "nan", "inf", "-inf".
+Json Number(double value)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value > 0 ? "inf" : "-inf";
+    return value;
+}
+
+Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
+{
+    Json info;
+    info["name"] = EncodeUtf8(dataset.GetName());
+    info["null"] = Number(dataset.nullValue);
+    info["wrapped"] = dataset.wrapped;
+    info["warnings"] = Json::array();
+    for (const wxString& warning : warnings)
+        info["warnings"].push_back(EncodeUtf8(warning));
+    info["header"] = Json::array();
+    for (const LasHeaderEntry& entry : dataset.header) {
+        info["header"].push_back({{"mnemonic", EncodeUtf8(entry.mnemonic)},
+                                  {"unit", EncodeUtf8(entry.unit)},
+                                  {"value", EncodeUtf8(entry.value)},
+                                  {"description", EncodeUtf8(entry.description)},
+                                  {"section", static_cast<int>(entry.section)}});
+    }
+    info["columns"] = Json::array();
+    for (const LogColumn& column : dataset.columns) {
+        const bool empty = column.values.empty();
+        info["columns"].push_back({{"name", EncodeUtf8(column.name)},
+                                   {"count", column.values.size()},
+                                   {"min", Number(column.minValue)},
+                                   {"max", Number(column.maxValue)},
+                                   {"first", empty ? Json(nullptr) : Number(column.values.front())},
+                                   {"last", empty ? Json(nullptr) : Number(column.values.back())}});
+    }
+    return info;
+}
+
+} // namespace
+
+int RunInfo(const Args& args)
+{
+    if (args.size() != 1) {
+        std::fputs("Usage: tovrel-cli info FILE.las\n", stderr);
+        return 2;
+    }
+    const wxString path = PathArgument(args[0]);
+    if (!CheckReadable(path))
+        return 1;
+    std::vector<wxString> warnings;
+    LasData dataset;
+    dataset.ReadLas(path, [&](const wxString& message, const wxString&) { warnings.push_back(message); });
+    const std::string text = Info(dataset, warnings).dump(2, ' ', false, Json::error_handler_t::replace);
+    std::printf("%s\n", text.c_str());
+    return 0;
+}
+
+int RunConvert(const Args& args)
+{
+    if (args.size() != 2) {
+        std::fputs("Usage: tovrel-cli convert IN.las OUT.las\n", stderr);
+        return 2;
+    }
+    const wxString in = PathArgument(args[0]);
+    const wxString out = PathArgument(args[1]);
+    if (!CheckReadable(in))
+        return 1;
+    LasData dataset;
+    dataset.ReadLas(in, [](const wxString& message, const wxString&) {
+        std::fprintf(stderr, "tovrel-cli: %s\n", static_cast<const char*>(message.utf8_str()));
+    });
+    if (!dataset.WriteLas(out)) {
+        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", static_cast<const char*>(out.fn_str()));
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,9 @@
+// The LAS reader the plain way: the file as wide-character lines through
+// wxTextFile and wxConvAuto, each line a wxString, each token converted by
+// wcstod. Slow and memory-hungry, kept as the benchmark's baseline and as the
+// reference the core tests hold the real reader to.
+#pragma once
+
+#include "las/las_data.h"
+
+void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report = {});

@@ -1,0 +1,251 @@
+#include "las/las_text.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include <wx/convauto.h>
+#include <wx/file.h>
+#include <wx/log.h>
+
+#ifdef __UNIX__
+#include <sys/mman.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+// Sequence length by lead byte, as the toolkit's UTF-8 decoder has it:
+// 0 marks a byte that cannot start a sequence.
+constexpr unsigned char Utf8Length(unsigned char c)
+{
+    if (c < 0x80)
+        return 1;
+    if (c < 0xC2)
+        return 0;
+    if (c < 0xE0)
+        return 2;
+    if (c < 0xF0)
+        return 3;
+    if (c < 0xF5)
+        return 4;
+    return 0;
+}
+
+// Decodes one sequence at p (p < end); answers its length, 0 when invalid.
+std::size_t DecodeUtf8(const unsigned char* p, const unsigned char* end, wchar_t& code)
+{
+    const unsigned char lead = *p;
+    const std::size_t length = Utf8Length(lead);
+    if (length == 0 || static_cast<std::size_t>(end - p) < length)
+        return 0;
+    static constexpr unsigned char kLeadMask[] = {0x7F, 0x1F, 0x0F, 0x07};
+    unsigned long value = lead & kLeadMask[length - 1];
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        value = (value << 6) | (p[i] & 0x3F);
+    }
+    code = static_cast<wchar_t>(value);
+    return length;
+}
+
+enum class Bom { None, Utf8, Utf16, Utf32 };
+
+// wxConvAuto's byte-order mark rule for text of at least four bytes (shorter
+// text is left to wxConvAuto itself, which also declines to decide on a few
+// bytes that could be the start of a longer character).
+Bom DetectBom(std::string_view s)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (at(0) == 0xEF && at(1) == 0xBB && at(2) == 0xBF)
+        return Bom::Utf8;
+    if (at(0) == 0x00 && at(1) == 0x00 && at(2) == 0xFE && at(3) == 0xFF)
+        return Bom::Utf32;
+    if (at(0) == 0xFF && at(1) == 0xFE && at(2) == 0x00 && at(3) == 0x00)
+        return Bom::Utf32;
+    if ((at(0) == 0xFE && at(1) == 0xFF) || (at(0) == 0xFF && at(1) == 0xFE))
+        return Bom::Utf16;
+    return Bom::None;
+}
+
+// Text the size of a few characters goes through wxConvAuto whole: its rules
+// for such short input (a possible mark, a possibly incomplete character)
+// are its own business, and exactness costs nothing here.
+constexpr std::size_t kShortText = 16;
+
+} // namespace
+
+bool IsTolerantUtf8(const char* begin, const char* end)
+{
+    auto p = reinterpret_cast<const unsigned char*>(begin);
+    const auto e = reinterpret_cast<const unsigned char*>(end);
+    while (p < e) {
+        // 32 ASCII bytes at a time: the bulk of any log file.
+        if (e - p >= 32) {
+            std::uint64_t words[4];
+            std::memcpy(words, p, 32);
+            if (((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL) == 0) {
+                p += 32;
+                continue;
+            }
+        }
+        if (*p < 0x80) {
+            ++p;
+            continue;
+        }
+        wchar_t code;
+        const std::size_t length = DecodeUtf8(p, e, code);
+        if (length == 0)
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+LasText::~LasText()
+{
+#ifdef __UNIX__
+    if (mapping_)
+        munmap(mapping_, mappingSize_);
+#endif
+}
+
+void LasText::Load(const wxString& path)
+{
+    LasText& text = *this;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return;  // the toolkit has logged why
+    const wxFileOffset length = file.Length();
+    if (length == wxInvalidOffset)
+        return;
+#ifdef __UNIX__
+    // Mapping the file and faulting its pages in at once is cheaper than
+    // copying it into fresh memory, which costs a page fault per 4 KiB.
+    struct stat info;
+    if (length > 0 && fstat(file.fd(), &info) == 0 && S_ISREG(info.st_mode)) {
+        void* map = mmap(nullptr, static_cast<std::size_t>(length), PROT_READ,
+                         MAP_PRIVATE | MAP_POPULATE, file.fd(), 0);
+        if (map != MAP_FAILED) {
+            text.mapping_ = map;
+            text.mappingSize_ = static_cast<std::size_t>(length);
+            text.bytes_ = std::string_view(static_cast<const char*>(map), text.mappingSize_);
+            text.Detect();
+            return;
+        }
+    }
+#endif
+    // Not mappable (or not seekable): read until the end.
+    char block[65536];
+    for (;;) {
+        const ssize_t got = file.Read(block, sizeof block);
+        if (got == wxInvalidOffset)
+            return;
+        if (got == 0)
+            break;
+        text.owned_.append(block, static_cast<std::size_t>(got));
+    }
+    text.bytes_ = text.owned_;
+    text.Detect();
+}
+
+void LasText::Use(std::string_view bytes)
+{
+    bytes_ = bytes;
+    Detect();
+}
+
+void LasText::Detect()
+{
+    const std::string_view all = bytes_;
+    bytes_ = {};
+    encoding_ = LasEncoding::None;
+    if (all.empty())
+        return;
+    switch (all.size() <= kShortText ? Bom::Utf16 : DetectBom(all)) {
+    case Bom::Utf8: {
+        // With a mark there is no fallback: invalid UTF-8 fails the whole
+        // conversion, and so does a file that is nothing but the mark.
+        const std::string_view rest = all.substr(3);
+        if (rest.empty() || !IsTolerantUtf8(rest.data(), rest.data() + rest.size()))
+            return;
+        bytes_ = rest;
+        encoding_ = LasEncoding::Utf8;
+        return;
+    }
+    case Bom::Utf16:
+    case Bom::Utf32: {
+        // Rare enough to decode whole with the toolkit, exactly as it would.
+        const wxString decoded(all.data(), wxConvAuto(), all.size());
+        if (decoded.empty()) {
+            if (all.size() > 4)
+                wxLogError("Failed to convert file to Unicode.");
+            return;
+        }
+        wide_ = decoded.ToStdWstring();
+        encoding_ = LasEncoding::Wide;
+        return;
+    }
+    case Bom::None:
+        bytes_ = all;
+        encoding_ = IsTolerantUtf8(all.data(), all.data() + all.size()) ? LasEncoding::Utf8
+                                                                       : LasEncoding::Latin1;
+        return;
+    }
+}
+
+std::wstring LasText::Decode(const char* begin, const char* end) const
+{
+    std::wstring out;
+    out.reserve(static_cast<std::size_t>(end - begin));
+    auto p = reinterpret_cast<const unsigned char*>(begin);
+    const auto e = reinterpret_cast<const unsigned char*>(end);
+    if (encoding_ == LasEncoding::Latin1) {
+        for (; p < e; ++p)
+            out.push_back(static_cast<wchar_t>(*p));
+        return out;
+    }
+    while (p < e) {
+        wchar_t code = L'?';
+        const std::size_t length = DecodeUtf8(p, e, code);
+        // The range was validated with the file; a cut inside a sequence
+        // cannot happen (ranges end at ASCII bytes), but stay bounded.
+        out.push_back(code);
+        p += length == 0 ? 1 : length;
+    }
+    return out;
+}
+
+std::wstring LasText::DecodeAll() const
+{
+    if (encoding_ == LasEncoding::Wide)
+        return wide_;
+    return Decode(bytes_.data(), bytes_.data() + bytes_.size());
+}
+
+std::string EncodeUtf8(const wxString& text)
+{
+    std::string out;
+    out.reserve(text.length());
+    for (wxUniChar ch : text) {
+        unsigned long c = ch.GetValue();
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}

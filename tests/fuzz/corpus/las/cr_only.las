@@ -1,0 +1,1 @@
+~VVERS. 2.0 :~WWELL. MAC :~CDEPT.M :GR.GAPI :~A1000 11001 21002 3

@@ -1,0 +1,16 @@
+~V
+VERS. 2.0 :
+WRAP. YES : 
+~W
+WELL. WRAPPED :
+~C
+DEPT.M :
+GR.GAPI :
+RHOB.G/C3 :
+~A
+1000.0
+10.5 20.5
+1001.0
+11.5
+21.5
+1002.0 12.5

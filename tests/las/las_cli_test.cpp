@@ -1,0 +1,100 @@
+// tovrel-cli info and convert, run as a user runs them.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "las_test_util.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+CliRun Cli(const std::string& arguments)
+{
+    const std::string command = std::string(TOVREL_CLI) + " " + arguments + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    CliRun run{-1, {}};
+    if (!pipe)
+        return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        run.out.append(buffer, n);
+    run.status = pclose(pipe);
+    return run;
+}
+
+std::string Quoted(const wxString& path)
+{
+    return "'" + path.ToStdString() + "'";
+}
+
+} // namespace
+
+TEST(LasCli, InfoPrintsTheDatasetAsJson)
+{
+    const CliRun run = Cli("info " + Quoted(LasFixture("null_values.las")));
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json expected = nlohmann::json::parse(R"({
+      "name": "NULLS", "null": -9999, "wrapped": false, "warnings": [],
+      "header": [
+        {"mnemonic": "VERS", "unit": "", "value": "2.0", "description": "", "section": 0},
+        {"mnemonic": "NULL", "unit": "", "value": "-9999", "description": "NULL VALUE", "section": 1},
+        {"mnemonic": "WELL", "unit": "", "value": "NULLS", "description": "", "section": 1},
+        {"mnemonic": "DEPT", "unit": "", "value": "M", "description": "", "section": 2},
+        {"mnemonic": "GR", "unit": "", "value": "GAPI", "description": "", "section": 2},
+        {"mnemonic": "RHOB", "unit": "", "value": "G/C3", "description": "", "section": 2}],
+      "columns": [
+        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001},
+        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70},
+        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55}]})");
+    EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
+    // Keys in the documented order.
+    EXPECT_LT(run.out.find("\"name\""), run.out.find("\"null\""));
+    EXPECT_LT(run.out.find("\"warnings\""), run.out.find("\"header\""));
+}
+
+TEST(LasCli, InfoShowsWarningsEmptyColumnsAndNonFiniteNumbers)
+{
+    ScratchFile file("odd.las");
+    file.Write("~V\nVERS. 2.0 :\n~C\nA.M :\nB.M :\nC.M :\n~A\n0.1 inf -inf\n0.30000000000000004 nan 1e-320\n");
+    CliRun run = Cli("info " + Quoted(file.Path()));
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json info = nlohmann::json::parse(run.out);
+    EXPECT_EQ(info["warnings"], nlohmann::json::array({"Warning! Missing log header section. May causes unexpected results."}));
+    EXPECT_EQ(info["columns"][0]["last"].get<double>(), 0.30000000000000004);  // exact round trip
+    EXPECT_EQ(info["columns"][1]["max"], "inf");
+    EXPECT_EQ(info["columns"][1]["last"], "nan");
+    EXPECT_EQ(info["columns"][2]["first"], "-inf");
+    EXPECT_EQ(info["columns"][2]["last"].get<double>(), 1e-320);
+
+    run = Cli("info " + Quoted(LasFixture("header_only.las")));
+    const nlohmann::json empty = nlohmann::json::parse(run.out)["columns"][0];
+    EXPECT_EQ(empty["count"], 0);
+    EXPECT_TRUE(empty["first"].is_null());
+    EXPECT_TRUE(empty["last"].is_null());
+    EXPECT_EQ(empty["min"], 1e10);
+    EXPECT_EQ(empty["max"], -1e10);
+}
+
+TEST(LasCli, ConvertRoundTripsAndFailsClearlyOnBadPaths)
+{
+    ScratchFile out("converted.las");
+    ASSERT_EQ(Cli("convert " + Quoted(LasFixture("markers_any_case.las")) + " " + Quoted(out.Path())).status, 0);
+    LasData original, converted;
+    original.ReadLas(LasFixture("markers_any_case.las"));
+    converted.ReadLas(out.Path());
+    EXPECT_EQ(converted.GetColumnNames(), original.GetColumnNames());
+    for (int c = 0; c < original.GetColumnCount(); ++c)
+        EXPECT_EQ(converted.columns[c].values, original.columns[c].values);
+    EXPECT_EQ(out.Read().substr(0, 22), "~version information\r\n");
+
+    EXPECT_NE(Cli("convert " + Quoted(LasFixture("no_such.las")) + " " + Quoted(out.Path())).status, 0);
+    EXPECT_NE(Cli("convert " + Quoted(LasFixture("markers_any_case.las")) + " " + Quoted(out.Path() + "/x/y.las")).status, 0);
+    EXPECT_NE(Cli("info " + Quoted(LasFixture("no_such.las"))).status, 0);
+    EXPECT_NE(Cli("info " + Quoted(LasFixture(""))).status, 0) << "a folder is no file";
+}

@@ -1,0 +1,169 @@
+// "Import Las File" and "Export Las file" driven as a user drives them.
+#include <wx/choice.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+
+#include "gui_test.h"
+#include "las/las_list_dialog.h"
+#include "las_test_util.h"
+
+namespace {
+
+struct Shown {
+    wxString message;
+    wxString caption;
+    long style = 0;
+};
+
+// Answers a message box and records what it said.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+    ExpectMessage(int answer, std::vector<Shown>* shown) : answer_(answer), shown_(shown) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        shown_->push_back({dialog->GetMessage(), dialog->GetCaption(), dialog->GetMessageDialogStyle()});
+        return answer_;
+    }
+
+private:
+    int answer_;
+    std::vector<Shown>* shown_;
+};
+
+// Confirms the dataset picker with the entry at `index` chosen (-1: none),
+// recording the names it offered.
+class PickDataset : public wxExpectModalBase<dlgLasList, PickDataset> {
+public:
+    PickDataset(int index, std::vector<wxString>* offered) : index_(index), offered_(offered) {}
+
+protected:
+    int OnInvoked(dlgLasList* dialog) const override
+    {
+        wxChoice* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+        if (!choice)
+            return wxID_CANCEL;
+        const wxArrayString names = choice->GetStrings();
+        *offered_ = std::vector<wxString>(names.begin(), names.end());
+        EXPECT_EQ(dialog->GetSelectedIndex(), -1) << "nothing is chosen before the user chooses";
+        if (index_ >= 0 && index_ < static_cast<int>(choice->GetCount()))
+            choice->SetSelection(index_);
+        return wxID_OK;
+    }
+
+private:
+    int index_;
+    std::vector<wxString>* offered_;
+};
+
+using LasCommands = FrameTest;
+
+} // namespace
+
+TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
+{
+    ScriptedPaths paths;
+    paths.Add(Fixture("las/fixtures/markers_any_case.las"));
+    {
+        wxTestingModalHook noDialog;
+        SendMenu(frame, frame->Ids().importLas);
+    }
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Las File|*.LAS");
+    EXPECT_FALSE(paths.Requests()[0].save);
+
+    wxTreeCtrl* tree = ProjectTree();
+    const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
+    EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
+    EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
+    wxChoice* choice = Find<wxChoice>(frame, "ID_CHOICE1");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
+    ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
+    EXPECT_EQ(frame->GetProject().datasets[0].GetColumnCount(), 2);
+    EXPECT_TRUE(frame->GetProject().datasets[0].loaded);
+}
+
+TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
+{
+    ScriptedPaths paths;
+    paths.Add(Fixture("las/fixtures/missing_well.las"));
+    std::vector<Shown> shown;
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "Warning! Missing log header section. May causes unexpected results.");
+    EXPECT_EQ(shown[0].caption, "Tovrel++");
+    EXPECT_TRUE(shown[0].style & wxOK);
+    EXPECT_TRUE(shown[0].style & wxCENTRE);
+    wxTreeCtrl* tree = ProjectTree();
+    EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
+}
+
+TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
+{
+    ScriptedPaths paths;
+    paths.Add("");
+    paths.Add(Fixture("las/fixtures/not_there.las"));
+    wxTestingModalHook noDialog;
+    SendMenu(frame, frame->Ids().importLas);
+    SendMenu(frame, frame->Ids().importLas);
+    EXPECT_EQ(paths.Requests().size(), 2u);
+    EXPECT_TRUE(frame->GetProject().datasets.empty());
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+}
+
+TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
+{
+    LasData dataset;
+    dataset.SetName("ONE");
+    frame->AddDataset(dataset);
+    ScriptedPaths paths;
+    std::vector<wxString> offered;
+    std::vector<Shown> shown;
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(-1, &offered),
+                  ExpectMessage(wxID_OK, &shown));
+    EXPECT_EQ(offered, std::vector<wxString>{"ONE"});
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "Please select las data!");
+    EXPECT_EQ(shown[0].caption, "Message");
+    EXPECT_TRUE(paths.Requests().empty());
+}
+
+TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
+{
+    LasData first, second;
+    first.SetName("FIRST");
+    second.SetName("SECOND");
+    second.AddColumn("DEPT");
+    second.SetColumnValues(0, {1000, 1000.5});
+    frame->AddDataset(first);
+    frame->AddDataset(second);
+
+    ScratchFile target("export.las");
+    target.Write("keep me");
+    ScriptedPaths paths;
+    paths.Add(target.Path());
+    paths.Add(target.Path());
+    std::vector<wxString> offered;
+    std::vector<Shown> shown;
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
+                  ExpectMessage(wxID_NO, &shown));
+    EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(paths.Requests()[0].message, "Export Las");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS");
+    EXPECT_TRUE(paths.Requests()[0].save);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message, "File already exists. Overwrite file?");
+    EXPECT_EQ(shown[0].caption, "Tovrel++");
+    EXPECT_TRUE(shown[0].style & wxYES_NO);
+    EXPECT_EQ(target.Read(), "keep me");
+
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
+                  ExpectMessage(wxID_YES, &shown));
+    EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
+                             "~curve information\r\nDEPT . : \r\n~other information\r\n~A\r\n"
+                             "1000  \r\n1000.5  \r\n");
+}

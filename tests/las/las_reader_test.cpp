@@ -1,0 +1,159 @@
+// ReadLas on small fixture files, each showing one rule of the reader.
+#include <gtest/gtest.h>
+
+#include "las/las_reader.h"
+#include "las_test_util.h"
+
+namespace {
+
+using Values = std::vector<double>;
+constexpr double kN = kDefaultNullValue;
+
+struct FixtureCase {
+    const char* file;
+    const char* name;  // UTF-8
+    int warnings;
+    bool wrapped;
+    double null;
+    std::vector<wxString> columns;
+    std::vector<Values> values;  // per column; empty: not checked
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
+
+class LasFixtureRead : public ::testing::TestWithParam<FixtureCase> {};
+
+const FixtureCase kCases[] = {
+    {"markers_any_case.las", "MIXED CASE", 0, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {50.5, 60.25}}},
+    {"missing_well.las", "missing_well", 1, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {10, 11}}},
+    {"curve_comments.las", "CURVES", 0, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {kN, 80}}},
+    {"null_values.las", "NULLS", 0, false, -9999, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001}, {-9999, kN, 70}, {2.45, -9999, 2.55}}},
+    {"wrap_yes.las", "WRAPPED", 0, true, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1001}, {10.5, 11.5}, {20.5, 21.5}}},
+    {"wrap_no.las", "WRAPPED", 0, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 10.5, 1001, 11.5, 21.5, 1002}, {kN, 20.5, 20.5, 20.5, 20.5, 12.5}, Values(6, kN)}},
+    {"token_counts.las", "TOKENS", 0, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001, 1001.5}, {50, 55, 55, 57}, {2.4, 2.4, 2.6, 2.7}}},
+    {"first_row_gaps.las", "GAPS", 0, false, -9999, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5}, {-9999, 55}, {-9999, 2.5}}},
+    {"well_spaces.las", "ANY ET AL 12-34", 0, false, kN, {"DEPT"}, {{1}}},
+    {"well_empty.las", "", 0, false, kN, {"DEPT"}, {{1}}},
+    {"utf16_bom.las", "Bohrung S\xC3\xBC" "d", 0, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {42.5, 43.5}}},
+    {"latin1.las", "Po\xC3\xA7o L\xC3\xA2mina", 0, false, kN, {"DEPT", "GR"}, {{1000}, {42.5}}},
+    {"cr_only.las", "MAC", 0, false, kN, {"DEPT", "GR"}, {{1000, 1001, 1002}, {1, 2, 3}}},
+    {"header_only.las", "HEADER ONLY", 0, false, kN, {"DEPT", "GR"}, {{}, {}}},
+    {"empty.las", "empty", 1, false, kN, {}, {}},
+    {"binary.las", "binary", 1, false, kN, {}, {}},
+    {"wrapped_no_curves.las", "NO CURVES", 0, true, kN, {}, {}},
+    {"data_before_curves.las", "DATA FIRST", 1, true, kN, {}, {}},
+    {"sample_2.0.las", "AAAAA_2", 0, false, kN,
+     {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
+     {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
+      {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
+};
+
+} // namespace
+
+TEST_P(LasFixtureRead, GivesTheExpectedDataset)
+{
+    const FixtureCase& c = GetParam();
+    SKIP_WITHOUT_FILE(LasFixture(c.file));
+    const ReadResult read = ReadRecorded(LasFixture(c.file));
+    const LasData& d = read.dataset;
+    EXPECT_TRUE(d.loaded);
+    EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
+    ASSERT_EQ(read.messages.size(), static_cast<std::size_t>(c.warnings));
+    for (std::size_t i = 0; i < read.messages.size(); ++i) {
+        EXPECT_EQ(read.messages[i], "Warning! Missing log header section. May causes unexpected results.");
+        EXPECT_EQ(read.captions[i], "Tovrel++");
+    }
+    EXPECT_EQ(d.wrapped, c.wrapped);
+    EXPECT_EQ(d.nullValue, c.null);
+    EXPECT_EQ(d.GetColumnNames(), c.columns);
+    for (std::size_t i = 0; i < c.values.size() && i < d.columns.size(); ++i)
+        EXPECT_EQ(d.columns[i].values, c.values[i]) << "column " << c.columns[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LasFixtureRead, ::testing::ValuesIn(kCases));
+
+TEST(LasReader, ExtremesSkipTheNullValueAsRowsArrive)
+{
+    const LasData d = ReadRecorded(LasFixture("null_values.las")).dataset;
+    // GR holds -9999 (the file's null), -999.25 (an ordinary value here) and 70.
+    EXPECT_EQ(d.GetColumnMin("GR"), -999.25);
+    EXPECT_EQ(d.GetColumnMax("GR"), 70);
+    EXPECT_EQ(d.GetColumnMin("RHOB"), 2.45);
+    EXPECT_EQ(d.GetColumnMax("RHOB"), 2.55);
+    const LasData c = ReadRecorded(LasFixture("curve_comments.las")).dataset;
+    EXPECT_EQ(c.GetColumnMin("GR"), 80);
+    EXPECT_EQ(c.GetColumnMax("GR"), 80);
+}
+
+TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
+{
+    const LasData d = ReadRecorded(LasFixture("markers_any_case.las")).dataset;
+    std::vector<std::pair<wxString, int>> entries;
+    for (const LasHeaderEntry& e : d.header)
+        entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
+    const std::vector<std::pair<wxString, int>> expected = {
+        {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
+        {"WELL||MIXED CASE|WELL", 1},             {"DEPT||M|DEPTH", 2},
+        {"GR||GAPI|GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
+    };
+    EXPECT_EQ(entries, expected);
+
+    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
+    const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
+    ASSERT_EQ(sample.header.size(), 30u);
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("comp")].value, "ANY OIL COMPANY INC.");
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].unit, "US/M");
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].value, "60 520 32 00");
+}
+
+TEST(LasReader, ReadsWrappedRowsAcrossLines)
+{
+    SKIP_WITHOUT_FILE(LasFixture("sample_2.0_wrapped.las"));
+    const LasData d = ReadRecorded(LasFixture("sample_2.0_wrapped.las")).dataset;
+    EXPECT_TRUE(d.wrapped);
+    ASSERT_EQ(d.GetColumnCount(), 36);
+    EXPECT_EQ(d.GetColumnName(35), "LSWB");
+    EXPECT_EQ(d.GetRowCount(0), 2);
+    EXPECT_EQ(d.GetValue(0, 1), 909.875);
+    EXPECT_EQ(d.GetValue(2, 0), 2692.7075);
+    EXPECT_EQ(d.GetValue(34, 1), 0.0);
+    EXPECT_EQ(d.GetValue(1, 0), -999.25);
+}
+
+TEST(LasReader, ReadsAnyNumberOfCurves)
+{
+    const LasData d = ReadRecorded(LasFixture("curves_150.las")).dataset;
+    ASSERT_EQ(d.GetColumnCount(), 150);
+    EXPECT_EQ(d.GetColumnName(149), "C150");
+    for (int c : {0, 99, 100, 149}) {
+        EXPECT_EQ(d.GetValue(c, 0), 1000 + c + 1);
+        EXPECT_EQ(d.GetValue(c, 1), 2000 + c + 1);
+    }
+}
+
+TEST(LasReader, UnreadableFileIsAFileWithoutLines)
+{
+    ReadResult read = ReadRecorded(LasFixture("no_such_file.las"));
+    EXPECT_EQ(read.messages.size(), 1u);
+    EXPECT_EQ(read.dataset.GetName(), "no_such_file");
+    EXPECT_EQ(read.dataset.GetColumnCount(), 0);
+    EXPECT_TRUE(read.dataset.loaded);
+}
+
+TEST(LasReader, ReplacesTheContentOfAUsedDataset)
+{
+    ReadResult first = ReadRecorded(LasFixture("markers_any_case.las"));
+    LasData& d = first.dataset;
+    d.ReadLas(LasFixture("well_spaces.las"));
+    EXPECT_EQ(d.GetColumnNames(), std::vector<wxString>{"DEPT"});
+    EXPECT_EQ(d.header.size(), 3u);
+    EXPECT_FALSE(d.wrapped);
+}

@@ -1,0 +1,34 @@
+#include "las_test_util.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+ScratchFile::ScratchFile(const char* name)
+{
+    folder_ = wxFileName::CreateTempFileName("tovrel-las");
+    wxRemoveFile(folder_);
+    wxMkdir(folder_);
+    path_ = folder_ + "/" + name;
+}
+
+ScratchFile::~ScratchFile()
+{
+    wxFileName::Rmdir(folder_, wxPATH_RMDIR_RECURSIVE);
+}
+
+void ScratchFile::Write(const std::string& bytes) const
+{
+    std::ofstream(path_.fn_str(), std::ios::binary) << bytes;
+}
+
+std::string ScratchFile::Read() const
+{
+    std::ifstream in(path_.fn_str(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}

@@ -1,0 +1,56 @@
+// Shared helpers of the LAS tests: fixture paths, reading with a recording
+// reporter, and scratch files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/filefn.h>
+#include <wx/string.h>
+
+#include "las/las_data.h"
+
+// The LAS standard's example files ("sample*.las") are read where they are
+// kept beside the project, not copied into it; the tests that use them are
+// skipped on a machine without them.
+inline wxString LasFixture(const char* name)
+{
+    if (wxString(name).StartsWith("sample"))
+        return wxString(TOVREL_LAS_SAMPLES) + "/" + name;
+    return wxString(TOVREL_TEST_DIR) + "/las/fixtures/" + name;
+}
+
+#define SKIP_WITHOUT_FILE(path)                                                                    \
+    if (!wxFileExists(path))                                                                       \
+    GTEST_SKIP() << "missing " << (path)
+
+struct ReadResult {
+    LasData dataset;
+    std::vector<wxString> messages;
+    std::vector<wxString> captions;
+};
+
+inline ReadResult ReadRecorded(const wxString& path)
+{
+    ReadResult result;
+    result.dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
+        result.messages.push_back(message);
+        result.captions.push_back(caption);
+    });
+    return result;
+}
+
+// A fresh file path in the system's temporary folder, removed at the end.
+class ScratchFile {
+public:
+    explicit ScratchFile(const char* name);
+    ~ScratchFile();
+    const wxString& Path() const { return path_; }
+    void Write(const std::string& bytes) const;
+    std::string Read() const;
+
+private:
+    wxString folder_;
+    wxString path_;
+};
