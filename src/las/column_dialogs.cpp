@@ -39,7 +39,6 @@ dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID id)
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
-    grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, NewControlId(), "Column", wxDefaultPosition, wxDefaultSize, 0,
                                "ID_STATICTEXT1"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
@@ -88,7 +87,7 @@ dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID id)
                               wxDefaultSize, 0, "ID_STATICTEXT1"),
              0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     column_ = MakeColumnChoice(this);
-    row->Add(column_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    row->Add(column_, 1, wxALL | wxEXPAND, 5);
     box->Add(row, 0, wxALL | wxEXPAND, 5);
     AddButtonRow(this, box);
 }

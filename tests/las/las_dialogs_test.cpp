@@ -1,0 +1,138 @@
+// The layouts of the dataset dialogs as the user sees them: titles, window
+// names, labels (trailing spaces included), control placement and ranges.
+#include <wx/checklst.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "gui_test.h"
+#include "las/column_dialogs.h"
+#include "las/las_list_dialog.h"
+#include "las/partial_log_dialog.h"
+
+namespace {
+
+using LasDialogs = FrameTest;
+
+wxString LabelOf(wxWindow* dialog, const char* name)
+{
+    auto* text = Find<wxStaticText>(dialog, name);
+    return text ? text->GetLabel() : wxString("<missing>");
+}
+
+int FlagsOf(wxWindow* window)
+{
+    wxSizer* sizer = window ? window->GetContainingSizer() : nullptr;
+    wxSizerItem* item = sizer ? sizer->GetItem(window) : nullptr;
+    return item ? item->GetFlag() : -1;
+}
+
+std::vector<wxString> ChoiceStrings(wxChoice* choice)
+{
+    const wxArrayString strings = choice->GetStrings();
+    return std::vector<wxString>(strings.begin(), strings.end());
+}
+
+// OK and Cancel with stock labels, and nothing else.
+void ExpectOkCancel(wxWindow* dialog)
+{
+    std::vector<int> ids;
+    for (wxWindow* child : dialog->GetChildren()) {
+        if (auto* button = dynamic_cast<wxButton*>(child))
+            ids.push_back(button->GetId());
+    }
+    EXPECT_EQ(ids.size(), 2u);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_OK), ids.end());
+    EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_CANCEL), ids.end());
+    auto* line = Find<wxStaticLine>(dialog, "ID_STATICLINE1");
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->IsVertical());
+}
+
+} // namespace
+
+TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
+{
+    dlgLasList lasList(frame);
+    dlgTemplateList templateList(frame);
+    const struct {
+        dlgLasList* dialog;
+        const char* label;
+    } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
+        EXPECT_EQ(c.dialog->GetName(), "id");
+        EXPECT_EQ(LabelOf(c.dialog, "ID_STATICTEXT1"), c.label);
+        auto* choice = Find<wxChoice>(c.dialog, "ID_CHOICE1");
+        ASSERT_NE(choice, nullptr);
+        EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
+        ExpectOkCancel(c.dialog);
+        c.dialog->Fill({"A", "B"});
+        c.dialog->Fill({"C", "D", "E"});
+        EXPECT_EQ(ChoiceStrings(choice), (std::vector<wxString>{"C", "D", "E"}));
+        EXPECT_EQ(c.dialog->GetSelectedIndex(), -1);
+        choice->SetSelection(2);
+        EXPECT_EQ(c.dialog->GetSelectedIndex(), 2);
+    }
+}
+
+TEST_F(LasDialogs, ColumnDialogsLayout)
+{
+    dlgLasColumnRename rename(frame);
+    EXPECT_EQ(rename.GetTitle(), "Tovrel++");
+    EXPECT_EQ(rename.GetName(), "id");
+    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT1"), "Column");
+    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT2"), "New Column Name");
+    auto* choice = Find<wxChoice>(&rename, "ID_CHOICE1");
+    auto* name = Find<wxTextCtrl>(&rename, "ID_TEXTCTRL1");
+    ASSERT_TRUE(choice && name);
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(choice->GetContainingSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(name->GetContainingSizer(), grid);
+    EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
+    EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
+    ExpectOkCancel(&rename);
+
+    dlgLasColumnDelete remove(frame);
+    EXPECT_EQ(remove.GetTitle(), "Tovrel++");
+    EXPECT_EQ(remove.GetName(), "id");
+    EXPECT_EQ(LabelOf(&remove, "ID_STATICTEXT1"), "Delete Column       ");
+    auto* deleteChoice = Find<wxChoice>(&remove, "ID_CHOICE1");
+    ASSERT_NE(deleteChoice, nullptr);
+    EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
+    ExpectOkCancel(&remove);
+}
+
+TEST_F(LasDialogs, PartialLogDialogLayout)
+{
+    dlgPartialLog dialog(frame);
+    EXPECT_EQ(dialog.GetTitle(), "");
+    EXPECT_EQ(dialog.GetName(), "wxID_ANY");
+    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Partial Log Name");
+    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT2"), "First Row");
+    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Last Row            ");
+    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "Column included");
+    for (const char* spinName : {"ID_SPINCTRL1", "ID_SPINCTRL2"}) {
+        auto* spin = Find<wxSpinCtrl>(&dialog, spinName);
+        ASSERT_NE(spin, nullptr);
+        EXPECT_EQ(spin->GetMin(), 1);
+        EXPECT_EQ(spin->GetMax(), 1000000000);
+        EXPECT_EQ(spin->GetValue(), 1);
+        EXPECT_TRUE(FlagsOf(spin) & wxEXPAND);
+    }
+    auto* name = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* columns = Find<wxCheckListBox>(&dialog, "ID_CHECKLISTBOX1");
+    ASSERT_TRUE(name && columns);
+    EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
+    EXPECT_TRUE(FlagsOf(columns) & wxEXPAND);
+    EXPECT_EQ(columns->GetContainingSizer()->GetItem(columns)->GetMinSize(), wxSize(200, 100));
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(name->GetContainingSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_TRUE(grid->IsColGrowable(0));
+    ExpectOkCancel(&dialog);
+}
