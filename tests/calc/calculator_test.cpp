@@ -117,6 +117,17 @@ TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
     }
     EXPECT_EQ(history->GetSize().y, 150);
     EXPECT_EQ(formula->GetMinSize(), wxSize(300, 100));
+
+    for (const char* name : {"ID_STATICTEXT3", "ID_STATICTEXT4", "ID_STATICTEXT5"}) {
+        const wxFont font = Find<wxStaticText>(dialog, name)->GetFont();
+        EXPECT_TRUE(font.GetUnderlined()) << name;
+        EXPECT_EQ(font.GetPointSize(), 10) << name;
+    }
+    const wxWindow* courier[] = {history, formula, Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")};
+    for (const wxWindow* window : courier) {
+        EXPECT_EQ(window->GetFont().GetPointSize(), 10) << window->GetName();
+        EXPECT_EQ(window->GetFont().GetFaceName(), "Courier New") << window->GetName();
+    }
     EXPECT_EQ(grid->GetMinSize(), wxSize(100, 150));
 }
 
