@@ -1,6 +1,5 @@
 // The calculator command and the Help menu.
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
 #include "app/about_dialog.h"
 #include "app/help_dialog.h"
@@ -26,12 +25,11 @@ void OrvaneFrame::OnAdvanceLogCalculator(wxCommandEvent&)
         return;
     }
 
+    // No busy cursor of its own: the formula is parsed once and evaluated
+    // quickly; the grid fill below shows one.
     LasData& dataset = project_.datasets[index];
-    wxString error;
-    {
-        wxBusyCursor busy;
-        error = AddFormulaColumn(dataset, calculator_->GetFormula(), calculator_->GetResultName());
-    }
+    const wxString error =
+        AddFormulaColumn(dataset, calculator_->GetFormula(), calculator_->GetResultName());
     if (!error.empty()) {
         // The history is kept as it was on disk: a formula that does not
         // parse is not worth remembering yet.

@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
+#include <wx/treectrl.h>
 
 #include "calc_test_util.h"
 
@@ -64,6 +65,14 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -1998.5, 240.0, 200.0}));
     EXPECT_EQ(FileBytes(kHistory), "X1*2\r\n");
+    // The dataset page shows the new column at once.
+    wxWindow* page = Find<wxPanel>(frame, "ID_PANEL5");
+    wxGrid* values = Find<wxGrid>(page, "ID_GRID1");
+    ASSERT_EQ(values->GetNumberCols(), 4);
+    EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");
+    wxTreeCtrl* columns = Find<wxTreeCtrl>(page, "ID_TREECTRL2");
+    EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
+              (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
 
     // The next run proposes the next column index.
     RunCalculator(ExpectCalculator([&](dlgCalculator* dialog) {

@@ -3,6 +3,7 @@
 #include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 #include <wx/html/htmlwin.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "app/help_dialog.h"
@@ -86,6 +87,48 @@ TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
     two.DeleteColumn(2);
     dialog->SetVariables(two);
     EXPECT_EQ(grid->GetNumberRows(), 2);
+}
+
+TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
+{
+    wxButton* first = Find<wxButton>(dialog, "ID_BUTTON2");
+    ASSERT_NE(first, nullptr);
+    wxSizer* row = first->GetContainingSizer();
+    ASSERT_NE(row, nullptr);
+    std::vector<wxString> order;
+    for (const wxSizerItem* item : row->GetChildren()) {
+        wxWindow* button = item->GetWindow();
+        ASSERT_NE(button, nullptr);
+        order.push_back(button->GetName() + " " + button->GetLabel());
+        const int width = button->GetLabel() == "log10" ? 35 : button->GetLabel() == "More.." ? 50 : 30;
+        EXPECT_EQ(button->GetSize(), wxSize(width, 30)) << button->GetName();
+        EXPECT_EQ(item->GetBorder(), 5);
+        EXPECT_EQ(item->GetFlag() & wxALL, wxALL);
+    }
+    EXPECT_EQ(order, (std::vector<wxString>{
+        "ID_BUTTON2 *", "ID_BUTTON5 /", "ID_BUTTON4 +", "ID_BUTTON6 -", "ID_BUTTON7 log10",
+        "ID_BUTTON8 x^y", "ID_BUTTON9 sin", "ID_BUTTON10 cos", "ID_BUTTON12 tan",
+        "ID_BUTTON13 if..", "ID_BUTTON14 (", "ID_BUTTON15 )", "ID_BUTTON3 More.."}));
+    // The side buttons are 50 wide, or as wide as their longest label line
+    // needs where the theme's font would otherwise cut it.
+    for (const char* name : {"ID_BUTTON17", "ID_BUTTON18", "ID_BUTTON1", "ID_BUTTON11"}) {
+        const int width = Find<wxButton>(dialog, name)->GetSize().x;
+        EXPECT_TRUE(width >= 50 && width <= 80) << name << " " << width;
+    }
+    EXPECT_EQ(history->GetSize().y, 150);
+    EXPECT_EQ(formula->GetMinSize(), wxSize(300, 100));
+
+    for (const char* name : {"ID_STATICTEXT3", "ID_STATICTEXT4", "ID_STATICTEXT5"}) {
+        const wxFont font = Find<wxStaticText>(dialog, name)->GetFont();
+        EXPECT_TRUE(font.GetUnderlined()) << name;
+        EXPECT_EQ(font.GetPointSize(), 10) << name;
+    }
+    const wxWindow* courier[] = {history, formula, Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")};
+    for (const wxWindow* window : courier) {
+        EXPECT_EQ(window->GetFont().GetPointSize(), 10) << window->GetName();
+        EXPECT_EQ(window->GetFont().GetFaceName(), "Courier New") << window->GetName();
+    }
+    EXPECT_EQ(grid->GetMinSize(), wxSize(100, 150));
 }
 
 TEST_F(CalculatorDialog, OperatorButtonsAppendTheirTextAtTheEnd)

@@ -111,7 +111,7 @@ TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
     EXPECT_EQ(t.GetName(), "New Template");
     EXPECT_TRUE(t.Loaded);
     EXPECT_EQ(t.AxisY, "DEPT");
-    EXPECT_EQ(t.nTrack, 3);
+    EXPECT_EQ(t.nTrack, 4);
     EXPECT_TRUE(t.GetTreeItem().IsOk());
 }
 

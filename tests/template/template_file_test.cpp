@@ -379,15 +379,35 @@ TEST(TemplateRead, TheDefaultTemplateReadsWithoutAMessageAndIsWrittenAsItStands)
     ASSERT_TRUE(t.Read(path, recorder.reporter()));
     EXPECT_EQ(recorder.Texts(), std::vector<wxString>{});
     EXPECT_EQ(t.AxisY, "DEPT");
-    ASSERT_EQ(t.nTrack, 3);
-    std::vector<wxString> curves;
-    for (const TemplateTrack& track : t.Tracks)
-        for (const TemplateCurve& curve : track.Curves)
-            curves.push_back(curve.NameX + (curve.Logaritmic ? " log" : "") + (curve.Reverse ? " rev" : ""));
-    EXPECT_EQ(curves, (std::vector<wxString>{"GR", "CALI", "ILD log", "ILM log", "RHOB", "NPHI rev"}));
-    ASSERT_EQ(t.Tracks[0].Areas.size(), 1u);
-    EXPECT_EQ(t.Tracks[0].Areas[0].CurveLeft, "$LEFT_BORDER");
-    EXPECT_EQ(t.Tracks[0].Areas[0].CurveRight, "GR");
+    // Gamma ray | depth | resistivity | density and neutron, side by side.
+    ASSERT_EQ(t.nTrack, 4);
+    std::vector<wxString> tracks;
+    double right = t.Tracks[0].PosX;
+    for (const TemplateTrack& track : t.Tracks) {
+        EXPECT_EQ(track.PosX, right) << "tracks touch";
+        right = track.PosX + track.Width;
+        wxString text = "|";
+        for (const TemplateCurve& curve : track.Curves) {
+            text += " " + curve.NameX + (curve.Logaritmic ? " log" : "") + (curve.Reverse ? " rev" : "");
+            // Depth labels stand left of their track: only the resistivity
+            // curve shows them, inside the depth track.
+            EXPECT_EQ(curve.GridY.MacroLabelShown, curve.NameX == "ILD") << curve.NameX;
+            EXPECT_FALSE(curve.GridY.MicroLabelShown) << curve.NameX;
+            EXPECT_EQ(curve.NameY, "DEPT");
+        }
+        for (const TemplateArea& area : track.Areas)
+            text += " [" + area.CurveLeft + ">" + area.CurveRight + "]";
+        tracks.push_back(text);
+    }
+    EXPECT_EQ(tracks, (std::vector<wxString>{"| GR [$LEFT_BORDER>GR]", "|", "| ILD log ILM log",
+                                             "| RHOB NPHI rev [RHOB>NPHI]"}));
+    EXPECT_EQ(t.Tracks[1].Width, 60);
+    const TemplateCurve& neutron = t.Tracks[3].Curves[1];
+    EXPECT_EQ(neutron.ScaleXMin, -0.15);
+    EXPECT_EQ(neutron.ScaleXMax, 0.45);
+    const TemplateCurve& resistivity = t.Tracks[2].Curves[0];
+    EXPECT_EQ(resistivity.ScaleXMin, 0.2);
+    EXPECT_EQ(resistivity.ScaleXMax, 2000);
 
     ScratchDir dir;
     t.Write(dir.File("again.template"));
