@@ -204,7 +204,10 @@ wxString dlgCalculator::GetFormula() const
 
 void dlgCalculator::LoadHistory(const wxString& path)
 {
-    for (wxString line : ReadFormulaLines(path)) {
+    const auto lines = ReadFormulaLines(path);
+    if (!lines)
+        return;
+    for (wxString line : *lines) {
         line.Trim(true).Trim(false);
         if (!line.empty())
             history_->Append(line);
@@ -219,10 +222,12 @@ bool dlgCalculator::SaveHistory(const wxString& path) const
 
 void dlgCalculator::LoadFormulaFile(const wxString& path)
 {
-    if (!wxFileExists(path))
+    // An unreadable file leaves the formula box as it was.
+    const auto lines = ReadFormulaLines(path);
+    if (!lines)
         return;
     wxString text;
-    for (const wxString& line : ReadFormulaLines(path))
+    for (const wxString& line : *lines)
         text += line + "\n";
     formula_->SetValue(text);
 }

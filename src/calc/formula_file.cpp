@@ -7,14 +7,14 @@
 #include <wx/log.h>
 #include <wx/textfile.h>
 
-std::vector<wxString> ReadFormulaLines(const wxString& path)
+std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
 {
     std::vector<wxString> lines;
     if (!wxFileExists(path))
-        return lines;
+        return std::nullopt;
     wxTextFile file;
     if (!file.Open(path, wxConvAuto()))
-        return lines;
+        return std::nullopt;
     lines.reserve(file.GetLineCount());
     for (size_t i = 0; i < file.GetLineCount(); ++i)
         lines.push_back(file[i]);

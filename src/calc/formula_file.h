@@ -3,13 +3,14 @@
 // encoding wxConvAuto detects and any line end when read.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <wx/string.h>
 
-// Every line of the file, as read (not trimmed). A missing or unreadable
-// file gives no lines.
-std::vector<wxString> ReadFormulaLines(const wxString& path);
+// Every line of the file, as read (not trimmed); nothing when the file is
+// missing or cannot be read, so a caller never mistakes it for an empty file.
+std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path);
 
 // Writes the lines through a temporary file beside the target, renamed over
 // it only when complete, so a failed write never leaves half a file. Creates

@@ -86,7 +86,7 @@ TEST_F(FormulaFile, ReadsAnyLineEndAndEncoding)
         Write(Path("in.FORMULA"), bytes);
         EXPECT_EQ(ReadFormulaLines(Path("in.FORMULA")), expected) << bytes;
     }
-    EXPECT_TRUE(ReadFormulaLines(Path("missing.FORMULA")).empty());
+    EXPECT_FALSE(ReadFormulaLines(Path("missing.FORMULA")).has_value());
 }
 
 TEST_F(FormulaFile, AFailedWriteKeepsTheOldFile)
