@@ -43,10 +43,7 @@ void OrvaneFrame::OnExportLas(wxCommandEvent&)
         return;
     }
     const wxString path = AskForPath(FileRequest{this, "Export Las", "LAS File|*.LAS", true});
-    if (path.empty())
-        return;
-    if (wxFileName::Exists(path) &&
-        wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, this) != wxYES)
+    if (path.empty() || !ConfirmOverwrite(this, path))
         return;
     // The writer replaces the old file only once the new one is complete;
     // a failure is reported through the toolkit's log.

@@ -21,18 +21,12 @@ Reporter MessageBoxReporter(wxWindow* parent)
 }
 
 // Asks for the export path and, if the file is there, whether to replace
-// it; empty when the user stopped. The file itself is replaced only by the
-// completed write (a temporary file renamed over it).
+// it; empty when the user stopped.
 wxString AskForExportPath(wxWindow* parent)
 {
     const wxString path =
         AskForPath(FileRequest{parent, "Save Template As", "Tovrel++ Template|*.template", true});
-    if (path.empty())
-        return path;
-    if (wxFileName::FileExists(path) &&
-        wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, parent) != wxYES)
-        return wxString();
-    return path;
+    return !path.empty() && ConfirmOverwrite(parent, path) ? path : wxString();
 }
 
 } // namespace

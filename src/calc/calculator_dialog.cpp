@@ -270,12 +270,8 @@ void dlgCalculator::OnExportHistory(wxCommandEvent&)
     const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true});
     if (path.empty())
         return;
-    // The old file is replaced only once the new one is complete.
-    if (wxFileExists(path)
-        && wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, this)
-               != wxYES)
-        return;
-    SaveHistory(path);
+    if (ConfirmOverwrite(this, path))
+        SaveHistory(path);
 }
 
 void dlgCalculator::OnLoadFormulaFile(wxCommandEvent&)

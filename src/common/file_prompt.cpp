@@ -1,6 +1,8 @@
 #include "common/file_prompt.h"
 
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
 
 namespace {
 FilePrompt& Prompt()
@@ -25,4 +27,10 @@ wxString AskForPath(const FileRequest& request)
     if (dialog.ShowModal() != wxID_OK)
         return wxString();
     return dialog.GetPath();
+}
+
+bool ConfirmOverwrite(wxWindow* parent, const wxString& path)
+{
+    return !wxFileExists(path) ||
+           wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
 }

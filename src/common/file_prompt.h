@@ -20,6 +20,11 @@ struct FileRequest {
 // or an empty text when the user cancelled.
 wxString AskForPath(const FileRequest& request);
 
+// Whether a save to `path` may go ahead: yes when no file is there, else the
+// user's answer to "File already exists. Overwrite file?". The old file is
+// replaced only once the new one is complete, so nothing is deleted here.
+bool ConfirmOverwrite(wxWindow* parent, const wxString& path);
+
 using FilePrompt = std::function<wxString(const FileRequest&)>;
 // Replaces the prompt (tests); an empty function restores the file dialog.
 void SetFilePrompt(FilePrompt prompt);
