@@ -253,6 +253,8 @@ void OrvaneFrame::ConnectEvents()
 {
     projectTree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &OrvaneFrame::OnTreeItemActivated, this);
     projectTree_->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &OrvaneFrame::OnTreeItemRightClick, this);
+    projectTree_->Bind(wxEVT_RIGHT_DOWN, &OrvaneFrame::OnTreeRightDown, this);
+    projectTree_->Bind(wxEVT_TREE_SEL_CHANGING, &OrvaneFrame::OnTreeSelectionChanging, this);
     editColumnButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnEditColumnName, this);
     deleteColumnButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnDeleteColumn, this);
     calculatorButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnAdvanceLogCalculator, this);

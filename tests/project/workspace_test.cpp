@@ -295,3 +295,31 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
     EXPECT_TRUE(PageShown("ID_PANEL6"));
 }
+
+TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
+{
+    AddDatasets({"A", "B"});
+    wxTreeCtrl* tree = ProjectTree();
+    tree->SelectItem(DatasetNode(0));
+    const struct {
+        wxTreeItemId node;
+        std::size_t menus;
+    } cases[] = {{DatasetNode(1), 1u}, {Folder(2), 0u}};
+    for (const auto& c : cases) {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(c.node, rect, true));
+        RecordedPopups popups;
+        wxMouseEvent press(wxEVT_RIGHT_DOWN);
+        press.SetEventObject(tree);
+        press.SetPosition(rect.GetPosition() + wxPoint(2, rect.height / 2));
+        press.m_rightDown = true;
+        tree->ProcessWindowEvent(press);
+        EXPECT_EQ(popups.Menus().size(), c.menus);
+        EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
+        EXPECT_TRUE(PageShown("ID_PANEL6"));
+    }
+    EXPECT_EQ(project().menuIndex, 1);
+    // A left click still selects.
+    tree->SelectItem(DatasetNode(1));
+    EXPECT_EQ(tree->GetSelection(), DatasetNode(1));
+}
