@@ -123,6 +123,9 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
 
     auto* picture = Find<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
     EXPECT_EQ(picture->GetSize(), wxSize(100, 100));
+    // At the top left of its row, beside the taller text column.
+    EXPECT_EQ(picture->GetPosition(), wxPoint(5, 5));
+    EXPECT_GT(Find<wxTextCtrl>(shown, "ID_TEXTCTRL1")->GetPosition().x, 105);
     if (wxFileExists("./Images/me.png")) {
         ASSERT_TRUE(picture->GetBitmap().IsOk());
         EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(100, 100));
