@@ -68,6 +68,11 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
     itemMenu_->Append(ids_.itemDelete, "Delete");
 
     ResetTree();
+    project_.projectFile.clear();
+    project_.currentPlot = -1;
+    project_.currentDataset = -1;
+    project_.currentTemplate = -1;
+    project_.menuIndex = -1;
     ShowPage(ItemKind::None);
 
     partialLogDialog_ = new dlgPartialLog(this);

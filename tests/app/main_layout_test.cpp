@@ -184,6 +184,21 @@ TEST_F(MainLayout, StatusBarHasOneFieldAndNoSizeGrip)
     EXPECT_EQ(frame->GetStatusBarPane(), 0);
 }
 
+TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
+{
+    EXPECT_FALSE(frame->GetIcons().IsEmpty());
+    EXPECT_TRUE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX));
+    const Project& project = frame->GetProject();
+    EXPECT_TRUE(project.projectFile.empty());
+    EXPECT_EQ(project.currentPlot, -1);
+    EXPECT_EQ(project.currentDataset, -1);
+    EXPECT_EQ(project.currentTemplate, -1);
+    EXPECT_EQ(project.menuIndex, -1);
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+}
+
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)
 {
     const std::type_info* expected[] = {&typeid(dlgPartialLog),      &typeid(dlgLasList),
