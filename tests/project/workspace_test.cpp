@@ -369,3 +369,19 @@ TEST_F(Workspace, RenameDialogLayout)
     newName->SetValue("  deep ");
     EXPECT_EQ(dialog.GetNewName(), "  deep ");
 }
+
+TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
+{
+    AddDatasets({"A"});
+    wxTreeCtrl* tree = ProjectTree();
+    tree->SelectItem(DatasetNode(0));
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(project().currentDataset, -1);
+
+    wxKeyEvent enter(wxEVT_CHAR);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(tree);
+    tree->ProcessWindowEvent(enter);
+    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(project().currentDataset, 0);
+}
