@@ -51,7 +51,7 @@ dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID id)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* picture = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition,
                                        wxSize(100, 100), wxBORDER_STATIC, "ID_STATICBITMAP1");
-    row->Add(picture, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
+    row->Add(picture, 0, wxTOP | wxBOTTOM | wxLEFT, 5);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* title = new wxStaticText(this, wxID_ANY, "Tovrel++ 2011.1", wxDefaultPosition, wxDefaultSize,

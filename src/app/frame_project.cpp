@@ -122,8 +122,27 @@ void OrvaneFrame::OnTreeItemActivated(wxTreeEvent& event)
     }
 }
 
+// The tree control selects the node under a right press before it reports
+// the right-click; the item menu works on the clicked node without selecting
+// it, so that selection change is refused.
+void OrvaneFrame::OnTreeRightDown(wxMouseEvent& event)
+{
+    treeRightDown_ = true;
+    CallAfter([this] { treeRightDown_ = false; }); // also when no node was hit
+    event.Skip();
+}
+
+void OrvaneFrame::OnTreeSelectionChanging(wxTreeEvent& event)
+{
+    if (treeRightDown_)
+        event.Veto();
+    else
+        event.Skip();
+}
+
 void OrvaneFrame::OnTreeItemRightClick(wxTreeEvent& event)
 {
+    treeRightDown_ = false;
     const TreeNode node = event.GetItem().GetID();
     project_.menuKind = project_.KindOf(node);
     if (project_.menuKind == ItemKind::None)

@@ -68,6 +68,11 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
     itemMenu_->Append(ids_.itemDelete, "Delete");
 
     ResetTree();
+    project_.projectFile.clear();
+    project_.currentPlot = -1;
+    project_.currentDataset = -1;
+    project_.currentTemplate = -1;
+    project_.menuIndex = -1;
     ShowPage(ItemKind::None);
 
     partialLogDialog_ = new dlgPartialLog(this);
@@ -253,6 +258,8 @@ void OrvaneFrame::ConnectEvents()
 {
     projectTree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &OrvaneFrame::OnTreeItemActivated, this);
     projectTree_->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &OrvaneFrame::OnTreeItemRightClick, this);
+    projectTree_->Bind(wxEVT_RIGHT_DOWN, &OrvaneFrame::OnTreeRightDown, this);
+    projectTree_->Bind(wxEVT_TREE_SEL_CHANGING, &OrvaneFrame::OnTreeSelectionChanging, this);
     editColumnButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnEditColumnName, this);
     deleteColumnButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnDeleteColumn, this);
     calculatorButton_->Bind(wxEVT_BUTTON, &OrvaneFrame::OnAdvanceLogCalculator, this);

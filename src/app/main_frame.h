@@ -13,6 +13,7 @@ class wxButton;
 class wxChoice;
 class wxGrid;
 class wxMenu;
+class wxMouseEvent;
 class wxPanel;
 class wxStaticText;
 class wxStatusBar;
@@ -72,6 +73,8 @@ private:
     // frame_project.cpp
     void OnTreeItemActivated(wxTreeEvent& event);
     void OnTreeItemRightClick(wxTreeEvent& event);
+    void OnTreeRightDown(wxMouseEvent& event);
+    void OnTreeSelectionChanging(wxTreeEvent& event);
     void OnItemRename(wxCommandEvent& event);
     void OnItemDuplicate(wxCommandEvent& event);
     void OnItemDelete(wxCommandEvent& event);
@@ -104,6 +107,9 @@ private:
 
     Project project_;
     MenuIds ids_{};
+    // Set while the tree handles a right mouse press, which must not move
+    // its selection.
+    bool treeRightDown_ = false;
 
     wxTreeCtrl* projectTree_ = nullptr;      // ID_TREECTRL1
     wxPanel* container_ = nullptr;           // ID_PANEL1

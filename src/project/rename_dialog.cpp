@@ -35,7 +35,6 @@ dlgRenameTree::dlgRenameTree(wxWindow* parent, wxWindowID id)
     box->Add(buttons, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT, 5);
     SetSizer(box);
     box->Fit(this);
-    box->SetSizeHints(this);
 }
 
 void dlgRenameTree::SetItemName(const wxString& name)

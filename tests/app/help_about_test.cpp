@@ -69,7 +69,11 @@ TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
     EXPECT_EQ(help.GetTitle(), "Tovrel++");
     EXPECT_TRUE(help.HasFlag(wxRESIZE_BORDER));
     EXPECT_TRUE(help.HasFlag(wxMAXIMIZE_BOX));
+    EXPECT_TRUE(help.HasFlag(wxMINIMIZE_BOX));
+    EXPECT_TRUE(help.HasFlag(wxCLOSE_BOX));
     wxHtmlWindow* html = Find<wxHtmlWindow>(&help, "ID_HTMLWINDOW1");
+    EXPECT_TRUE(html->HasFlag(wxHW_SCROLLBAR_AUTO));
+    EXPECT_EQ(help.GetMinClientSize(), html->GetSize() + wxSize(10, 10)) << "takes its box's minimum";
     const wxSize before = html->GetSize();
     EXPECT_GE(before.x, 600);
     help.SetSize(help.GetSize() + wxSize(200, 100));
@@ -106,9 +110,16 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     EXPECT_EQ(title->GetLabel(), "Tovrel++ 2011.1");
     EXPECT_EQ(title->GetBackgroundColour(), wxColour(74, 126, 247));
     EXPECT_EQ(title->GetFont().GetPointSize(), 16);
+    EXPECT_EQ(title->GetFont().GetFaceName(), "Broadway");
+    EXPECT_TRUE(title->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
     auto* description = Find<wxTextCtrl>(shown, "ID_TEXTCTRL1");
     EXPECT_TRUE(description->IsMultiLine());
     EXPECT_FALSE(description->IsEditable());
+    EXPECT_EQ(description->GetFont().GetPointSize(), 10);
+    EXPECT_EQ(description->GetFont().GetFaceName(), "Courier New");
+    for (long style : std::initializer_list<long>{wxTE_CENTRE, wxTE_WORDWRAP, wxTE_NO_VSCROLL,
+                                                  wxFULL_REPAINT_ON_RESIZE})
+        EXPECT_TRUE(description->HasFlag(style)) << style;
     EXPECT_TRUE(description->GetValue().Contains("well-log data"));
     EXPECT_TRUE(description->GetValue().Contains("log calculation"));
     EXPECT_TRUE(description->GetValue().Contains("log plotting"));
@@ -116,6 +127,7 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
         auto* line = Find<wxStaticText>(shown, name);
         EXPECT_EQ(line->GetForegroundColour(), wxColour(28, 13, 213)) << name;
         EXPECT_EQ(line->GetFont().GetPointSize(), 11) << name;
+        EXPECT_EQ(line->GetFont().GetFaceName(), "Californian FB") << name;
         EXPECT_FALSE(line->GetLabel().empty()) << name;
     }
     EXPECT_TRUE(Find<wxStaticText>(shown, "ID_STATICTEXT2")->GetFont().GetUnderlined());
@@ -123,6 +135,9 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
 
     auto* picture = Find<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
     EXPECT_EQ(picture->GetSize(), wxSize(100, 100));
+    // At the top left of its row, beside the taller text column.
+    EXPECT_EQ(picture->GetPosition(), wxPoint(5, 5));
+    EXPECT_GT(Find<wxTextCtrl>(shown, "ID_TEXTCTRL1")->GetPosition().x, 105);
     if (wxFileExists("./Images/me.png")) {
         ASSERT_TRUE(picture->GetBitmap().IsOk());
         EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(100, 100));

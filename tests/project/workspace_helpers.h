@@ -66,6 +66,11 @@ protected:
     {
         EXPECT_EQ(dialog->GetMessage(), message_);
         EXPECT_EQ(dialog->GetCaption(), caption_);
+        // Questions have Yes and No, notices only OK.
+        const long style = dialog->GetMessageDialogStyle();
+        const bool question = answer_ == wxID_YES || answer_ == wxID_NO;
+        EXPECT_EQ((style & wxYES_NO) == wxYES_NO, question) << message_;
+        EXPECT_EQ((style & wxCANCEL) != 0, false) << message_;
         return answer_;
     }
 

@@ -5,6 +5,8 @@
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "gui_test.h"
@@ -294,4 +296,92 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
     EXPECT_TRUE(PageShown("ID_PANEL6"));
+}
+
+TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
+{
+    AddDatasets({"A", "B"});
+    wxTreeCtrl* tree = ProjectTree();
+    tree->SelectItem(DatasetNode(0));
+    const struct {
+        wxTreeItemId node;
+        std::size_t menus;
+    } cases[] = {{DatasetNode(1), 1u}, {Folder(2), 0u}};
+    for (const auto& c : cases) {
+        wxRect rect;
+        ASSERT_TRUE(tree->GetBoundingRect(c.node, rect, true));
+        RecordedPopups popups;
+        wxMouseEvent press(wxEVT_RIGHT_DOWN);
+        press.SetEventObject(tree);
+        press.SetPosition(rect.GetPosition() + wxPoint(2, rect.height / 2));
+        press.m_rightDown = true;
+        tree->ProcessWindowEvent(press);
+        EXPECT_EQ(popups.Menus().size(), c.menus);
+        EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
+        EXPECT_TRUE(PageShown("ID_PANEL6"));
+    }
+    EXPECT_EQ(project().menuIndex, 1);
+    // A left click still selects.
+    tree->SelectItem(DatasetNode(1));
+    EXPECT_EQ(tree->GetSelection(), DatasetNode(1));
+}
+
+TEST_F(Workspace, RenameDialogLayout)
+{
+    dlgRenameTree dialog(frame);
+    EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
+    EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
+    auto* itemName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* newName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    EXPECT_FALSE(itemName->IsEditable());
+    EXPECT_TRUE(newName->IsEditable());
+    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_GE(itemName->GetSize().x, 200);
+    // Both boxes fill the growable second column.
+    EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());
+    EXPECT_EQ(newName->GetSize().x, itemName->GetSize().x);
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(itemName->GetContainingSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_TRUE(grid->IsColGrowable(1));
+    EXPECT_FALSE(grid->IsColGrowable(0));
+    wxWindow* ok = wxWindow::FindWindowById(wxID_OK, &dialog);
+    wxWindow* cancel = wxWindow::FindWindowById(wxID_CANCEL, &dialog);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    // The button row: right-aligned, margin 5 at top, bottom and left.
+    wxSizer* box = dialog.GetSizer();
+    ASSERT_EQ(box->GetItemCount(), 3u);
+    wxSizerItem* row = box->GetItem(2);
+    ASSERT_TRUE(row->IsSizer());
+    EXPECT_NE(row->GetSizer()->GetItem(ok, true), nullptr);
+    EXPECT_EQ(row->GetFlag(), wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT);
+    EXPECT_EQ(row->GetBorder(), 5);
+    EXPECT_EQ(box->GetItem(std::size_t{0})->GetFlag(), wxALL | wxEXPAND);
+    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "ID_STATICLINE1");
+    EXPECT_EQ(box->GetItem(1)->GetFlag(), wxEXPAND);
+    // Fitted to its box.
+    EXPECT_EQ(dialog.GetClientSize(), box->GetMinSize());
+
+    dialog.SetItemName("well-7");
+    EXPECT_EQ(itemName->GetValue(), "well-7");
+    newName->SetValue("  deep ");
+    EXPECT_EQ(dialog.GetNewName(), "  deep ");
+}
+
+TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
+{
+    AddDatasets({"A"});
+    wxTreeCtrl* tree = ProjectTree();
+    tree->SelectItem(DatasetNode(0));
+    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(project().currentDataset, -1);
+
+    wxKeyEvent enter(wxEVT_CHAR);
+    enter.m_keyCode = WXK_RETURN;
+    enter.SetEventObject(tree);
+    tree->ProcessWindowEvent(enter);
+    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(project().currentDataset, 0);
 }

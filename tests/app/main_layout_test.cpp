@@ -1,0 +1,219 @@
+// The main window's layout: how each control sits in its sizer, its fonts,
+// colours and styles, the status bar, and the dialogs it creates at start-up.
+#include <typeinfo>
+
+#include <wx/choice.h>
+#include <wx/grid.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+
+#include "app/about_dialog.h"
+#include "app/help_dialog.h"
+#include "calc/calculator_dialog.h"
+#include "gui_test.h"
+#include "las/column_dialogs.h"
+#include "las/las_list_dialog.h"
+#include "las/partial_log_dialog.h"
+#include "project/rename_dialog.h"
+
+namespace {
+
+using MainLayout = FrameTest;
+
+struct Placement {
+    int proportion;
+    int flags; // sides, wxEXPAND and alignment
+    int border;
+};
+
+// How `window` sits in the sizer that holds it.
+Placement PlacementOf(wxWindow* window)
+{
+    wxSizer* sizer = window->GetContainingSizer();
+    EXPECT_NE(sizer, nullptr) << window->GetName();
+    if (sizer == nullptr)
+        return {-1, -1, -1};
+    wxSizerItem* item = sizer->GetItem(window);
+    return {item->GetProportion(), item->GetFlag(), item->GetBorder()};
+}
+
+void ExpectPlacement(wxWindow* window, const Placement& expected)
+{
+    const Placement got = PlacementOf(window);
+    EXPECT_EQ(got.proportion, expected.proportion) << window->GetName();
+    EXPECT_EQ(got.flags, expected.flags) << window->GetName();
+    EXPECT_EQ(got.border, expected.border) << window->GetName();
+}
+
+} // namespace
+
+TEST_F(MainLayout, ProjectTreeStyleFontAndColour)
+{
+    wxTreeCtrl* tree = ProjectTree();
+    EXPECT_TRUE(tree->HasFlag(wxTR_HAS_BUTTONS));
+    EXPECT_TRUE(tree->HasFlag(wxTR_LINES_AT_ROOT));
+    EXPECT_FALSE(tree->HasFlag(wxTR_HIDE_ROOT));
+    EXPECT_FALSE(tree->HasFlag(wxTR_EDIT_LABELS));
+    EXPECT_FALSE(tree->HasFlag(wxTR_MULTIPLE));
+    EXPECT_EQ(tree->GetBorder(), wxBORDER_NONE);
+    EXPECT_EQ(tree->GetBackgroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
+    const wxFont font = tree->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 10);
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_BOLD);
+    EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_EQ(tree->GetSize().x, 200);
+    ExpectPlacement(tree, {0, wxEXPAND, 0});
+    ExpectPlacement(Find<wxPanel>(frame, "ID_PANEL1"), {1, wxALL | wxEXPAND, 5});
+    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL1")->HasFlag(wxTAB_TRAVERSAL));
+}
+
+TEST_F(MainLayout, PagesStackInTheContainerInOrder)
+{
+    wxSizer* pages = Find<wxPanel>(frame, "ID_PANEL1")->GetSizer();
+    ASSERT_NE(pages, nullptr);
+    const char* order[] = {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3", "ID_PANEL6"};
+    ASSERT_EQ(pages->GetItemCount(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(pages->GetItem(i)->GetWindow()->GetName(), order[i]);
+    for (const char* name : {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3"})
+        ExpectPlacement(Find<wxPanel>(frame, name), {1, wxEXPAND, 0});
+    ExpectPlacement(Find<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
+}
+
+TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
+{
+    auto* page = Find<wxPanel>(frame, "ID_PANEL4");
+    auto* row = dynamic_cast<wxFlexGridSizer*>(page->GetSizer()->GetItem(std::size_t{0})->GetSizer());
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetCols(), 7);
+    EXPECT_EQ(row->GetHGap(), 0);
+    EXPECT_EQ(row->GetVGap(), 0);
+    wxSizerItem* rowItem = page->GetSizer()->GetItem(std::size_t{0});
+    EXPECT_EQ(rowItem->GetProportion(), 0);
+    EXPECT_TRUE(rowItem->GetFlag() & wxEXPAND);
+    EXPECT_EQ(Find<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
+    EXPECT_EQ(Find<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
+    EXPECT_EQ(Find<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
+    const char* items[] = {"ID_STATICTEXT2", "ID_CHOICE1", "ID_STATICTEXT3", "ID_CHOICE2", "ID_BUTTON7"};
+    ASSERT_EQ(row->GetItemCount(), 5u);
+    for (std::size_t i = 0; i < 5; ++i) {
+        wxSizerItem* item = row->GetItem(i);
+        EXPECT_EQ(item->GetWindow()->GetName(), items[i]);
+        EXPECT_EQ(item->GetFlag() & (wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL),
+                  wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL) << items[i];
+        EXPECT_EQ(item->GetBorder(), 5) << items[i];
+    }
+    for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"})
+        EXPECT_EQ(Find<wxChoice>(page, name)->GetSize().x, 200) << name;
+}
+
+TEST_F(MainLayout, DatasetPageColumnAndGrid)
+{
+    auto* page = Find<wxPanel>(frame, "ID_PANEL5");
+    ExpectPlacement(Find<wxTreeCtrl>(page, "ID_TREECTRL2"), {1, wxALL | wxEXPAND, 5});
+    const std::pair<const char*, const char*> buttons[] = {{"ID_BUTTON1", "Edit Column Name"},
+                                                           {"ID_BUTTON3", "Delete Column"},
+                                                           {"ID_BUTTON8", "Advance Log Calculator"},
+                                                           {"ID_BUTTON4", "Create Partial Log"}};
+    wxSizer* column = Find<wxTreeCtrl>(page, "ID_TREECTRL2")->GetContainingSizer();
+    ASSERT_EQ(column->GetItemCount(), 5u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* button = Find<wxButton>(page, buttons[i].first);
+        EXPECT_EQ(column->GetItem(i + 1)->GetWindow(), button);
+        EXPECT_EQ(button->GetLabel(), buttons[i].second);
+        ExpectPlacement(button, {0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5});
+    }
+    auto* grid = Find<wxGrid>(page, "ID_GRID1");
+    ExpectPlacement(grid, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
+    EXPECT_TRUE(grid->IsEditable());
+    EXPECT_TRUE(grid->GridLinesEnabled());
+    EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectCells);
+}
+
+TEST_F(MainLayout, TemplatePageButtonColumn)
+{
+    auto* page = Find<wxPanel>(frame, "ID_PANEL3");
+    for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
+                                                             std::pair{"ID_BUTTON6", "Save As"}}) {
+        auto* control = Find<wxButton>(page, button.first);
+        EXPECT_EQ(control->GetLabel(), button.second);
+        ExpectPlacement(control, {1, wxBOTTOM, 5});
+        ASSERT_TRUE(control->GetBitmap().IsOk()) << button.first;
+        EXPECT_EQ(control->GetBitmap().GetSize(), wxSize(32, 32));
+    }
+    wxSizer* templateBox = page->GetSizer();
+    ASSERT_EQ(templateBox->GetItemCount(), 2u);
+    EXPECT_EQ(templateBox->GetItem(std::size_t{0})->GetProportion(), 1);
+    EXPECT_EQ(templateBox->GetItem(std::size_t{0})->GetFlag(), wxTOP | wxBOTTOM | wxLEFT | wxEXPAND);
+    wxSizerItem* buttonColumn = templateBox->GetItem(1);
+    EXPECT_EQ(buttonColumn->GetProportion(), 0);
+    EXPECT_EQ(buttonColumn->GetFlag() & wxALL, wxALL);
+    EXPECT_EQ(buttonColumn->GetBorder(), 5);
+    // The column stands at the right edge of the page, 5 pixels in.
+    frame->ShowPage(ItemKind::Template);
+    const int right = std::max(Find<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
+                               Find<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
+}
+
+TEST_F(MainLayout, WelcomeTextFontAndColour)
+{
+    auto* text = Find<wxStaticText>(Find<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1");
+    EXPECT_EQ(text->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
+    const wxFont font = text->GetFont();
+    EXPECT_EQ(font.GetPointSize(), 20);
+    EXPECT_EQ(font.GetFaceName(), "Californian FB");
+    EXPECT_EQ(font.GetWeight(), wxFONTWEIGHT_NORMAL);
+    EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
+    EXPECT_TRUE(text->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
+    ExpectPlacement(text, {1, wxALL | wxALIGN_TOP, 5});
+}
+
+TEST_F(MainLayout, StatusBarHasOneFieldAndNoSizeGrip)
+{
+    wxStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFieldsCount(), 1);
+    EXPECT_FALSE(bar->HasFlag(wxSTB_SIZEGRIP));
+    EXPECT_EQ(bar->GetField(0).GetStyle(), wxSB_NORMAL);
+    EXPECT_EQ(bar->GetField(0).GetWidth(), -1);
+    EXPECT_EQ(frame->GetStatusBarPane(), 0);
+}
+
+TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
+{
+    EXPECT_FALSE(frame->GetIcons().IsEmpty());
+    EXPECT_TRUE(frame->HasFlag(wxRESIZE_BORDER));
+    EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX));
+    const Project& project = frame->GetProject();
+    EXPECT_TRUE(project.projectFile.empty());
+    EXPECT_EQ(project.currentPlot, -1);
+    EXPECT_EQ(project.currentDataset, -1);
+    EXPECT_EQ(project.currentTemplate, -1);
+    EXPECT_EQ(project.menuIndex, -1);
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+}
+
+TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)
+{
+    const std::type_info* expected[] = {&typeid(dlgPartialLog),      &typeid(dlgLasList),
+                                        &typeid(dlgTemplateList),    &typeid(dlgLasColumnRename),
+                                        &typeid(dlgCalculator),      &typeid(dlgLasColumnDelete),
+                                        &typeid(dlgRenameTree),      &typeid(dlgAboutMe),
+                                        &typeid(dlgHelp)};
+    std::vector<const std::type_info*> created;
+    for (wxWindow* child : frame->GetChildren()) {
+        if (dynamic_cast<wxDialog*>(child) != nullptr) {
+            created.push_back(&typeid(*child));
+            EXPECT_FALSE(child->IsShown());
+        }
+    }
+    ASSERT_EQ(created.size(), std::size(expected));
+    for (std::size_t i = 0; i < created.size(); ++i)
+        EXPECT_EQ(*created[i], *expected[i]) << i;
+}
