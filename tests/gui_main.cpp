@@ -95,6 +95,9 @@ void FrameTest::TearDown()
     frame = nullptr;
 }
 
+void* HoldDisplay(); // display_wait.cpp
+void ReleaseDisplay(void* display);
+
 namespace {
 
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
@@ -136,7 +139,10 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv)) {
+    void* held = HoldDisplay();
+    const bool started = held != nullptr && wxEntryStart(argc, argv);
+    ReleaseDisplay(held);
+    if (!started) {
         std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
         return 1;
     }
