@@ -105,7 +105,10 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
         {"GR||GAPI|GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
     };
     EXPECT_EQ(entries, expected);
+}
 
+TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
+{
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
     const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
     ASSERT_EQ(sample.header.size(), 30u);
