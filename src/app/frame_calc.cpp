@@ -17,7 +17,8 @@ void OrvaneFrame::OnAdvanceLogCalculator(wxCommandEvent&)
     const int index = project_.currentDataset;
     if (index < 0 || index >= static_cast<int>(project_.datasets.size()))
         return;
-    const LasData shown = project_.datasets[index];
+    // The dialog only reads the column names: no copy of a log of a million rows.
+    const LasData& shown = project_.datasets[index];
     calculator_->SetVariables(shown);
     calculator_->SetResultName("Column" + FormatInteger(shown.GetColumnCount()));
     if (calculator_->ShowModal() != wxID_OK) {
