@@ -31,10 +31,7 @@ void OrvaneFrame::OnImportLas(wxCommandEvent&)
 
 void OrvaneFrame::OnExportLas(wxCommandEvent&)
 {
-    std::vector<wxString> names;
-    for (const LasData& dataset : project_.datasets)
-        names.push_back(dataset.GetName());
-    lasList_->Fill(names);
+    lasList_->Fill(project_.NamesOf(ItemKind::Dataset));
     if (lasList_->ShowModal() != wxID_OK)
         return;
     const int index = lasList_->GetSelectedIndex();

@@ -27,6 +27,15 @@ void SelectIfValid(wxChoice* choice, int index)
 
 } // namespace
 
+wxChoice* OrvaneFrame::ChoiceOf(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return datasetChoice_;
+    case ItemKind::Template: return templateChoice_;
+    default: return nullptr; // plots have no choice
+    }
+}
+
 void OrvaneFrame::ResetTree()
 {
     projectTree_->DeleteAllItems();
@@ -172,9 +181,7 @@ void OrvaneFrame::OnItemRename(wxCommandEvent&)
     if (node.IsOk())
         projectTree_->SetItemText(node, name);
 
-    wxChoice* choice = kind == ItemKind::Dataset    ? datasetChoice_
-                       : kind == ItemKind::Template ? templateChoice_
-                                                    : nullptr;
+    wxChoice* choice = ChoiceOf(kind);
     if (choice != nullptr && index < static_cast<int>(choice->GetCount())) {
         const int selected = choice->GetSelection();
         choice->SetString(index, name);
@@ -227,9 +234,7 @@ void OrvaneFrame::OnItemDelete(wxCommandEvent&)
         return;
     }
 
-    wxChoice* choice = kind == ItemKind::Dataset    ? datasetChoice_
-                       : kind == ItemKind::Template ? templateChoice_
-                                                    : nullptr;
+    wxChoice* choice = ChoiceOf(kind);
     if (choice != nullptr && index < static_cast<int>(choice->GetCount())) {
         const int selected = choice->GetSelection();
         choice->Delete(index);

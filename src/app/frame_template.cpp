@@ -55,10 +55,7 @@ void OrvaneFrame::OnImportTemplate(wxCommandEvent&)
 
 void OrvaneFrame::OnExportTemplate(wxCommandEvent&)
 {
-    std::vector<wxString> names;
-    for (const PlotTemplate& plotTemplate : project_.templates)
-        names.push_back(plotTemplate.GetName());
-    templateList_->Fill(names);
+    templateList_->Fill(project_.NamesOf(ItemKind::Template));
     if (templateList_->ShowModal() != wxID_OK)
         return;
     const int index = templateList_->GetSelectedIndex();

@@ -84,6 +84,8 @@ private:
     // After a removal: the first remaining item of that kind becomes the
     // current one, or the welcome page shows when none is left.
     void ShowFirstItemAfterRemoval(ItemKind kind);
+    // The plot page's choice that mirrors a kind's list; none for plots.
+    wxChoice* ChoiceOf(ItemKind kind) const;
     // frame_dataset.cpp
     void OnEditColumnName(wxCommandEvent& event);
     void OnDeleteColumn(wxCommandEvent& event);

@@ -62,6 +62,14 @@ wxString Project::NameOf(ItemKind kind, int index) const
     return wxString();
 }
 
+std::vector<wxString> Project::NamesOf(ItemKind kind) const
+{
+    std::vector<wxString> names;
+    for (int i = 0; i < CountOf(kind); ++i)
+        names.push_back(NameOf(kind, i));
+    return names;
+}
+
 TreeNode Project::NodeOf(ItemKind kind, int index) const
 {
     if (index < 0 || index >= CountOf(kind))

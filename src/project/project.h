@@ -42,6 +42,8 @@ public:
     int IndexOf(ItemKind kind, TreeNode node) const;
     int CountOf(ItemKind kind) const;
     wxString NameOf(ItemKind kind, int index) const;
+    // The names of every item of a kind, in list order.
+    std::vector<wxString> NamesOf(ItemKind kind) const;
     TreeNode NodeOf(ItemKind kind, int index) const;
     void SetNameOf(ItemKind kind, int index, const wxString& name);
 
