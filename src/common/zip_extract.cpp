@@ -132,7 +132,7 @@ bool ExtractZipFiles(const wxString& archive, const wxString& folder)
         }
     }
     if (zip.GetLastError() == wxSTREAM_READ_ERROR) {
-        wxLogError("Can not read zip entry in '%s'.", archive);
+        wxLogError("Can not read the zip archive '%s'.", archive);
         return false;
     }
     return true;

@@ -10,6 +10,8 @@
 //
 // Stops with false, after telling why through the error log, when:
 //   - the archive cannot be opened: "Can not open file '<archive>'.";
+//   - the archive's structure cannot be read: "Can not read the zip archive
+//     '<archive>'.";
 //   - a member cannot be read, or holds more bytes than it declares:
 //     "Can not read zip entry '<name>'.";
 //   - a member's file cannot be created (its folder was never made by a
