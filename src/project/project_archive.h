@@ -17,7 +17,8 @@
 //   Save / Save As / Yes at the exit prompt:
 //       const ProjectSaveResult saved = WriteProject(path, project);
 //       if (!saved) show saved.reason; the old file at `path` is untouched
-//       (and the exit prompt keeps the window open).
+//       (and the exit prompt keeps the window open). An existing file is
+//       replaced by the save itself: never delete it beforehand.
 //   Open:
 //       ResetProject(); ProjectContent content = ReadProject(path, reporter);
 //       add content.datasets, .templates, .plots through the workspace's add
