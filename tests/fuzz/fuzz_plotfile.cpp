@@ -1,6 +1,6 @@
 // libFuzzer target for the plot file reader: any bytes, read as a project's
-// PLOT/k.plot member. Indices must come out -1 or above, and the name
-// without control characters.
+// PLOT/k.plot member. A file that cannot be decoded is no plot; any other
+// gives indices of -1 or above and a name without control characters.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::optional<LogPlot> plot = ReadPlotFile(path);
     if (!plot)
-        __builtin_trap(); // an existing file is always read
+        return 0;
     if (plot->datasetIndex < -1 || plot->templateIndex < -1)
         __builtin_trap();
     for (const wxUniChar c : plot->name) {

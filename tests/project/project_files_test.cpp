@@ -69,12 +69,15 @@ TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
     }
 }
 
-TEST(ProjectFiles, AMissingPlotFileIsNoPlot)
+TEST(ProjectFiles, APlotFileThatCannotBeReadIsNoPlotAndIsReported)
 {
     ScratchFolder scratch;
+    const wxString undecodable = wxString(TOVREL_TEST_DIR) + "/project/fixtures/bom_invalid_utf8.plot";
     LogCollector log;
     EXPECT_FALSE(ReadPlotFile(scratch / "missing.plot").has_value());
-    EXPECT_FALSE(log.Messages().empty());
+    EXPECT_FALSE(ReadPlotFile(undecodable).has_value());
+    ASSERT_EQ(log.Messages().size(), 2u);
+    EXPECT_EQ(log.Messages()[1], "Can not decode file '" + undecodable + "'.");
 }
 
 TEST(ProjectFiles, IndexLinesEndWithTheEmptyLineAfterTheLastName)
