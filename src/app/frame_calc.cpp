@@ -2,7 +2,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/about_dialog.h"
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 #include "app/main_frame.h"
 #include "calc/calculator_dialog.h"
 #include "calc/formula_eval.h"

@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 
 #include "app/main_frame.h"
-#include "common/file_prompt.h"
+#include "ui/file_prompt.h"
 #include "las/las_list_dialog.h"
 
 void OrvaneFrame::OnImportLas(wxCommandEvent&)

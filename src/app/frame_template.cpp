@@ -3,7 +3,7 @@
 #include <wx/msgdlg.h>
 
 #include "app/main_frame.h"
-#include "common/file_prompt.h"
+#include "ui/file_prompt.h"
 #include "las/las_list_dialog.h"
 #include "template/template_editor.h"
 

@@ -15,7 +15,7 @@
 #include <wx/statusbr.h>
 
 #include "app/about_dialog.h"
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 #include "calc/calculator_dialog.h"
 #include "las/column_dialogs.h"
 #include "las/las_list_dialog.h"

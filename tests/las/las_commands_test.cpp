@@ -3,7 +3,7 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/las_list_dialog.h"
 #include "las_test_util.h"
 
@@ -41,7 +41,7 @@ public:
 protected:
     int OnInvoked(dlgLasList* dialog) const override
     {
-        wxChoice* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+        wxChoice* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
         if (!choice)
             return wxID_CANCEL;
         const wxArrayString names = choice->GetStrings();
@@ -78,7 +78,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = Find<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -111,7 +111,7 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     SendMenu(frame, frame->Ids().importLas);
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)

@@ -4,9 +4,9 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/column_dialogs.h"
-#include "workspace_helpers.h"
+#include "support/dataset_builder.h"
 
 using namespace ws;
 
@@ -14,8 +14,8 @@ namespace {
 
 class DatasetPage : public FrameTest {
 protected:
-    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
-    wxTreeCtrl* ColumnTree() { return Find<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxTreeCtrl* ColumnTree() { return FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
     LasData& Shown() { return frame->GetProject().datasets[frame->GetProject().currentDataset]; }
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
@@ -43,8 +43,8 @@ protected:
     void RenameColumn(int chosen, const wxString& typed, const ExpectMessage* message = nullptr)
     {
         auto answer = ExpectDialog<dlgLasColumnRename>([=](dlgLasColumnRename* dialog) {
-            auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
-            auto* name = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
+            auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+            auto* name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
             EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
             EXPECT_EQ(name->GetValue(), "");
             if (chosen >= 0) {
@@ -59,16 +59,16 @@ protected:
             return wxID_OK;
         });
         if (message != nullptr) {
-            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer, *message);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer, *message);
         } else {
-            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer);
         }
     }
     void DeleteColumn(int chosen)
     {
-        wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON3")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON3")),
                       ExpectDialog<dlgLasColumnDelete>([=](dlgLasColumnDelete* dialog) {
-                          auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+                          auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
                           if (chosen >= 0)
                               choice->SetSelection(chosen);
                           return wxID_OK;
@@ -184,7 +184,7 @@ TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
     frame->AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
-        wxTEST_DIALOG(Click(Find<wxButton>(frame, button)),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, button)),
                       ExpectDialog<wxDialog>([&](wxDialog*) {
                           shown = true;
                           return wxID_CANCEL;

@@ -9,9 +9,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "project/rename_dialog.h"
-#include "workspace_helpers.h"
+#include "support/dataset_builder.h"
 
 using namespace ws;
 
@@ -20,9 +20,9 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
-    wxChoice* PlotChoice(const char* name) { return Find<wxChoice>(Find<wxPanel>(frame, "ID_PANEL4"), name); }
-    bool PageShown(const char* name) { return Find<wxPanel>(frame, name)->IsShown(); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
+    bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
     std::vector<wxString> ChoiceEntries(wxChoice* choice)
     {
@@ -53,9 +53,9 @@ protected:
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
                       ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
-                          EXPECT_EQ(Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
                                     ProjectTree()->GetItemText(node));
-                          Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
                           return wxID_OK;
                       }));
     }
@@ -161,7 +161,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                   ExpectDialog<dlgRenameTree>([](dlgRenameTree* dialog) {
-                      Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
                       return wxID_OK;
                   }),
                   ExpectMessage("Unspecified new name.", "Message"));
@@ -331,12 +331,12 @@ TEST_F(Workspace, RenameDialogLayout)
     dlgRenameTree dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-    auto* itemName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* newName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* newName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
-    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());

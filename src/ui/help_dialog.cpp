@@ -1,4 +1,4 @@
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
