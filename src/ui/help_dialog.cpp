@@ -72,3 +72,9 @@ bool dlgHelp::LoadPage(const wxString& path)
 {
     return html_->LoadPage(path);
 }
+
+void ShowHelp(dlgHelp& dialog, const wxString& path)
+{
+    dialog.LoadPage(path);
+    dialog.ShowModal();
+}

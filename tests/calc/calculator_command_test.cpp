@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        frame->AddDataset(ThreeLogs());
+        frame->GetWorkspace().AddDataset(ThreeLogs());
         frame->GetProject().currentDataset = 0;
         calculator = Calculator(frame);
     }
@@ -24,7 +24,7 @@ protected:
 
     const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
 
-    void RunCalculator(const ExpectCalculator& expectation)
+    void RunCalculator(const ExpectDialog<dlgCalculator>& expectation)
     {
         wxTEST_DIALOG(Click(CalculatorButton()), expectation);
     }
@@ -35,7 +35,7 @@ protected:
 const char* const kHistory = "./Data/formula.Tovrel++";
 
 // Types `formula` and `name` into the dialog and presses Execute.
-ExpectCalculator Execute(const wxString& formula, const wxString& name)
+ExpectDialog<dlgCalculator> Execute(const wxString& formula, const wxString& name)
 {
     return ExpectDialog<dlgCalculator>([formula, name](dlgCalculator* dialog) {
         FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue(formula);
@@ -115,7 +115,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula
     LasData empty;
     empty.name = "EMPTY";
     empty.AddColumn("DEPT");
-    frame->AddDataset(empty);
+    frame->GetWorkspace().AddDataset(empty);
     frame->GetProject().currentDataset = 1;
     RunCalculator(Execute("GR*2", "Column1"));
     const LasData& dataset = frame->GetProject().datasets.at(1);

@@ -9,29 +9,6 @@
 
 namespace {
 
-struct Shown {
-    wxString message;
-    wxString caption;
-    long style = 0;
-};
-
-// Answers a message box and records what it said.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    ExpectMessage(int answer, std::vector<Shown>* shown) : answer_(answer), shown_(shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        shown_->push_back({dialog->GetMessage(), dialog->GetCaption(), dialog->GetMessageDialogStyle()});
-        return answer_;
-    }
-
-private:
-    int answer_;
-    std::vector<Shown>* shown_;
-};
-
 // Confirms the dataset picker with the entry at `index` chosen (-1: none),
 // recording the names it offered.
 class PickDataset : public wxExpectModalBase<dlgLasList, PickDataset> {
@@ -90,13 +67,9 @@ TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
 {
     ScriptedPaths paths;
     paths.Add(Fixture("las/fixtures/missing_well.las"));
-    std::vector<Shown> shown;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Warning! Missing log header section. May causes unexpected results.");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxOK);
-    EXPECT_TRUE(shown[0].style & wxCENTRE);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Warning! Missing log header section. May causes unexpected results.",
+                                "Tovrel++"));
     wxTreeCtrl* tree = ProjectTree();
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
 }
@@ -118,16 +91,12 @@ TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
 {
     LasData dataset;
     dataset.SetName("ONE");
-    frame->AddDataset(dataset);
+    frame->GetWorkspace().AddDataset(dataset);
     ScriptedPaths paths;
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(-1, &offered),
-                  ExpectMessage(wxID_OK, &shown));
+                  ExpectMessage("Please select las data!", "Message"));
     EXPECT_EQ(offered, std::vector<wxString>{"ONE"});
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Please select las data!");
-    EXPECT_EQ(shown[0].caption, "Message");
     EXPECT_TRUE(paths.Requests().empty());
 }
 
@@ -138,8 +107,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     second.SetName("SECOND");
     second.AddColumn("DEPT");
     second.SetColumnValues(0, {1000, 1000.5});
-    frame->AddDataset(first);
-    frame->AddDataset(second);
+    frame->GetWorkspace().AddDataset(first);
+    frame->GetWorkspace().AddDataset(second);
 
     ScratchFile target("export.las");
     target.Write("keep me");
@@ -147,22 +116,17 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     paths.Add(target.Path());
     paths.Add(target.Path());
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_NO, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Export Las");
     EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS");
     EXPECT_TRUE(paths.Requests()[0].save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "File already exists. Overwrite file?");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxYES_NO);
     EXPECT_EQ(target.Read(), "keep me");
 
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_YES, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
                              "~curve information\r\nDEPT . : \r\n~other information\r\n~A\r\n"
                              "1000  \r\n1000.5  \r\n");

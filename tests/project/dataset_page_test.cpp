@@ -6,9 +6,9 @@
 
 #include "support/gui_test.h"
 #include "las/column_dialogs.h"
+#include "las/dataset_page.h"
 #include "support/dataset_builder.h"
 
-using namespace ws;
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
     {
-        frame->AddDataset(dataset);
+        frame->GetWorkspace().AddDataset(dataset);
         const Project& project = frame->GetProject();
         ActivateTreeItem(ProjectTree(), wxTreeItemId(project.datasets.back().GetTreeItem().GetID()));
     }
@@ -109,7 +109,7 @@ TEST_F(DatasetPage, AnEditedCellNeverReachesTheDataset)
     Grid()->SetCellValue(1, 0, "55");
     EXPECT_EQ(Grid()->GetCellValue(1, 0), "55");
     EXPECT_EQ(Shown().columns[0].values[1], 2);
-    frame->FillValueGrid(Shown());
+    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
     EXPECT_EQ(Grid()->GetCellValue(1, 0), "2");
 }
 
@@ -126,7 +126,7 @@ TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
 {
     {
         const LasData temporary = MakeDataset("T", {{"X", {3, 4}}});
-        frame->FillValueGrid(temporary);
+        FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(temporary);
     }
     EXPECT_EQ(Column(0), (std::vector<wxString>{"3", "4"}));
 }
@@ -181,7 +181,7 @@ TEST_F(DatasetPage, DeleteColumnMovesTheFollowingColumnsUp)
 
 TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
 {
-    frame->AddDataset(MakeDataset("W", {{"GR", {1}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
         wxTEST_DIALOG(Click(FindIn<wxButton>(frame, button)),
@@ -198,7 +198,7 @@ TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
 {
     Show(MakeDataset("W", {{"GR", {1.5, 2.5}}}));
     for (int i = 0; i < 40; ++i) // the project's list moves in memory
-        frame->AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
+        frame->GetWorkspace().AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
     EXPECT_EQ(Grid()->GetNumberRows(), 2);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"1.5", "2.5"}));
 }

@@ -8,7 +8,6 @@
 #include "las/partial_log_dialog.h"
 #include "support/dataset_builder.h"
 
-using namespace ws;
 
 namespace {
 
@@ -31,7 +30,7 @@ protected:
     const Project& project() { return frame->GetProject(); }
     void Show(const LasData& dataset)
     {
-        frame->AddDataset(dataset);
+        frame->GetWorkspace().AddDataset(dataset);
         ActivateTreeItem(ProjectTree(), wxTreeItemId(project().datasets.back().GetTreeItem().GetID()));
     }
     // Runs the command with `answer`; returns what the dialog proposed.

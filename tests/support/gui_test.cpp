@@ -115,6 +115,7 @@ int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
     const bool question = answer_ == wxID_YES || answer_ == wxID_NO;
     EXPECT_EQ((style & wxYES_NO) == wxYES_NO, question) << message_;
     EXPECT_EQ((style & wxCANCEL) != 0, false) << message_;
+    EXPECT_TRUE(style & wxCENTRE) << message_;
     return answer_;
 }
 

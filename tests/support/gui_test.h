@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
@@ -55,9 +56,9 @@ std::vector<wxString> ChildLabels(wxTreeCtrl* tree, const wxTreeItemId& parent);
 // Path of a fixture file below tests/.
 wxString Fixture(const wxString& relative);
 
-// A message box that must show exactly this text and caption, with Yes and
-// No for a question (answered wxID_YES or wxID_NO), else OK alone; answers
-// `answer`.
+// A message box that must show exactly this text and caption, centred, with
+// Yes and No for a question (answered wxID_YES or wxID_NO), else OK alone;
+// answers `answer`.
 class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
 public:
     ExpectMessage(const wxString& message, const wxString& caption, int answer = wxID_OK)
