@@ -101,7 +101,7 @@ TEST_F(MainFrame, ControlsCarryTheirIdentifierNames)
                              "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
                              "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
                              "ID_STATICTEXT3"})
-        EXPECT_NE(wxWindow::FindWindowByName(name, frame), nullptr) << name;
+        EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
     EXPECT_EQ(FindIn<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
-    EXPECT_TRUE(FindIn<wxButton>(frame, "ID_BUTTON5")->GetBitmap().IsOk());
+    EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());
 }

@@ -139,7 +139,7 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
     for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
                                                              std::pair{"ID_BUTTON6", "Save As"}}) {
-        auto* control = FindIn<wxButton>(page, button.first);
+        auto* control = FindChildIn<wxButton>(page, button.first);
         EXPECT_EQ(control->GetLabel(), button.second);
         ExpectPlacement(control, {1, wxBOTTOM, 5});
         ASSERT_TRUE(control->GetBitmap().IsOk()) << button.first;
@@ -155,8 +155,8 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     EXPECT_EQ(buttonColumn->GetBorder(), 5);
     // The column stands at the right edge of the page, 5 pixels in.
     frame->ShowPage(ItemKind::Template);
-    const int right = std::max(FindIn<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
-                               FindIn<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    const int right = std::max(FindChildIn<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
+                               FindChildIn<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
     EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
 }
 

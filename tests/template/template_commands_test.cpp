@@ -260,14 +260,14 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     // Without a current template, Save does nothing.
-    Click(FindIn<wxButton>(frame, "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
 
     frame->GetProject().currentTemplate = 0;
     PlotTemplate edited = DistinctTemplate();
     edited.SetName("old name");
     edited.Loaded = true;
     Editor()->SetEditedTemplate(edited);
-    Click(FindIn<wxButton>(frame, "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
 
     ASSERT_EQ(Templates().size(), 1u);
     ExpectSameStoredFields(Templates()[0], DistinctTemplate());
@@ -284,14 +284,14 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     const wxString path = dir.File("saved.template");
     ScriptedPaths paths;
     paths.Add(path);
-    Click(FindIn<wxButton>(frame, "ID_BUTTON6")); // no current template: no question
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6")); // no current template: no question
     EXPECT_TRUE(paths.Requests().empty());
 
     frame->GetProject().currentTemplate = 0;
     Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
     {
         ScriptedDialogs dialogs;
-        Click(FindIn<wxButton>(frame, "ID_BUTTON6"));
+        Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
@@ -302,6 +302,6 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     paths.Add(path);
     ScriptedDialogs dialogs;
     dialogs.Message(wxID_NO);
-    Click(FindIn<wxButton>(frame, "ID_BUTTON6"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
     EXPECT_EQ(dialogs.messages.at(0).text, "File already exists. Overwrite file?");
 }
