@@ -18,10 +18,10 @@ wxString Fixture(const char* name)
 class ZipExtract : public ::testing::Test {
 protected:
     void SetUp() override { wxMkdir(Folder()); }
-    wxString Folder() const { return scratch / "out"; }
-    wxString Archive() const { return scratch / "a.zip"; }
+    wxString Folder() const { return scratch.File("out"); }
+    wxString Archive() const { return scratch.File("a.zip"); }
 
-    ScratchFolder scratch;
+    ScratchDir scratch;
     LogCollector log;
 };
 

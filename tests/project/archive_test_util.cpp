@@ -1,27 +1,10 @@
 #include "archive_test_util.h"
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
-#include <wx/dir.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
-
-ScratchFolder::ScratchFolder()
-{
-    path_ = wxFileName::CreateTempFileName("tovrel-archive");
-    wxRemoveFile(path_);
-    wxMkdir(path_);
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE);
-}
 
 std::vector<ZipMember> ReadZip(const wxString& path)
 {
@@ -71,31 +54,6 @@ void RemoveMember(const wxString& path, const wxString& name)
     std::vector<ZipMember> members = ReadZip(path);
     std::erase_if(members, [&](const ZipMember& member) { return member.name == name; });
     WriteZip(path, members);
-}
-
-std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.fn_str(), std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    std::ofstream(path.fn_str(), std::ios::binary) << bytes;
-}
-
-std::vector<wxString> FoldersIn(const wxString& folder)
-{
-    std::vector<wxString> names;
-    wxDir dir(folder);
-    wxString name;
-    for (bool more = dir.IsOpened() && dir.GetFirst(&name, "", wxDIR_DIRS | wxDIR_FILES | wxDIR_HIDDEN); more;
-         more = dir.GetNext(&name))
-        names.push_back(name);
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 namespace {

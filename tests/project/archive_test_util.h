@@ -1,5 +1,5 @@
-// Shared helpers of the project archive tests: a scratch folder, zip files
-// listed and written member by member, and a project with every kind of item.
+// Shared helpers of the project archive tests: zip files listed and written
+// member by member, and a project with every kind of item.
 #pragma once
 
 #include <string>
@@ -9,20 +9,7 @@
 #include <wx/string.h>
 
 #include "project/project.h"
-
-// A fresh folder, removed with everything in it at the end.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const wxString& Path() const { return path_; }
-    wxString operator/(const wxString& name) const { return path_ + "/" + name; }
-
-private:
-    wxString path_;
-};
+#include "support/files.h"
 
 struct ZipMember {
     wxString name; // as stored, with "/" after a folder
@@ -45,12 +32,6 @@ std::vector<wxString> MemberNames(const std::vector<ZipMember>& members);
 void WriteZip(const wxString& path, const std::vector<ZipMember>& members);
 // Copies an archive without the member of that name.
 void RemoveMember(const wxString& path, const wxString& name);
-
-std::string ReadBytes(const wxString& path);
-void WriteBytes(const wxString& path, const std::string& bytes);
-
-// The folders left in "<base>/Temp".
-std::vector<wxString> FoldersIn(const wxString& folder);
 
 // Datasets A (DEPT, GR), B (DEPT, RHOB, with null -9999 and null samples)
 // and C (DEPT, GR, NPHI); templates T1 (one track, curve GR, one area) and

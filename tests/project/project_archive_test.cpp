@@ -14,13 +14,13 @@ namespace {
 
 class ProjectArchive : public ::testing::Test {
 protected:
-    wxString Archive() const { return scratch / "project.pro++"; }
+    wxString Archive() const { return scratch.File("project.pro++"); }
     ProjectSaveResult Save(const Project& project) const { return WriteProject(Archive(), project, scratch.Path()); }
     ProjectContent Open(const wxString& path) const { return ReadProject(path, {}, scratch.Path()); }
     // Only the temporary folders' parent may be left beside the archive.
-    void ExpectNoTemporaryFolder() const { EXPECT_TRUE(FoldersIn(scratch / "Temp").empty()); }
+    void ExpectNoTemporaryFolder() const { EXPECT_TRUE(scratch.Names("Temp").empty()); }
 
-    ScratchFolder scratch;
+    ScratchDir scratch;
 };
 
 std::vector<wxString> Names(const std::vector<LasData>& datasets)
@@ -233,7 +233,7 @@ TEST_F(ProjectArchive, PlotIndicesOutsideTheListsAreUnbound)
 TEST_F(ProjectArchive, ANonExistentPathIsReportedAndGivesAnEmptyIncompleteProject)
 {
     LogCollector log;
-    const wxString missing = scratch / "missing.pro++";
+    const wxString missing = scratch.File("missing.pro++");
     const ProjectContent content = Open(missing);
     EXPECT_FALSE(content.complete);
     EXPECT_TRUE(content.datasets.empty());
@@ -252,9 +252,9 @@ TEST_F(ProjectArchive, AMemberLeavingTheFolderWritesNothingOutsideIt)
         LogCollector log;
         const ProjectContent content = Open(Archive());
         EXPECT_FALSE(content.complete);
-        EXPECT_FALSE(wxFileExists(scratch / "evil"));
-        EXPECT_FALSE(wxFileExists(scratch / "Temp/evil"));
-        EXPECT_EQ(FoldersIn(scratch.Path()), (std::vector<wxString>{"Temp", "project.pro++"}));
+        EXPECT_FALSE(wxFileExists(scratch.File("evil")));
+        EXPECT_FALSE(wxFileExists(scratch.File("Temp/evil")));
+        EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "project.pro++"}));
         ASSERT_FALSE(log.Messages().empty());
         EXPECT_EQ(log.Messages().front(),
                   wxString("Refused zip entry '") + name + "': its name leads outside the folder.");
@@ -264,9 +264,9 @@ TEST_F(ProjectArchive, AMemberLeavingTheFolderWritesNothingOutsideIt)
 
 TEST_F(ProjectArchive, AMissingTempFolderIsCreated)
 {
-    ASSERT_FALSE(wxDirExists(scratch / "Temp"));
+    ASSERT_FALSE(wxDirExists(scratch.File("Temp")));
     ASSERT_TRUE(Save(SampleProject()));
-    EXPECT_TRUE(wxDirExists(scratch / "Temp"));
+    EXPECT_TRUE(wxDirExists(scratch.File("Temp")));
 }
 
 TEST_F(ProjectArchive, ASaveThatFailsHalfWayKeepsTheOldArchive)
@@ -302,19 +302,19 @@ TEST_F(ProjectArchive, ASaveThatFailsHalfWayKeepsTheOldArchive)
     EXPECT_EQ(result.reason, "The project could not be saved to \"" + Archive() +
                                  "\". The member ASCI/10.las could not be added to the archive.");
     EXPECT_EQ(ReadBytes(Archive()), old);
-    EXPECT_EQ(FoldersIn(scratch.Path()), (std::vector<wxString>{"Temp", "project.pro++"}));
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "project.pro++"}));
     ExpectNoTemporaryFolder();
 }
 
 TEST_F(ProjectArchive, ASaveWithoutATemporaryFolderSaysSoAndWritesNothing)
 {
-    WriteBytes(scratch / "Temp", "a file where the folder should be");
+    WriteBytes(scratch.File("Temp"), "a file where the folder should be");
     ProjectSaveResult result;
     {
         LogCollector log;
         result = Save(SampleProject());
     }
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "No temporary folder could be created in \"" + scratch / "Temp" + "\".");
+    EXPECT_EQ(result.reason, "No temporary folder could be created in \"" + scratch.File("Temp") + "\".");
     EXPECT_FALSE(wxFileExists(Archive()));
 }

@@ -17,20 +17,20 @@ struct InfoRun {
 };
 
 // Runs the command in `folder`, where it makes its "Temp" folder.
-InfoRun ProjectInfo(const ScratchFolder& folder, const std::string& archive)
+InfoRun ProjectInfo(const ScratchDir& folder, const std::string& archive)
 {
     const std::string command = "cd '" + folder.Path().ToStdString() + "' && " + TOVREL_CLI + " project-info '" +
                                 archive + "' > out.json 2>/dev/null";
     const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), nlohmann::json::parse(ReadBytes(folder / "out.json"), nullptr, false)};
+    return {WEXITSTATUS(status), nlohmann::json::parse(ReadBytes(folder.File("out.json")), nullptr, false)};
 }
 
 } // namespace
 
 TEST(ProjectCli, ProjectInfoPrintsEveryItemAsJson)
 {
-    ScratchFolder scratch;
-    ASSERT_TRUE(WriteProject(scratch / "p.pro++", SampleProject(), scratch.Path()));
+    ScratchDir scratch;
+    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject(), scratch.Path()));
     const InfoRun run = ProjectInfo(scratch, "p.pro++");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.info, nlohmann::json::parse(R"({
@@ -42,12 +42,12 @@ TEST(ProjectCli, ProjectInfoPrintsEveryItemAsJson)
         "plots": [{"name": "P1", "dataset": 2, "template": 1}, {"name": "P2", "dataset": 1, "template": -1},
                   {"name": "P3", "dataset": 0, "template": 0}],
         "errors": []})"));
-    EXPECT_TRUE(FoldersIn(scratch / "Temp").empty());
+    EXPECT_TRUE(scratch.Names("Temp").empty());
 }
 
 TEST(ProjectCli, AnArchiveThatCannotBeReadFailsWithItsReports)
 {
-    ScratchFolder scratch;
+    ScratchDir scratch;
     const InfoRun run = ProjectInfo(scratch, "missing.pro++");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.info["datasets"], nlohmann::json::array());
@@ -57,9 +57,9 @@ TEST(ProjectCli, AnArchiveThatCannotBeReadFailsWithItsReports)
 
 TEST(ProjectCli, APartialArchiveSucceedsWithWhatItHeld)
 {
-    ScratchFolder scratch;
-    ASSERT_TRUE(WriteProject(scratch / "p.pro++", SampleProject(), scratch.Path()));
-    RemoveMember(scratch / "p.pro++", "PLOT/1.plot");
+    ScratchDir scratch;
+    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject(), scratch.Path()));
+    RemoveMember(scratch.File("p.pro++"), "PLOT/1.plot");
     const InfoRun run = ProjectInfo(scratch, "p.pro++");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.info["plots"].size(), 2u);

@@ -9,23 +9,23 @@
 
 TEST(ProjectFiles, AnIndexFileIsItsTextAndCrLf)
 {
-    ScratchFolder scratch;
-    ASSERT_TRUE(WriteTextFile("A\nB\n", scratch / "asci.ini"));
-    EXPECT_EQ(ReadBytes(scratch / "asci.ini"), "A\nB\n\r\n");
-    ASSERT_TRUE(WriteTextFile("", scratch / "plot.ini"));
-    EXPECT_EQ(ReadBytes(scratch / "plot.ini"), "\r\n");
-    ASSERT_TRUE(WriteTextFile(wxString::FromUTF8("Sumur-\xC3\xA9\n"), scratch / "asci.ini"));
-    EXPECT_EQ(ReadBytes(scratch / "asci.ini"), "Sumur-\xC3\xA9\n\r\n");
+    ScratchDir scratch;
+    ASSERT_TRUE(WriteTextFile("A\nB\n", scratch.File("asci.ini")));
+    EXPECT_EQ(ReadBytes(scratch.File("asci.ini")), "A\nB\n\r\n");
+    ASSERT_TRUE(WriteTextFile("", scratch.File("plot.ini")));
+    EXPECT_EQ(ReadBytes(scratch.File("plot.ini")), "\r\n");
+    ASSERT_TRUE(WriteTextFile(wxString::FromUTF8("Sumur-\xC3\xA9\n"), scratch.File("asci.ini")));
+    EXPECT_EQ(ReadBytes(scratch.File("asci.ini")), "Sumur-\xC3\xA9\n\r\n");
 }
 
 TEST(ProjectFiles, APlotFileIsThreeCrLfLines)
 {
-    ScratchFolder scratch;
+    ScratchDir scratch;
     LogPlot plot;
     plot.datasetIndex = 1;
     plot.name = "LogPlot1";
-    ASSERT_TRUE(WritePlotFile(plot, scratch / "1.plot"));
-    EXPECT_EQ(ReadBytes(scratch / "1.plot"), "1\r\n-1\r\nLogPlot1\r\n");
+    ASSERT_TRUE(WritePlotFile(plot, scratch.File("1.plot")));
+    EXPECT_EQ(ReadBytes(scratch.File("1.plot")), "1\r\n-1\r\nLogPlot1\r\n");
 }
 
 TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
@@ -57,11 +57,11 @@ TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
         {"UTF-16 with a byte-order mark", std::string("\xFF\xFE" "7\0\r\0\n\0" "8\0\r\0\n\0" "P\0", 16), 7, 8, "P"},
         {"more than three lines", "1\r\n2\r\nP\r\nextra\r\n", 1, 2, "P"},
     };
-    ScratchFolder scratch;
+    ScratchDir scratch;
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
-        WriteBytes(scratch / "k.plot", test.bytes);
-        const std::optional<LogPlot> plot = ReadPlotFile(scratch / "k.plot");
+        WriteBytes(scratch.File("k.plot"), test.bytes);
+        const std::optional<LogPlot> plot = ReadPlotFile(scratch.File("k.plot"));
         ASSERT_TRUE(plot.has_value());
         EXPECT_EQ(plot->datasetIndex, test.dataset);
         EXPECT_EQ(plot->templateIndex, test.plotTemplate);
@@ -71,10 +71,10 @@ TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
 
 TEST(ProjectFiles, APlotFileThatCannotBeReadIsNoPlotAndIsReported)
 {
-    ScratchFolder scratch;
+    ScratchDir scratch;
     const wxString undecodable = wxString(TOVREL_TEST_DIR) + "/project/fixtures/bom_invalid_utf8.plot";
     LogCollector log;
-    EXPECT_FALSE(ReadPlotFile(scratch / "missing.plot").has_value());
+    EXPECT_FALSE(ReadPlotFile(scratch.File("missing.plot")).has_value());
     EXPECT_FALSE(ReadPlotFile(undecodable).has_value());
     ASSERT_EQ(log.Messages().size(), 2u);
     EXPECT_EQ(log.Messages()[1], "Can not decode file '" + undecodable + "'.");
@@ -82,15 +82,15 @@ TEST(ProjectFiles, APlotFileThatCannotBeReadIsNoPlotAndIsReported)
 
 TEST(ProjectFiles, IndexLinesEndWithTheEmptyLineAfterTheLastName)
 {
-    ScratchFolder scratch;
-    WriteBytes(scratch / "asci.ini", "A\nB\n\r\n");
-    const std::optional<TextLines> all = ReadTextLines(scratch / "asci.ini", 10);
+    ScratchDir scratch;
+    WriteBytes(scratch.File("asci.ini"), "A\nB\n\r\n");
+    const std::optional<TextLines> all = ReadTextLines(scratch.File("asci.ini"), 10);
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->lines, (std::vector<wxString>{"A", "B", ""}));
     EXPECT_EQ(all->count, 3u);
     EXPECT_TRUE(all->lastEmpty);
 
-    const std::optional<TextLines> first = ReadTextLines(scratch / "asci.ini", 1);
+    const std::optional<TextLines> first = ReadTextLines(scratch.File("asci.ini"), 1);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->lines, (std::vector<wxString>{"A"}));
     EXPECT_EQ(first->count, 3u);
