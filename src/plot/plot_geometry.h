@@ -61,7 +61,7 @@ bool LogScaleUnusable(const TemplateCurve& curve);
 // from ScaleXMin, strictly below ScaleXMax. A step of 0 or less, or a
 // logarithmic scale that LogScaleUnusable refuses, gives none. Lines are
 // kept at least a pixel apart across `trackWidth` pixels, so no grid has
-// more than trackWidth + 2 lines.
+// more than trackWidth + 4 lines.
 std::vector<double> ValueGridValues(const TemplateCurve& curve, bool micro, double trackWidth);
 // x of a value-grid line: the value on the curve's value axis (its
 // logarithm on a logarithmic curve).
