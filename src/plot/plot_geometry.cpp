@@ -259,8 +259,10 @@ void RowReducer::CloseRow()
         candidates[count++] = min_[s];
         candidates[count++] = max_[s];
     }
-    std::sort(candidates, candidates + count,
-              [](const RowSample& a, const RowSample& b) { return a.index < b.index; });
+    // At most six candidates: an insertion sort into data order.
+    for (int i = 1; i < count; ++i)
+        for (int j = i; j > 0 && candidates[j].index < candidates[j - 1].index; --j)
+            std::swap(candidates[j], candidates[j - 1]);
     for (int i = 0; i < count; ++i)
         if (i == 0 || candidates[i].index != candidates[i - 1].index)
             kept_.push_back(candidates[i]);

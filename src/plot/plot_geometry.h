@@ -116,7 +116,7 @@ struct RowSample {
 
 class RowReducer {
 public:
-    explicit RowReducer(int series) : series_(series) {}
+    explicit RowReducer(int series) : series_(series < 2 ? 1 : 2) {} // 1 or 2 x series
     void Add(std::size_t index, double y, double x0, double x1 = 0);
     // The kept samples of the run fed so far; the reducer starts afresh.
     std::vector<RowSample> Finish();
