@@ -124,7 +124,7 @@ void Bench(int argc, char** argv, const LasData& dataset, double scale, const st
 int main(int argc, char** argv)
 {
     wxInitializer toolkit;
-    if (!Selected(argc, argv, "plot_scene_1e6x4"))
+    if (!Selected(argc, argv, "plot_scene_1e6x4") && !Selected(argc, argv, "plot_scene_1e6x4_scale25"))
         return 0;
     // Four curves, with the depth respaced to a million samples over 3,000 m.
     LasData dataset = MakeSyntheticDataset(1000000, 4);
