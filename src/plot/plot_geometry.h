@@ -84,10 +84,14 @@ struct DepthGrid {
 };
 
 // The depth grid of a curve (GridY) down its track, in drawing order. Macro
-// lines at anchor + k * MacroStep strictly above ScaleYMax and inside the
+// lines at anchor + k * MacroStep (k >= 0) below ScaleYMax and inside the
 // track; micro lines at anchor - MacroStep + k * MicroStep from ScaleYMin to
-// ScaleYMax inclusive, except where a shown macro grid has its depths. A
+// ScaleYMax inclusive, except at macro depths of a shown macro grid (a whole
+// number of macro steps from the anchor, so decimal steps match too). A
 // shown macro grid whose step is 0 or less hides the whole depth grid.
+// Values are multiples of the step from the anchor, the first one found by
+// division; lines finer than a pixel are thinned to one a pixel, so neither
+// grid has more than Height + 4 lines.
 DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve);
 
 // The box a track's drawing is clipped to (PosX, PosY, Width + 1,

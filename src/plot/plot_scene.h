@@ -17,6 +17,13 @@
 //   SceneTitleUnderline  StrokeLine from (x0, y) to (x1, y) with the pen,
 //                    where y = titleTop + th of the title in its font
 // Pens: wxPen(wxColour(color), width, PenStyleFromLineType(lineType)).
+// Fonts: wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold()).
+// Text placement from the anchor (ax, ay): x = ax (Left), ax - tw / 2
+// (Centre), ax - tw (Right); y = ay (Top), ay - th * 0.5 (Middle), ay - th
+// (Bottom); then DrawText(text, x, y).
+// Strips: for the image rows [top, top + height) translate the context by
+// (0, -top) and replay, in order, every clip item and every item whose
+// [top, bottom] meets those rows; each strip then joins the next seamlessly.
 // A colour text the toolkit cannot read is the painter's to replace (black).
 //
 // Every coordinate is finite and lies within the plot image grown by
