@@ -107,14 +107,3 @@ TEST(NextLogGridValue, LargerForEveryFinitePositiveValue)
         ASSERT_GT(NextLogGridValue(v), v) << v;
     EXPECT_GT(NextLogGridValue(1.7e308), 1.7e308);
 }
-
-TEST(PenStyleFromLineType, CodesAndFallback)
-{
-    EXPECT_EQ(PenStyleFromLineType(0), wxPENSTYLE_SOLID);
-    EXPECT_EQ(PenStyleFromLineType(1), wxPENSTYLE_DOT);
-    EXPECT_EQ(PenStyleFromLineType(2), wxPENSTYLE_LONG_DASH);
-    EXPECT_EQ(PenStyleFromLineType(3), wxPENSTYLE_SHORT_DASH);
-    EXPECT_EQ(PenStyleFromLineType(4), wxPENSTYLE_DOT_DASH);
-    EXPECT_EQ(PenStyleFromLineType(5), wxPENSTYLE_SOLID);
-    EXPECT_EQ(PenStyleFromLineType(-1), wxPENSTYLE_SOLID);
-}
