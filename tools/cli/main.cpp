@@ -6,6 +6,7 @@
 #include <wx/init.h>
 
 #include "commands.h"
+#include "common/assert_log.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ const char* const kUsage =
 
 int main(int argc, char** argv)
 {
+    LogAssertionsToStderr();
     wxInitializer toolkit(argc, argv);
     if (!toolkit.IsOk()) {
         std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+#include <wx/debug.h>
+
+#include "common/assert_log.h"
+#include "common/unicode_text.h"
+
+TEST(AssertLog, AFailedAssertionIsOneLineOnStderrAndTheCallerGoesOn)
+{
+    const wxAssertHandler_t testHandler = wxTheAssertHandler;
+    LogAssertionsToStderr();
+    testing::internal::CaptureStderr();
+    bool reached = false;
+    wxASSERT_MSG(1 + 1 == 3, "sums");
+    reached = true;
+    const std::string written = testing::internal::GetCapturedStderr();
+    wxSetAssertHandler(testHandler);
+
+    EXPECT_TRUE(reached);
+    EXPECT_NE(written.find("tovrel: toolkit assertion failed at "), std::string::npos) << written;
+    EXPECT_NE(written.find("assert_log_test.cpp:"), std::string::npos) << written;
+    EXPECT_NE(written.find("1 + 1 == 3 (sums)\n"), std::string::npos) << written;
+}
+
+TEST(AssertLog, LineNamesFileLineFunctionAndCondition)
+{
+    EXPECT_EQ(AssertionLine("a.cpp", 12, "Fn", "x > 0", ""), "tovrel: toolkit assertion failed at a.cpp:12 in Fn: x > 0");
+    EXPECT_EQ(AssertionLine("a.cpp", 12, "Fn", "x > 0", "why"),
+              "tovrel: toolkit assertion failed at a.cpp:12 in Fn: x > 0 (why)");
+}
+
+TEST(UnicodeText, NonCharactersBecomeReplacementCharacters)
+{
+    wxString text = "a";
+    text += wxUniChar(0x110000);
+    text += wxUniChar(0xD800);
+    text += wxString::FromUTF8("\xc3\xbc\xf4\x8f\xbf\xbf"); // ü and U+10FFFF stay
+    ReplaceNonCharacters(text);
+    EXPECT_EQ(text, wxString::FromUTF8("a\xef\xbf\xbd\xef\xbf\xbd\xc3\xbc\xf4\x8f\xbf\xbf"));
+}
