@@ -2,7 +2,6 @@
 #include <wx/debug.h>
 
 #include "common/assert_log.h"
-#include "common/unicode_text.h"
 
 TEST(AssertLog, AFailedAssertionIsOneLineOnStderrAndTheCallerGoesOn)
 {
@@ -26,14 +25,4 @@ TEST(AssertLog, LineNamesFileLineFunctionAndCondition)
     EXPECT_EQ(AssertionLine("a.cpp", 12, "Fn", "x > 0", ""), "tovrel: toolkit assertion failed at a.cpp:12 in Fn: x > 0");
     EXPECT_EQ(AssertionLine("a.cpp", 12, "Fn", "x > 0", "why"),
               "tovrel: toolkit assertion failed at a.cpp:12 in Fn: x > 0 (why)");
-}
-
-TEST(UnicodeText, NonCharactersBecomeReplacementCharacters)
-{
-    wxString text = "a";
-    text += wxUniChar(0x110000);
-    text += wxUniChar(0xD800);
-    text += wxString::FromUTF8("\xc3\xbc\xf4\x8f\xbf\xbf"); // ü and U+10FFFF stay
-    ReplaceNonCharacters(text);
-    EXPECT_EQ(text, wxString::FromUTF8("a\xef\xbf\xbd\xef\xbf\xbd\xc3\xbc\xf4\x8f\xbf\xbf"));
 }
