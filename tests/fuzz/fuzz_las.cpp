@@ -17,6 +17,10 @@ namespace {
 // The reference reader holds every line as a wide string: keep it to small
 // inputs so the fuzzer keeps its pace.
 constexpr std::size_t kReferenceLimit = 4096;
+// Files of every line a curve and a row give millions of values from a few
+// kilobytes; writing and reading those back would slow the fuzzer to a
+// crawl while adding no shape of its own.
+constexpr std::size_t kRoundTripValues = 100000;
 
 bool SameNumber(double a, double b)
 {
@@ -100,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckShape(dataset);
     if (size <= kReferenceLimit)
         CheckSameAsReference(dataset, input);
-    if (!dataset.columns.empty())
+    if (!dataset.columns.empty() &&
+        dataset.columns.size() * dataset.columns.front().values.size() <= kRoundTripValues)
         CheckRoundTrip(dataset, written);
     return 0;
 }
