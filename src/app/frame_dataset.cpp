@@ -10,6 +10,7 @@
 #include <wx/wupdlock.h>
 
 #include "app/main_frame.h"
+#include "common/unicode_text.h"
 #include "las/column_dialogs.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
@@ -84,7 +85,7 @@ void OrvaneFrame::OnEditColumnName(wxCommandEvent&)
     }
     wxString name = columnRenameDialog_->GetNewName();
     name.Trim(true).Trim(false);
-    if (name.empty()) {
+    if (name.empty() || !IsWritableColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, this);
         return;
     }
