@@ -7,6 +7,7 @@
 #include "calc/calculator_dialog.h"
 #include "calc/formula_eval.h"
 #include "common/function.h"
+#include "common/unicode_text.h"
 
 namespace {
 const char* const kHelpPage = "./Doc/Help.htm";
@@ -28,6 +29,10 @@ void OrvaneFrame::OnAdvanceLogCalculator(wxCommandEvent&)
 
     // No busy cursor of its own: the formula is parsed once and evaluated
     // quickly; the grid fill below shows one.
+    if (!IsWritableColumnName(calculator_->GetResultName())) {
+        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, this);
+        return;
+    }
     LasData& dataset = project_.datasets[index];
     const wxString error =
         AddFormulaColumn(dataset, calculator_->GetFormula(), calculator_->GetResultName());
