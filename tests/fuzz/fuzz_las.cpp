@@ -18,9 +18,14 @@ namespace {
 // inputs so the fuzzer keeps its pace.
 constexpr std::size_t kReferenceLimit = 4096;
 // Files of every line a curve and a row give millions of values from a few
-// kilobytes; writing and reading those back would slow the fuzzer to a
-// crawl while adding no shape of its own.
-constexpr std::size_t kRoundTripValues = 100000;
+// kilobytes; comparing those or writing and reading them back would slow
+// the fuzzer to a crawl while adding no shape of its own.
+constexpr std::size_t kComparedValues = 20000;
+
+std::size_t ValueCount(const LasData& dataset)
+{
+    return dataset.columns.empty() ? 0 : dataset.columns.size() * dataset.columns.front().values.size();
+}
 
 bool SameNumber(double a, double b)
 {
@@ -102,10 +107,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (warnings > 1)
         fuzz::Fail("more than one warning for one read");
     CheckShape(dataset);
+    if (ValueCount(dataset) > kComparedValues)
+        return 0;
     if (size <= kReferenceLimit)
         CheckSameAsReference(dataset, input);
-    if (!dataset.columns.empty() &&
-        dataset.columns.size() * dataset.columns.front().values.size() <= kRoundTripValues)
+    if (!dataset.columns.empty())
         CheckRoundTrip(dataset, written);
     return 0;
 }
