@@ -5,6 +5,7 @@
 
 #include <wx/init.h>
 
+#include "cli_paths.h"
 #include "commands.h"
 #include "common/assert_log.h"
 
@@ -26,7 +27,11 @@ const char* const kUsage =
 int main(int argc, char** argv)
 {
     LogAssertionsToStderr();
-    wxInitializer toolkit(argc, argv);
+    UseByteExactFileNames();
+    // The commands read their arguments themselves (file names as bytes,
+    // texts as UTF-8): the toolkit needs none of them.
+    int toolkitArgc = 1;
+    wxInitializer toolkit(toolkitArgc, argv);
     if (!toolkit.IsOk()) {
         std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");
         return 2;
