@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/function.h"
+#include "common/unicode_text.h"
 #include "fuzz_input.h"
 #include "las/las_data.h"
 #include "las_naive_reader.h"
@@ -76,7 +77,12 @@ void CheckRoundTrip(const LasData& read, const std::string& path)
         fuzz::Fail("writing the dataset read failed");
     LasData again;
     again.ReadLas(path);
-    if (again.GetColumnNames() != read.GetColumnNames())
+    // A UTF-16 file can hold lone surrogates, which no UTF-8 file can: the
+    // writer puts U+FFFD in their place.
+    std::vector<wxString> names = read.GetColumnNames();
+    for (wxString& name : names)
+        ReplaceNonCharacters(name);
+    if (again.GetColumnNames() != names)
         fuzz::Fail("column names change in a write and read");
     if (!SameWritten(again.nullValue, read.nullValue))
         fuzz::Fail("the null value changes in a write and read");
