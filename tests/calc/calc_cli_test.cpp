@@ -3,11 +3,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "las/las_data.h"
+#include "support/files.h"
 
 namespace {
 
@@ -21,19 +20,13 @@ class CalcCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName("tovrel-calc-cli");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxFFile in(Path("in.las"), "wb");
-        in.Write(std::string("~VERSION INFORMATION\r\n VERS. 2.0 :\r\n WRAP. NO :\r\n~WELL INFORMATION\r\n NULL. -999.25 :\r\n"
+        WriteBytes(Path("in.las"), std::string("~VERSION INFORMATION\r\n VERS. 2.0 :\r\n WRAP. NO :\r\n~WELL INFORMATION\r\n NULL. -999.25 :\r\n"
                              "~CURVE INFORMATION\r\n DEPT.M :\r\n GR.GAPI :\r\n"
                              "~A\r\n1000.0 50.0\r\n1000.5 -999.25\r\n1001.0 120.0\r\n"));
     }
-    void TearDown() override { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    std::string Path(const char* name) const { return dir.File(name).ToStdString(); }
 
-    std::string Path(const char* name) const { return (folder + "/" + name).ToStdString(); }
-
-    wxString folder;
+    ScratchDir dir;
 };
 
 } // namespace
@@ -77,8 +70,8 @@ TEST_F(CalcCli, ANameWithAControlCharacterIsRefusedAndNothingIsWritten)
 TEST_F(CalcCli, FileNamesThatAreNotUtf8OpenAndKeepTheirBytes)
 {
     // Latin-1 names from an old share, whatever the locale the test runs under.
-    const std::string latin1 = folder.ToStdString() + "/caf\xe9.las";
-    const std::string out = folder.ToStdString() + "/r\xe9sultat.las";
+    const std::string latin1 = dir.Path().ToStdString() + "/caf\xe9.las";
+    const std::string out = dir.Path().ToStdString() + "/r\xe9sultat.las";
     ASSERT_EQ(std::rename(Path("in.las").c_str(), latin1.c_str()), 0);
     ASSERT_EQ(Cli("'" + latin1 + "' x1*2 GR2 '" + out + "'"), 0);
     // Renamed to a UTF-8 name for the reader under test.
