@@ -115,12 +115,10 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
     wxFileName::Mkdir("Data");
     WriteBytes(kHistory, "kept\r\n");
     for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
-        wxString message, caption;
-        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", name), ExpectMessage(wxID_OK, &message, &caption));
-        EXPECT_EQ(message, "Invalid Column Name!");
-        EXPECT_EQ(caption, "Tovrel++");
+        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", name),
+                      ExpectMessage("Invalid Column Name!", "Tovrel++"));
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
-        EXPECT_EQ(FileBytes(kHistory), "kept\r\n");
+        EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
     }
 }
 
