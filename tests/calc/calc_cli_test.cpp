@@ -44,7 +44,7 @@ TEST_F(CalcCli, AddsTheColumnAsTheCalculatorDoes)
     LasData out;
     out.ReadLas(Path("out.las"));
     ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "GR2"}));
-    EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{100.0, -1998.5, 240.0}));
+    EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{100.0, -999.25, 240.0}));
 }
 
 TEST_F(CalcCli, AFormulaThatDoesNotParseWritesNothing)
