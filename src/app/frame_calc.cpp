@@ -29,14 +29,16 @@ void OrvaneFrame::OnAdvanceLogCalculator(wxCommandEvent&)
     // No busy cursor of its own: the formula is parsed once and evaluated
     // quickly; the grid fill below shows one.
     LasData& dataset = project_.datasets[index];
+    std::size_t failedRows = 0;
     const wxString error =
-        AddFormulaColumn(dataset, calculator_->GetFormula(), calculator_->GetResultName());
+        AddFormulaColumn(dataset, calculator_->GetFormula(), calculator_->GetResultName(), &failedRows);
     if (!error.empty()) {
         // The history is kept as it was on disk: a formula that does not
         // parse is not worth remembering yet.
         wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, this);
         return;
     }
+    SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     FillValueGrid(dataset);
     FillColumnTree(dataset);
     calculator_->SaveHistory(kFormulaHistoryPath);

@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "common/file_prompt.h"
 #include "las/las_list_dialog.h"
+#include "las/las_reader.h"
 
 void OrvaneFrame::OnImportLas(wxCommandEvent&)
 {
@@ -15,18 +16,25 @@ void OrvaneFrame::OnImportLas(wxCommandEvent&)
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     // The reader's warnings are shown once it has finished, not under the
-    // busy cursor.
+    // busy cursor. A file that could not be read, or that holds no curves,
+    // is not added: one message says why.
     std::vector<std::pair<wxString, wxString>> notices;
     LasData dataset;
+    bool read = false;
     {
         wxBusyCursor busy;
-        dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
+        read = dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
             notices.emplace_back(message, caption);
         });
     }
+    if (read && dataset.GetColumnCount() == 0)
+        notices = {{NoCurvesMessage(path), kLasCaption}};
+    else if (!read && !notices.empty())
+        notices = {notices.back()};  // the reason of the failure
     for (const auto& [message, caption] : notices)
         wxMessageBox(message, caption, wxOK | wxCENTRE, this);
-    AddDataset(std::move(dataset));
+    if (read && dataset.GetColumnCount() > 0)
+        AddDataset(std::move(dataset));
 }
 
 void OrvaneFrame::OnExportLas(wxCommandEvent&)
