@@ -215,5 +215,7 @@ wxString AddFormulaColumn(LasData& dataset, const wxString& formula, const wxStr
 
 wxString FailedRowsMessage(std::size_t failedRows)
 {
+    if (failedRows == 1)
+        return "1 row got the null value because its evaluation failed.";
     return wxString::Format("%zu rows got the null value because their evaluation failed.", failedRows);
 }

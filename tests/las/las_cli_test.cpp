@@ -135,12 +135,7 @@ TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     // 2000 curves of 10,000 rows need 160 MB; the process gets 100 MB.
-    std::string text = "~V\nVERS. 2.0 :\n~W\nWELL. BIG :\n~C\n";
-    for (int i = 0; i < 2000; ++i)
-        text += "a.:\n";
-    text += "~A\n";
-    for (int i = 0; i < 10000; ++i)
-        text += "1\n";
+    const std::string text = ManyCurvesLas(2000, 10000);
     ScratchFile file("a.las");
     file.Write(text);
     const CliRun run = Cli("convert " + Quoted(file.Path()) + " " + Quoted(file.Path()), true,

@@ -57,7 +57,18 @@ private:
     std::vector<wxString>* offered_;
 };
 
-using LasCommands = FrameTest;
+class LasCommands : public FrameTest {
+protected:
+    // Imports `path`, answering every message box with OK; what they said.
+    std::vector<Shown> ImportShowing(const wxString& path)
+    {
+        ScriptedPaths paths;
+        paths.Add(path);
+        std::vector<Shown> shown;
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
+        return shown;
+    }
+};
 
 } // namespace
 
@@ -88,10 +99,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
 
 TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
 {
-    ScriptedPaths paths;
-    paths.Add(Fixture("las/fixtures/missing_well.las"));
-    std::vector<Shown> shown;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
+    const std::vector<Shown> shown = ImportShowing(Fixture("las/fixtures/missing_well.las"));
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].message, "Warning! Missing log header section. May causes unexpected results.");
     EXPECT_EQ(shown[0].caption, "Tovrel++");
@@ -99,6 +107,43 @@ TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
     EXPECT_TRUE(shown[0].style & wxCENTRE);
     wxTreeCtrl* tree = ProjectTree();
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
+}
+
+TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
+{
+    for (const char* name : {"binary.las", "empty.las"}) {
+        const wxString path = Fixture(wxString("las/fixtures/") + name);
+        const std::vector<Shown> shown = ImportShowing(path);
+        ASSERT_EQ(shown.size(), 1u) << name;
+        EXPECT_EQ(shown[0].message, "\"" + path + "\" holds no curves: it is not a LAS file that can be imported.");
+        EXPECT_EQ(shown[0].caption, "Tovrel++");
+    }
+    EXPECT_TRUE(frame->GetProject().datasets.empty());
+    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+}
+
+TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
+{
+    const std::vector<Shown> shown = ImportShowing(Fixture("las/fixtures/token_err_in_row.las"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].message,
+              "10 values of the data were not numbers and were read as null values (the first on line 11).");
+    EXPECT_EQ(shown[0].caption, "Tovrel++");
+    ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
+    EXPECT_EQ(frame->GetProject().datasets[0].GetValue(1, 1), -999.25);
+}
+
+TEST_F(LasCommands, ImportOfAFileTooLargeForMemoryAddsNothing)
+{
+    // 20,000 curves of 400,000 rows would need 64 GB.
+    ScratchFile file("big.las");
+    file.Write(ManyCurvesLas(20000, 400000));
+    const std::vector<Shown> shown = ImportShowing(file.Path());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].message.StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves"))
+        << shown[0].message;
+    EXPECT_TRUE(shown[0].message.EndsWith(" Nothing was loaded.")) << shown[0].message;
+    EXPECT_TRUE(frame->GetProject().datasets.empty());
 }
 
 TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
@@ -164,6 +209,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
                   ExpectMessage(wxID_YES, &shown));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
-                             "~curve information\r\nDEPT . : \r\n~other information\r\n~A\r\n"
-                             "1000  \r\n1000.5  \r\n");
+                             "STRT . 1000 : START DEPTH\r\nSTOP . 1000.5 : STOP DEPTH\r\nSTEP . 0.5 : STEP\r\n"
+                             "NULL . -999.25 : NULL VALUE\r\nWELL . SECOND : WELL\r\n"
+                             "~curve information\r\nDEPT . : \r\n~parameter information\r\n~other information\r\n"
+                             "~A\r\n1000  \r\n1000.5  \r\n");
 }

@@ -14,19 +14,6 @@
 
 namespace {
 
-// `curves` curves named a, then `rows` data lines holding one value each:
-// a small file whose columns need rows x curves x 8 bytes.
-std::string ManyCurvesFile(int curves, int rows)
-{
-    std::string text = "~V\nVERS. 2.0 :\n~W\nWELL. BIG :\n~C\n";
-    for (int i = 0; i < curves; ++i)
-        text += "a.:\n";
-    text += "~A\n";
-    for (int i = 0; i < rows; ++i)
-        text += "1\n";
-    return text;
-}
-
 long VirtualSizeKib()
 {
     long kib = -1;
@@ -46,7 +33,7 @@ TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
 {
     // 80 KB of curve lines and 800 KB of rows ask for 64 GB.
     ScratchFile file("degenerate.las");
-    file.Write(ManyCurvesFile(20000, 400000));
+    file.Write(ManyCurvesLas(20000, 400000));
     ReadResult read;
     read.dataset.AddColumn("OLD");
     EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString& caption) {
@@ -71,7 +58,7 @@ TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
 #else
     // 2000 curves of 10,000 rows need 160 MB; the process may grow by 64 MB.
     ScratchFile file("hungry.las");
-    file.Write(ManyCurvesFile(2000, 10000));
+    file.Write(ManyCurvesLas(2000, 10000));
     rlimit before;
     ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
     rlimit limited = before;

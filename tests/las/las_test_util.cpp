@@ -32,3 +32,14 @@ std::string ScratchFile::Read() const
     out << in.rdbuf();
     return out.str();
 }
+
+std::string ManyCurvesLas(int curves, int rows)
+{
+    std::string text = "~V\nVERS. 2.0 :\n~W\nWELL. BIG :\n~C\n";
+    for (int i = 0; i < curves; ++i)
+        text += "a.:\n";
+    text += "~A\n";
+    for (int i = 0; i < rows; ++i)
+        text += "1\n";
+    return text;
+}

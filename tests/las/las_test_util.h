@@ -41,6 +41,10 @@ inline ReadResult ReadRecorded(const wxString& path)
     return result;
 }
 
+// A LAS file of `curves` curves named a and `rows` data lines holding one
+// value each: a small file whose columns need rows x curves x 8 bytes.
+std::string ManyCurvesLas(int curves, int rows);
+
 // A fresh file path in the system's temporary folder, removed at the end.
 class ScratchFile {
 public:
