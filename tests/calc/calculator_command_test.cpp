@@ -91,7 +91,12 @@ TEST_F(CalculatorCommand, TheStatusBarCountsTheRowsWhoseEvaluationFailed)
     // null row is a gap, not a failure.
     RunCalculator(Execute("log10(x1-100)", "LOG"));
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
-    EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{-999.25, -999.25, std::log10(20.0), -999.25}));
+    const std::vector<double> values = Dataset().GetColumnValues(3);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], -999.25);
+    EXPECT_EQ(values[1], -999.25);
+    EXPECT_NEAR(values[2], std::log10(20.0), 1e-14);
+    EXPECT_EQ(values[3], -999.25);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "2 rows got the null value because their evaluation failed.");
     RunCalculator(Execute("x1*2", "GR2"));
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
