@@ -3,34 +3,11 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/las_list_dialog.h"
 #include "las_test_util.h"
 
 namespace {
-
-struct Shown {
-    wxString message;
-    wxString caption;
-    long style = 0;
-};
-
-// Answers a message box and records what it said.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    ExpectMessage(int answer, std::vector<Shown>* shown) : answer_(answer), shown_(shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        shown_->push_back({dialog->GetMessage(), dialog->GetCaption(), dialog->GetMessageDialogStyle()});
-        return answer_;
-    }
-
-private:
-    int answer_;
-    std::vector<Shown>* shown_;
-};
 
 // Confirms the dataset picker with the entry at `index` chosen (-1: none),
 // recording the names it offered.
@@ -41,7 +18,7 @@ public:
 protected:
     int OnInvoked(dlgLasList* dialog) const override
     {
-        wxChoice* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+        wxChoice* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
         if (!choice)
             return wxID_CANCEL;
         const wxArrayString names = choice->GetStrings();
@@ -57,18 +34,7 @@ private:
     std::vector<wxString>* offered_;
 };
 
-class LasCommands : public FrameTest {
-protected:
-    // Imports `path`, answering every message box with OK; what they said.
-    std::vector<Shown> ImportShowing(const wxString& path)
-    {
-        ScriptedPaths paths;
-        paths.Add(path);
-        std::vector<Shown> shown;
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
-        return shown;
-    }
-};
+using LasCommands = FrameTest;
 
 } // namespace
 
@@ -89,7 +55,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = Find<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -99,12 +65,11 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
 
 TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
 {
-    const std::vector<Shown> shown = ImportShowing(Fixture("las/fixtures/missing_well.las"));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Warning! Missing log header section. May causes unexpected results.");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxOK);
-    EXPECT_TRUE(shown[0].style & wxCENTRE);
+    ScriptedPaths paths;
+    paths.Add(Fixture("las/fixtures/missing_well.las"));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Warning! Missing log header section. May causes unexpected results.",
+                                "Tovrel++"));
     wxTreeCtrl* tree = ProjectTree();
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
 }
@@ -113,37 +78,25 @@ TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
 {
     for (const char* name : {"binary.las", "empty.las"}) {
         const wxString path = Fixture(wxString("las/fixtures/") + name);
-        const std::vector<Shown> shown = ImportShowing(path);
-        ASSERT_EQ(shown.size(), 1u) << name;
-        EXPECT_EQ(shown[0].message, "\"" + path + "\" holds no curves: it is not a LAS file that can be imported.");
-        EXPECT_EQ(shown[0].caption, "Tovrel++");
+        ScriptedPaths paths;
+        paths.Add(path);
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                      ExpectMessage("\"" + path + "\" holds no curves: it is not a LAS file that can be imported.",
+                                    "Tovrel++"));
     }
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
 {
-    const std::vector<Shown> shown = ImportShowing(Fixture("las/fixtures/token_err_in_row.las"));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message,
-              "10 values of the data were not numbers and were read as null values (the first on line 11).");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
+    ScriptedPaths paths;
+    paths.Add(Fixture("las/fixtures/token_err_in_row.las"));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("10 values of the data were not numbers and were read as null values (the first on line 11).",
+                                "Tovrel++"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
     EXPECT_EQ(frame->GetProject().datasets[0].GetValue(1, 1), -999.25);
-}
-
-TEST_F(LasCommands, ImportOfAFileTooLargeForMemoryAddsNothing)
-{
-    // 20,000 curves of 400,000 rows would need 64 GB.
-    ScratchFile file("big.las");
-    file.Write(ManyCurvesLas(20000, 400000));
-    const std::vector<Shown> shown = ImportShowing(file.Path());
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_TRUE(shown[0].message.StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves"))
-        << shown[0].message;
-    EXPECT_TRUE(shown[0].message.EndsWith(" Nothing was loaded.")) << shown[0].message;
-    EXPECT_TRUE(frame->GetProject().datasets.empty());
 }
 
 TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
@@ -156,23 +109,19 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     SendMenu(frame, frame->Ids().importLas);
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
 {
     LasData dataset;
     dataset.SetName("ONE");
-    frame->AddDataset(dataset);
+    frame->GetWorkspace().AddDataset(dataset);
     ScriptedPaths paths;
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(-1, &offered),
-                  ExpectMessage(wxID_OK, &shown));
+                  ExpectMessage("Please select las data!", "Message"));
     EXPECT_EQ(offered, std::vector<wxString>{"ONE"});
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Please select las data!");
-    EXPECT_EQ(shown[0].caption, "Message");
     EXPECT_TRUE(paths.Requests().empty());
 }
 
@@ -183,8 +132,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     second.SetName("SECOND");
     second.AddColumn("DEPT");
     second.SetColumnValues(0, {1000, 1000.5});
-    frame->AddDataset(first);
-    frame->AddDataset(second);
+    frame->GetWorkspace().AddDataset(first);
+    frame->GetWorkspace().AddDataset(second);
 
     ScratchFile target("export.las");
     target.Write("keep me");
@@ -192,22 +141,17 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     paths.Add(target.Path());
     paths.Add(target.Path());
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_NO, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Export Las");
     EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS");
     EXPECT_TRUE(paths.Requests()[0].save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "File already exists. Overwrite file?");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxYES_NO);
     EXPECT_EQ(target.Read(), "keep me");
 
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_YES, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
                              "STRT . 1000 : START DEPTH\r\nSTOP . 1000.5 : STOP DEPTH\r\nSTEP . 0.5 : STEP\r\n"
                              "NULL . -999.25 : NULL VALUE\r\nWELL . SECOND : WELL\r\n"

@@ -1,5 +1,5 @@
 // Shared helpers of the LAS tests: fixture paths, reading with a recording
-// reporter, and scratch files.
+// reporter.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "las/las_data.h"
+#include "support/files.h"
 
 // The LAS standard's example files ("sample*.las") are read where they are
 // kept beside the project, not copied into it; the tests that use them are
@@ -43,18 +44,13 @@ inline ReadResult ReadRecorded(const wxString& path)
 
 // A LAS file of `curves` curves named a and `rows` data lines holding one
 // value each: a small file whose columns need rows x curves x 8 bytes.
-std::string ManyCurvesLas(int curves, int rows);
-
-// A fresh file path in the system's temporary folder, removed at the end.
-class ScratchFile {
-public:
-    explicit ScratchFile(const char* name);
-    ~ScratchFile();
-    const wxString& Path() const { return path_; }
-    void Write(const std::string& bytes) const;
-    std::string Read() const;
-
-private:
-    wxString folder_;
-    wxString path_;
-};
+inline std::string ManyCurvesLas(int curves, int rows)
+{
+    std::string text = "~V\nVERS. 2.0 :\n~W\nWELL. BIG :\n~C\n";
+    for (int i = 0; i < curves; ++i)
+        text += "a.:\n";
+    text += "~A\n";
+    for (int i = 0; i < rows; ++i)
+        text += "1\n";
+    return text;
+}
