@@ -76,7 +76,7 @@ TEST_F(CalcCli, SaysOnStderrHowManyEvaluationsFailed)
 
 TEST_F(CalcCli, AFileWithoutCurvesFailsAndWritesNothing)
 {
-    wxFFile(Path("junk.las"), "wb").Write(std::string("not a log\n"));
+    WriteBytes(Path("junk.las"), "not a log\n");
     EXPECT_EQ(Cli(Path("junk.las") + " x0 N " + Path("out.las")) >> 8, 1);
     EXPECT_FALSE(wxFileExists(Path("out.las")));
 }
