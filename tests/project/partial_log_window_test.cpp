@@ -120,7 +120,7 @@ TEST_F(PartialLogCommand, NoTickedColumnGivesADatasetWithoutColumns)
     EXPECT_EQ(project().datasets[1].GetName(), "EMPTY_PART");
 }
 
-TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999HasTheDefaultNull)
+TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999KeepsItsNull)
 {
     LasData well = Well500(-9999);
     well.columns[1].values[0] = -9999;
@@ -128,7 +128,7 @@ TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999HasTheDefaultNull)
     Show(well);
     Run({1, 3, {1}});
     const LasData& part = project().datasets[1];
-    EXPECT_EQ(part.nullValue, -999.25);
+    EXPECT_EQ(part.nullValue, -9999);
     EXPECT_EQ(part.columns[0].values, (std::vector<double>{-9999, 20, 30}));
-    EXPECT_EQ(part.columns[0].minValue, -9999);
+    EXPECT_EQ(part.columns[0].minValue, 20);  // the gap takes no part
 }
