@@ -25,6 +25,20 @@ T* Find(wxWindow* parent, const char* name)
     return window;
 }
 
+// Finds a window by its name among the direct children of `parent` only,
+// for names that repeat deeper down (the template page's Save is
+// ID_BUTTON5, and so is the editor's Remove Track inside it).
+template <typename T>
+T* FindChild(wxWindow* parent, const char* name)
+{
+    for (wxWindow* child : parent->GetChildren())
+        if (child->GetName() == name)
+            if (T* window = dynamic_cast<T*>(child))
+                return window;
+    ADD_FAILURE() << "no child window named " << name;
+    return nullptr;
+}
+
 void SendMenu(wxFrame* frame, int id);
 void Click(wxButton* button);
 void ActivateTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item);

@@ -13,7 +13,7 @@ TEST_F(MainFrame, StartsOnTheWelcomePageWithAnEmptyProjectTree)
     EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
     for (const char* page : {"ID_PANEL3", "ID_PANEL4", "ID_PANEL5"})
         EXPECT_FALSE(Find<wxPanel>(frame, page)->IsShown()) << page;
-    EXPECT_EQ(Find<wxStaticText>(frame, "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
+    EXPECT_EQ(Find<wxStaticText>(Find<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "");
     EXPECT_EQ(frame->GetStatusBar()->GetName(), "ID_STATUSBAR1");
 
@@ -103,5 +103,5 @@ TEST_F(MainFrame, ControlsCarryTheirIdentifierNames)
                              "ID_STATICTEXT3"})
         EXPECT_NE(wxWindow::FindWindowByName(name, frame), nullptr) << name;
     EXPECT_EQ(Find<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
-    EXPECT_TRUE(Find<wxButton>(frame, "ID_BUTTON5")->GetBitmap().IsOk());
+    EXPECT_TRUE(FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());
 }

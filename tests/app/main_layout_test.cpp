@@ -139,7 +139,7 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     auto* page = Find<wxPanel>(frame, "ID_PANEL3");
     for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
                                                              std::pair{"ID_BUTTON6", "Save As"}}) {
-        auto* control = Find<wxButton>(page, button.first);
+        auto* control = FindChild<wxButton>(page, button.first); // the editor has its own
         EXPECT_EQ(control->GetLabel(), button.second);
         ExpectPlacement(control, {1, wxBOTTOM, 5});
         ASSERT_TRUE(control->GetBitmap().IsOk()) << button.first;
@@ -155,8 +155,8 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     EXPECT_EQ(buttonColumn->GetBorder(), 5);
     // The column stands at the right edge of the page, 5 pixels in.
     frame->ShowPage(ItemKind::Template);
-    const int right = std::max(Find<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
-                               Find<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    const int right = std::max(FindChild<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
+                               FindChild<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
     EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
 }
 

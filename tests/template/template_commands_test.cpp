@@ -94,6 +94,8 @@ protected:
         return nullptr;
     }
     const std::vector<PlotTemplate>& Templates() { return frame->GetProject().templates; }
+    // The page's Save (ID_BUTTON5) and Save As (ID_BUTTON6), not the editor's buttons of those names.
+    wxButton* SaveButton(const char* name) { return FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), name); }
 };
 
 } // namespace
@@ -260,14 +262,14 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     // Without a current template, Save does nothing.
-    Click(Find<wxButton>(frame, "ID_BUTTON5"));
+    Click(SaveButton("ID_BUTTON5"));
 
     frame->GetProject().currentTemplate = 0;
     PlotTemplate edited = DistinctTemplate();
     edited.SetName("old name");
     edited.Loaded = true;
     Editor()->SetEditedTemplate(edited);
-    Click(Find<wxButton>(frame, "ID_BUTTON5"));
+    Click(SaveButton("ID_BUTTON5"));
 
     ASSERT_EQ(Templates().size(), 1u);
     ExpectSameStoredFields(Templates()[0], DistinctTemplate());
@@ -284,14 +286,14 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     const wxString path = dir.File("saved.template");
     ScriptedPaths paths;
     paths.Add(path);
-    Click(Find<wxButton>(frame, "ID_BUTTON6")); // no current template: no question
+    Click(SaveButton("ID_BUTTON6")); // no current template: no question
     EXPECT_TRUE(paths.Requests().empty());
 
     frame->GetProject().currentTemplate = 0;
     Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
     {
         ScriptedDialogs dialogs;
-        Click(Find<wxButton>(frame, "ID_BUTTON6"));
+        Click(SaveButton("ID_BUTTON6"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
@@ -302,6 +304,6 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     paths.Add(path);
     ScriptedDialogs dialogs;
     dialogs.Message(wxID_NO);
-    Click(Find<wxButton>(frame, "ID_BUTTON6"));
+    Click(SaveButton("ID_BUTTON6"));
     EXPECT_EQ(dialogs.messages.at(0).text, "File already exists. Overwrite file?");
 }
