@@ -1,6 +1,7 @@
 #include "template/template_editor.h"
 
 #include <climits>
+#include <functional>
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -343,22 +344,22 @@ void editorTemplate::OnAddTrack(wxCommandEvent&)
 
 void editorTemplate::OnAddCurve(wxCommandEvent&)
 {
-    const int t = AskForTrack("There is no available track. Please create new track first!");
-    if (t < 0)
-        return;
-    TemplateTrack& track = working_.Tracks[t];
-    track.Curves.push_back(working_.NewCurve());
-    track.nCurve = static_cast<int>(track.Curves.size());
-    RebuildTree();
+    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(working_.NewCurve()); });
 }
 
 void editorTemplate::OnAddArea(wxCommandEvent&)
+{
+    AddToTrack([](TemplateTrack& track) { track.Areas.emplace_back(); });
+}
+
+void editorTemplate::AddToTrack(const std::function<void(TemplateTrack&)>& add)
 {
     const int t = AskForTrack("There is no available track. Please create new track first!");
     if (t < 0)
         return;
     TemplateTrack& track = working_.Tracks[t];
-    track.Areas.emplace_back();
+    add(track);
+    track.nCurve = static_cast<int>(track.Curves.size());
     track.nArea = static_cast<int>(track.Areas.size());
     RebuildTree();
 }
@@ -383,28 +384,33 @@ void editorTemplate::OnRemoveCurve(wxCommandEvent&)
         ShowMessage("There is no available track.", "Tovrel++");
         return;
     }
-    int t = -1;
-    int c = -1;
-    if (!AskForElement(curvePicker_, "curve", t, c) || c >= static_cast<int>(working_.Tracks[t].Curves.size()))
-        return;
-    TemplateTrack& track = working_.Tracks[t];
-    track.Curves.erase(track.Curves.begin() + c);
-    track.nCurve = static_cast<int>(track.Curves.size());
-    if (pageKind_ == PageKind::Curve && pageTrack_ == t && pageIndex_ >= c)
-        ClearPage();
-    RebuildTree();
+    RemoveFromTrack(curvePicker_, "curve", PageKind::Curve, &TemplateTrack::Curves);
 }
 
+// With no tracks the area picker offers nothing, and OK asks for a track and
+// an area.
 void editorTemplate::OnRemoveArea(wxCommandEvent&)
 {
+    RemoveFromTrack(areaPicker_, "area", PageKind::Area, &TemplateTrack::Areas);
+}
+
+template <typename Element>
+void editorTemplate::RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+                                     std::vector<Element> TemplateTrack::*list)
+{
     int t = -1;
-    int a = -1;
-    if (!AskForElement(areaPicker_, "area", t, a) || a >= static_cast<int>(working_.Tracks[t].Areas.size()))
+    int index = -1;
+    if (!AskForElement(picker, noun, t, index))
         return;
     TemplateTrack& track = working_.Tracks[t];
-    track.Areas.erase(track.Areas.begin() + a);
+    std::vector<Element>& elements = track.*list;
+    if (index >= static_cast<int>(elements.size()))
+        return;
+    elements.erase(elements.begin() + index);
+    track.nCurve = static_cast<int>(track.Curves.size());
     track.nArea = static_cast<int>(track.Areas.size());
-    if (pageKind_ == PageKind::Area && pageTrack_ == t && pageIndex_ >= a)
+    // The page of that element or of one after it would now address another.
+    if (pageKind_ == kind && pageTrack_ == t && pageIndex_ >= index)
         ClearPage();
     RebuildTree();
 }

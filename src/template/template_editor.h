@@ -5,6 +5,7 @@
 // page's Save takes the working copy back.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/panel.h>
@@ -65,6 +66,13 @@ private:
     // cancel or a missing choice (told with "Please spesify ... <noun>!").
     bool AskForElement(dlgCurveList* picker, const wxString& noun, int& track, int& index);
     void ShowMessage(const wxString& text, const wxString& caption);
+    // Asks for a track and lets `add` append to it.
+    void AddToTrack(const std::function<void(TemplateTrack&)>& add);
+    // Asks for a track and one of its curves or areas with `picker`, and
+    // removes it from `list`.
+    template <typename Element>
+    void RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+                         std::vector<Element> TemplateTrack::*list);
 
     PlotTemplate working_;
     PageKind pageKind_ = PageKind::None;
