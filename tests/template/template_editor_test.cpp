@@ -336,6 +336,7 @@ TEST_F(TemplateEditor, PositionsShowAndStoreWholeNumbersWithinTheIntRange)
         PlotTemplate t = ThreeTracks();
         t.PosX = t.Tracks[0].PosX = c.file;
         t.PosY = t.Tracks[0].PosY = -c.file;
+        t.Scale = t.Tracks[0].Width = c.file; // the same values on real properties
         editor->SetEditedTemplate(t);
         Activate({0});
         EXPECT_EQ(Shown("Pos X").GetLong(), c.whole);
