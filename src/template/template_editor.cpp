@@ -1,6 +1,5 @@
 #include "template/template_editor.h"
 
-#include <climits>
 #include <functional>
 
 #include <wx/button.h>
@@ -8,13 +7,13 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include "template/template_page_grid.h"
 #include "template/template_pages.h"
 #include "template/template_pickers.h"
 
@@ -30,109 +29,6 @@ void SetButtonPicture(wxButton* button, const wxString& path)
         return;
     button->SetBitmap(wxBitmap(image.Scale(32, 32, wxIMAGE_QUALITY_NORMAL)), wxTOP);
 }
-
-int ClampToInt(long long value)
-{
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
-// Appends a page's properties, each named after its label.
-class PageBuilder {
-public:
-    explicit PageBuilder(wxPropertyGrid* grid) : grid_(grid) {}
-    void Position(const wxString& label, double value) { Integer(label, PositionAsInteger(value)); }
-    void Integer(const wxString& label, int value) { Add(new wxIntProperty(label, label, value)); }
-    void Real(const wxString& label, double value) { Add(new wxFloatProperty(label, label, value)); }
-    void Text(const wxString& label, const wxString& value) { Add(new wxStringProperty(label, label, value)); }
-    void Flag(const wxString& label, bool value) { Add(new wxBoolProperty(label, label, value)); }
-    void Colour(const wxString& label, const wxString& value)
-    {
-        Add(new wxColourProperty(label, label, wxColour(value)));
-    }
-    // "<composed>" makes the parent show its children's values.
-    void BeginGroup(const wxString& label) { group_ = grid_->Append(new wxStringProperty(label, label, "<composed>")); }
-    void EndGroup() { group_ = nullptr; }
-
-private:
-    void Add(wxPGProperty* property)
-    {
-        if (group_)
-            grid_->AppendIn(group_, property);
-        else
-            grid_->Append(property);
-    }
-
-    wxPropertyGrid* grid_;
-    wxPGProperty* group_ = nullptr;
-};
-
-// Reads every property of the page back into its field; children of a
-// group by their composite names ("Grid-X.Macro Step").
-class PageWriter {
-public:
-    explicit PageWriter(wxPropertyGrid* grid) : grid_(grid) {}
-    void Position(const wxString& label, double& field)
-    {
-        if (wxVariant value; Read(label, value))
-            field = ClampToInt(IntegerOf(value));
-    }
-    void Integer(const wxString& label, int& field)
-    {
-        if (wxVariant value; Read(label, value))
-            field = ClampToInt(IntegerOf(value));
-    }
-    void Real(const wxString& label, double& field)
-    {
-        if (wxVariant value; Read(label, value))
-            field = value.GetDouble();
-    }
-    void Text(const wxString& label, wxString& field)
-    {
-        if (wxVariant value; Read(label, value))
-            field = value.GetString();
-    }
-    void Flag(const wxString& label, bool& field)
-    {
-        if (wxVariant value; Read(label, value))
-            field = value.GetBool();
-    }
-    // A colour text the toolkit cannot read shows as some colour; the text
-    // is kept as it was until the user picks a colour for it.
-    void Colour(const wxString& label, wxString& field)
-    {
-        const wxPGProperty* property = grid_->GetPropertyByName(prefix_ + label);
-        if (property == nullptr || (!wxColour(field).IsOk() && !property->HasFlag(wxPG_PROP_MODIFIED)))
-            return;
-        wxColour colour;
-        if (wxVariant value; Read(label, value))
-            colour << value;
-        if (colour.IsOk())
-            field = colour.GetAsString(wxC2S_CSS_SYNTAX);
-    }
-    void BeginGroup(const wxString& label) { prefix_ = label + "."; }
-    void EndGroup() { prefix_.clear(); }
-
-private:
-    bool Read(const wxString& label, wxVariant& value) const
-    {
-        const wxPGProperty* property = grid_->GetPropertyByName(prefix_ + label);
-        if (property == nullptr || property->GetValue().IsNull())
-            return false;
-        value = property->GetValue();
-        return true;
-    }
-    static long long IntegerOf(const wxVariant& value)
-    {
-        if (value.GetType() == "longlong")
-            return value.GetLongLong().GetValue();
-        long number = 0;
-        value.Convert(&number);
-        return number;
-    }
-
-    wxPropertyGrid* grid_;
-    wxString prefix_;
-};
 
 } // namespace
 
