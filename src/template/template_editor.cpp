@@ -67,8 +67,8 @@ void editorTemplate::BuildLayout()
             column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
                                          "ID_STATICLINE1"),
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
-        auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, spec.name);
+        auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, spec.name);
         SetButtonPicture(button, spec.picture);
         button->Bind(wxEVT_BUTTON, spec.handler, this);
         column->Add(button, 1, wxBOTTOM | wxEXPAND, 5);
@@ -81,7 +81,8 @@ void editorTemplate::BuildLayout()
     tree_ = new wxTreeCtrl(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(300, -1),
                            wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
     views->Add(tree_, 0, wxRIGHT | wxEXPAND, 5);
-    grid_ = new wxPropertyGrid(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(100, 100), 0, "wxPropertyGrid");
+    grid_ = new wxPropertyGrid(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(100, 100), 0,
+                               "wxPropertyGrid");
     views->Add(grid_, 1, wxEXPAND, 0);
     box->Add(views, 1, wxLEFT | wxEXPAND, 5);
     SetSizer(box);
@@ -224,7 +225,9 @@ bool editorTemplate::AskForElement(dlgCurveList* picker, const wxString& noun, i
     track = picker->GetChosenTrack();
     index = picker->GetChosenItem();
     if (track < 0 || index < 0) {
-        const wxString missing = track < 0 && index < 0 ? "track and " + noun : track < 0 ? wxString("track") : noun;
+        const wxString missing = track < 0 && index < 0 ? "track and " + noun
+                                 : track < 0            ? wxString("track")
+                                                        : noun;
         ShowMessage("Please spesify " + missing + "!", "Message");
         return false;
     }

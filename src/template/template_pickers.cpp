@@ -11,8 +11,8 @@ namespace {
 
 wxChoice* MakeChoice(wxWindow* parent, const char* name)
 {
-    return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                        wxDefaultValidator, name);
+    return new wxChoice(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0, wxDefaultValidator,
+                        name);
 }
 
 wxStaticText* MakeLabel(wxWindow* parent, const wxString& text, const char* name)
@@ -81,8 +81,8 @@ dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
     auto* grid = new wxFlexGridSizer(2);
     grid->AddGrowableCol(1);
     // The blanks after "Track" pad the first column.
-    grid->Add(MakeLabel(this, "Track               ", "ID_STATICTEXT1"), 0,
-              wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    grid->Add(MakeLabel(this, "Track               ", "ID_STATICTEXT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+              5);
     tracks_ = MakeChoice(this, "ID_CHOICE1");
     grid->Add(tracks_, 1, wxALL | wxEXPAND, 5);
     secondLabel_ = MakeLabel(this, "Curve", "ID_STATICTEXT2");

@@ -95,7 +95,10 @@ protected:
     }
     const std::vector<PlotTemplate>& Templates() { return frame->GetProject().templates; }
     // The page's Save (ID_BUTTON5) and Save As (ID_BUTTON6), not the editor's buttons of those names.
-    wxButton* SaveButton(const char* name) { return FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), name); }
+    wxButton* SaveButton(const char* name)
+    {
+        return FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), name);
+    }
 };
 
 } // namespace

@@ -207,9 +207,8 @@ TEST_F(TemplateEditor, MissingTracksAndChoicesAreToldWithTheirTitles)
         wxTEST_DIALOG(Press(button), RecordMessage(&shown)); // no picker opens
     // Remove Area has no check of its own: its picker offers nothing.
     wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, -1), RecordMessage(&shown));
-    EXPECT_EQ(shown, (std::vector<wxString>{"Tovrel++: There is no available track. Please create new track first!",
-                                            "Tovrel++: There is no available track. Please create new track first!",
-                                            "Tovrel++: There is no available track.",
+    const wxString createFirst = "Tovrel++: There is no available track. Please create new track first!";
+    EXPECT_EQ(shown, (std::vector<wxString>{createFirst, createFirst, "Tovrel++: There is no available track.",
                                             "Tovrel++: There is no available track.",
                                             "Message: Please spesify track and area!"}));
     EXPECT_TRUE(Edited().Tracks.empty());
@@ -226,7 +225,8 @@ TEST_F(TemplateEditor, MissingTracksAndChoicesAreToldWithTheirTitles)
     wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, 0), RecordMessage(&shown));
     EXPECT_EQ(shown, (std::vector<wxString>{"Message: Please spesify track and curve!",
                                             "Message: Please spesify curve!", "Message: Please spesify area!",
-                                            "Message: Please spesify area!", "Message: Please spesify track!"}));
+                                            "Message: Please spesify area!",
+                                            "Message: Please spesify track!"}));
     ExpectSameStoredFields(Edited(), ThreeTracks());
 }
 
@@ -241,7 +241,8 @@ TEST_F(TemplateEditor, PagesListTheirPropertiesInOrder)
     EXPECT_EQ(PageContents(), (std::vector<wxString>{"Pos X wxIntProperty", "Pos Y wxIntProperty",
                                                      "Width wxFloatProperty"}));
     Activate({0, 2});
-    EXPECT_EQ(PageContents(), (std::vector<wxString>{"Curve Left wxStringProperty", "Curve Right wxStringProperty",
+    EXPECT_EQ(PageContents(), (std::vector<wxString>{"Curve Left wxStringProperty",
+                                                     "Curve Right wxStringProperty",
                                                      "Fill Colour wxColourProperty"}));
     wxColour fill;
     fill << Shown("Fill Colour");
@@ -255,7 +256,8 @@ TEST_F(TemplateEditor, PagesListTheirPropertiesInOrder)
     for (const char* group : {"Grid-X", "Grid-Y"}) {
         curvePage.push_back(wxString(group) + " wxStringProperty");
         for (const char* child :
-             {"Macro Grid Shown wxBoolProperty", "Macro Label Shown wxBoolProperty", "Macro Step wxFloatProperty",
+             {"Macro Grid Shown wxBoolProperty", "Macro Label Shown wxBoolProperty",
+              "Macro Step wxFloatProperty",
               "Macro Line Type wxIntProperty", "Macro Line Width wxIntProperty",
               "Macro Line Colour wxColourProperty", "Micro Grid Shown wxBoolProperty",
               "Micro Label Shown wxBoolProperty", "Micro Step wxFloatProperty", "Micro Line Type wxIntProperty",
@@ -269,9 +271,10 @@ TEST_F(TemplateEditor, PagesListTheirPropertiesInOrder)
 
 TEST_F(TemplateEditor, EveryPropertyIsStoredInItsOwnField)
 {
-    using Field = std::function<wxString(const PlotTemplate&)>;
+    using Edit = const PlotTemplate&;
+    using Field = std::function<wxString(Edit)>;
     const auto number = [](double value) { return wxString::Format("%g", value); };
-    const auto curve = [](const PlotTemplate& t) -> const TemplateCurve& { return t.Tracks[0].Curves[0]; };
+    const auto curve = [](Edit t) -> const TemplateCurve& { return t.Tracks[0].Curves[0]; };
     const struct {
         std::initializer_list<int> page;
         const char* property;
@@ -279,42 +282,42 @@ TEST_F(TemplateEditor, EveryPropertyIsStoredInItsOwnField)
         Field field;
         const char* stored;
     } cases[] = {
-        {{}, "Pos X", wxVariant(30L), [&](const PlotTemplate& t) { return number(t.PosX); }, "30"},
-        {{}, "Pos Y", wxVariant(-4L), [&](const PlotTemplate& t) { return number(t.PosY); }, "-4"},
-        {{}, "Depth", wxVariant("TVD"), [](const PlotTemplate& t) { return t.AxisY; }, "TVD"},
-        {{}, "Scale", wxVariant(500.5), [&](const PlotTemplate& t) { return number(t.Scale); }, "500.5"},
-        {{1}, "Pos Y", wxVariant(80L), [&](const PlotTemplate& t) { return number(t.Tracks[1].PosY); }, "80"},
-        {{1}, "Width", wxVariant(123.5), [&](const PlotTemplate& t) { return number(t.Tracks[1].Width); }, "123.5"},
-        {{0, 0}, "Curve", wxVariant("RHOB"), [&](const PlotTemplate& t) { return curve(t).NameX; }, "RHOB"},
-        {{0, 0}, "Min", wxVariant(1.5), [&](const PlotTemplate& t) { return number(curve(t).ScaleXMin); }, "1.5"},
-        {{0, 0}, "Max", wxVariant(3.5), [&](const PlotTemplate& t) { return number(curve(t).ScaleXMax); }, "3.5"},
+        {{}, "Pos X", wxVariant(30L), [&](Edit t) { return number(t.PosX); }, "30"},
+        {{}, "Pos Y", wxVariant(-4L), [&](Edit t) { return number(t.PosY); }, "-4"},
+        {{}, "Depth", wxVariant("TVD"), [](Edit t) { return t.AxisY; }, "TVD"},
+        {{}, "Scale", wxVariant(500.5), [&](Edit t) { return number(t.Scale); }, "500.5"},
+        {{1}, "Pos Y", wxVariant(80L), [&](Edit t) { return number(t.Tracks[1].PosY); }, "80"},
+        {{1}, "Width", wxVariant(123.5), [&](Edit t) { return number(t.Tracks[1].Width); }, "123.5"},
+        {{0, 0}, "Curve", wxVariant("RHOB"), [&](Edit t) { return curve(t).NameX; }, "RHOB"},
+        {{0, 0}, "Min", wxVariant(1.5), [&](Edit t) { return number(curve(t).ScaleXMin); }, "1.5"},
+        {{0, 0}, "Max", wxVariant(3.5), [&](Edit t) { return number(curve(t).ScaleXMax); }, "3.5"},
         {{0, 0}, "Logaritmic Scale", wxVariant(true),
-         [&](const PlotTemplate& t) { return number(curve(t).Logaritmic); }, "1"},
-        {{0, 0}, "Reverse Scale", wxVariant(true), [&](const PlotTemplate& t) { return number(curve(t).Reverse); },
+         [&](Edit t) { return number(curve(t).Logaritmic); }, "1"},
+        {{0, 0}, "Reverse Scale", wxVariant(true), [&](Edit t) { return number(curve(t).Reverse); },
          "1"},
-        {{0, 0}, "Line Type", wxVariant(7L), [&](const PlotTemplate& t) { return number(curve(t).LineType); }, "7"},
-        {{0, 0}, "Line Width", wxVariant(4L), [&](const PlotTemplate& t) { return number(curve(t).LineWidth); },
+        {{0, 0}, "Line Type", wxVariant(7L), [&](Edit t) { return number(curve(t).LineType); }, "7"},
+        {{0, 0}, "Line Width", wxVariant(4L), [&](Edit t) { return number(curve(t).LineWidth); },
          "4"},
-        {{0, 0}, "Line Colour", ColourValue(wxColour(0, 0, 255)), [&](const PlotTemplate& t) { return curve(t).Color; },
+        {{0, 0}, "Line Colour", ColourValue(wxColour(0, 0, 255)), [&](Edit t) { return curve(t).Color; },
          "rgb(0, 0, 255)"},
         {{0, 0}, "Grid-X.Macro Grid Shown", wxVariant(false),
-         [&](const PlotTemplate& t) { return number(curve(t).GridX.MacroShown); }, "0"},
+         [&](Edit t) { return number(curve(t).GridX.MacroShown); }, "0"},
         {{0, 0}, "Grid-X.Macro Step", wxVariant(25.0),
-         [&](const PlotTemplate& t) { return number(curve(t).GridX.MacroStep); }, "25"},
+         [&](Edit t) { return number(curve(t).GridX.MacroStep); }, "25"},
         {{0, 0}, "Grid-X.Micro Line Colour", ColourValue(wxColour(255, 0, 0)),
-         [&](const PlotTemplate& t) { return curve(t).GridX.MicroLineColor; }, "rgb(255, 0, 0)"},
+         [&](Edit t) { return curve(t).GridX.MicroLineColor; }, "rgb(255, 0, 0)"},
         {{0, 0}, "Grid-Y.Micro Grid Shown", wxVariant(true),
-         [&](const PlotTemplate& t) { return number(curve(t).GridY.MicroShown); }, "1"},
+         [&](Edit t) { return number(curve(t).GridY.MicroShown); }, "1"},
         {{0, 0}, "Grid-Y.Micro Line Width", wxVariant(2L),
-         [&](const PlotTemplate& t) { return number(curve(t).GridY.MicroLineWidth); }, "2"},
+         [&](Edit t) { return number(curve(t).GridY.MicroLineWidth); }, "2"},
         {{0, 0}, "Grid-Y.Macro Label Shown", wxVariant(false),
-         [&](const PlotTemplate& t) { return number(curve(t).GridY.MacroLabelShown); }, "0"},
+         [&](Edit t) { return number(curve(t).GridY.MacroLabelShown); }, "0"},
         {{0, 2}, "Curve Left", wxVariant("$LEFT_BORDER"),
-         [](const PlotTemplate& t) { return t.Tracks[0].Areas[0].CurveLeft; }, "$LEFT_BORDER"},
-        {{0, 2}, "Curve Right", wxVariant("NPHI"), [](const PlotTemplate& t) { return t.Tracks[0].Areas[0].CurveRight; },
+         [](Edit t) { return t.Tracks[0].Areas[0].CurveLeft; }, "$LEFT_BORDER"},
+        {{0, 2}, "Curve Right", wxVariant("NPHI"), [](Edit t) { return t.Tracks[0].Areas[0].CurveRight; },
          "NPHI"},
         {{0, 2}, "Fill Colour", ColourValue(wxColour(1, 2, 3)),
-         [](const PlotTemplate& t) { return t.Tracks[0].Areas[0].Color; }, "rgb(1, 2, 3)"},
+         [](Edit t) { return t.Tracks[0].Areas[0].Color; }, "rgb(1, 2, 3)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.property);
@@ -501,7 +504,8 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
 {
     SendMenu(frame, frame->Ids().newTemplate);
     wxTreeCtrl* projectTree = ProjectTree();
-    ActivateTreeItem(projectTree, Children(projectTree, Children(projectTree, projectTree->GetRootItem()).at(1)).at(0));
+    const wxTreeItemId templates = Children(projectTree, projectTree->GetRootItem()).at(1);
+    ActivateTreeItem(projectTree, Children(projectTree, templates).at(0));
     auto* page = Find<wxPanel>(frame, "ID_PANEL3");
     ASSERT_TRUE(page->IsShown());
     editorTemplate* editor = nullptr;

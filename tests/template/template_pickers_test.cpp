@@ -32,9 +32,11 @@ TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
     auto* picker = new dlgTrackList(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
     EXPECT_EQ(picker->GetName(), "id");
-    EXPECT_EQ(picker->GetWindowStyleFlag() & (wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER), wxDEFAULT_DIALOG_STYLE);
+    EXPECT_EQ(picker->GetWindowStyleFlag() & (wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+              wxDEFAULT_DIALOG_STYLE);
     EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Selected Track");
-    EXPECT_EQ(picker->GetMinSize(), picker->GetSizer()->GetMinSize() + (picker->GetSize() - picker->GetClientSize()));
+    EXPECT_EQ(picker->GetMinSize(),
+              picker->GetSizer()->GetMinSize() + (picker->GetSize() - picker->GetClientSize()));
     auto* tracks = Find<wxChoice>(picker, "ID_CHOICE1");
 
     picker->Fill({});
