@@ -16,6 +16,7 @@
 #include <wx/wupdlock.h>
 
 #include "app/main_frame.h"
+#include "las/dataset_page.h"
 #include "bench_util.h"
 #include "common/function.h"
 #include "synthetic_las.h"
@@ -88,11 +89,12 @@ void BenchVirtual(int argc, char** argv, int rows, const std::string& name)
     frame->Show();
     frame->ShowPage(ItemKind::Dataset);
     Settle();
-    frame->AddDataset(MakeSyntheticDataset(rows, 9)); // depth + 9 curves
-    auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", frame));
+    frame->GetWorkspace().AddDataset(MakeSyntheticDataset(rows, 9)); // depth + 9 curves
+    auto* page = dynamic_cast<DatasetPanel*>(wxWindow::FindWindowByName("ID_PANEL5", frame));
+    auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", page));
     const double before = ResidentMb();
     const double ms = MedianMs(5, [&] {
-        frame->FillValueGrid(frame->GetProject().datasets[0]);
+        page->FillValueGrid(frame->GetProject().datasets[0]);
         DrawFirstScreen(grid);
     });
     Report(name, ms, "ms");

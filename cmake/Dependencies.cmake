@@ -1,5 +1,6 @@
 # wxWidgets through wx-config: tovrel_core builds against wxBase only
-# (no windows), tovrel_gui against the whole toolkit.
+# (no windows), tovrel_draw against the core library (images and graphics
+# contexts, no windows), tovrel_gui against the whole toolkit.
 find_program(WX_CONFIG wx-config REQUIRED)
 
 function(tovrel_wx_target target)
@@ -15,6 +16,7 @@ function(tovrel_wx_target target)
 endfunction()
 
 tovrel_wx_target(wx_base base)
+tovrel_wx_target(wx_core core base)
 tovrel_wx_target(wx_gui std html propgrid aui)
 
 # Link line of wxBase alone, for the core library's users.

@@ -11,9 +11,9 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 #include "calc/formula_file.h"
-#include "common/file_prompt.h"
+#include "ui/file_prompt.h"
 #include "common/function.h"
 #include "las/las_data.h"
 

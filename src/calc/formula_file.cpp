@@ -1,11 +1,13 @@
 #include "calc/formula_file.h"
 
 #include <wx/convauto.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/textfile.h>
+
+#include "common/atomic_file.h"
 
 std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
 {
@@ -30,29 +32,12 @@ bool WriteFormulaLines(const wxString& path, const std::vector<wxString>& lines)
         wxLogError("Cannot create the folder '%s'.", folder);
         return false;
     }
-
-    // The temporary file lives in the target's folder so the final rename
-    // never crosses file systems.
-    const wxString temporary = wxFileName::CreateTempFileName(
-        (folder.empty() ? wxString(".") : folder) + wxFileName::GetPathSeparator() + ".formula");
-    if (temporary.empty())
-        return false;
-    bool written = false;
-    {
-        wxFFile out(temporary, "wb");
-        if (out.IsOpened()) {
-            written = true;
-            for (const wxString& line : lines) {
-                const wxScopedCharBuffer utf8 = line.utf8_str();
-                written = written && out.Write(utf8.data(), utf8.length()) == utf8.length()
-                          && out.Write("\r\n", 2) == 2;
-            }
-            written = out.Close() && written;
+    return WriteFileAtomically(path, [&lines](wxOutputStream& out) {
+        for (const wxString& line : lines) {
+            const wxScopedCharBuffer utf8 = line.utf8_str();
+            if (!out.WriteAll(utf8.data(), utf8.length()) || !out.WriteAll("\r\n", 2))
+                return false;
         }
-    }
-    if (written && wxRenameFile(temporary, path, /*overwrite*/ true))
         return true;
-    wxLogError("Cannot write the formula file '%s'.", path);
-    wxRemoveFile(temporary);
-    return false;
+    });
 }

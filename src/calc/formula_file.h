@@ -12,8 +12,8 @@
 // missing or cannot be read, so a caller never mistakes it for an empty file.
 std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path);
 
-// Writes the lines through a temporary file beside the target, renamed over
-// it only when complete, so a failed write never leaves half a file. Creates
+// Writes the lines through the atomic writer, so a failed write never leaves
+// half a file. Creates
 // the missing folders of the path. Failures are reported through wxLog;
 // answers whether the file was written.
 bool WriteFormulaLines(const wxString& path, const std::vector<wxString>& lines);

@@ -87,14 +87,3 @@ double NextLogGridValue(double v)
     }
     return 2 * d;
 }
-
-wxPenStyle PenStyleFromLineType(int code)
-{
-    switch (code) {
-    case 1: return wxPENSTYLE_DOT;
-    case 2: return wxPENSTYLE_LONG_DASH;
-    case 3: return wxPENSTYLE_SHORT_DASH;
-    case 4: return wxPENSTYLE_DOT_DASH;
-    default: return wxPENSTYLE_SOLID;
-    }
-}

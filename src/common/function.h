@@ -1,10 +1,9 @@
 // Stateless helpers shared by every subsystem: number texts, scale-to-pixel
-// mapping, logarithmic grid stepping and line-type pen styles.
+// mapping and logarithmic grid stepping.
 #pragma once
 
 #include <vector>
 
-#include <wx/peninfobase.h>
 #include <wx/string.h>
 
 // Plain decimal text of an integer, as "%ld" writes it.
@@ -31,7 +30,3 @@ double DecadeStep(double v);
 // Next line of a logarithmic grid with lines at 1..9 times each power of ten.
 // Always larger than v, so a caller stepping upward always moves up.
 double NextLogGridValue(double v);
-
-// Line type codes 0..4: solid, dotted, long dash, short dash, dot-dash;
-// any other code draws solid.
-wxPenStyle PenStyleFromLineType(int code);

@@ -1,30 +1,24 @@
 // LasData::WriteLas: a minimal LAS 2.0 file (version, curve names, data
-// rows), UTF-8 without a byte-order mark, every line ending in CR LF. The
-// file is written beside the target under a temporary name and renamed over
-// it at the end, so a failed write never leaves half a file over a good one.
+// rows), UTF-8 without a byte-order mark, every line ending in CR LF. It
+// goes through the atomic writer, so a failed write never leaves half a file
+// over a good one.
 #include <cstring>
 #include <string>
 
-#include <wx/file.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
-#include <wx/log.h>
+#include <wx/stream.h>
 
+#include "common/atomic_file.h"
 #include "common/function.h"
 #include "las/las_data.h"
 #include "las/las_format.h"
 #include "las/las_text.h"
 
-#ifdef __UNIX__
-#include <sys/stat.h>
-#endif
-
 namespace {
 
-// Output in blocks to a file opened by the caller; remembers a failed write.
+// Output in blocks to a stream opened by the caller; remembers a failed write.
 class BlockWriter {
 public:
-    explicit BlockWriter(wxFile& file) : file_(file) { buffer_.reserve(kBlock + 1024); }
+    explicit BlockWriter(wxOutputStream& stream) : stream_(stream) { buffer_.reserve(kBlock + 1024); }
     std::string& Buffer() { return buffer_; }
     void MaybeFlush()
     {
@@ -34,14 +28,14 @@ public:
     bool Flush()
     {
         if (ok_ && !buffer_.empty())
-            ok_ = file_.Write(buffer_.data(), buffer_.size()) == buffer_.size();
+            ok_ = stream_.Write(buffer_.data(), buffer_.size()).LastWrite() == buffer_.size();
         buffer_.clear();
         return ok_;
     }
 
 private:
     static constexpr std::size_t kBlock = 1 << 18;
-    wxFile& file_;
+    wxOutputStream& stream_;
     std::string buffer_;
     bool ok_ = true;
 };
@@ -78,51 +72,13 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
     }
 }
 
-// New files get the permissions the user's umask gives; a replaced file
-// keeps its own.
-void SetPermissions(const wxString& temporary, const wxString& target)
-{
-#ifdef __UNIX__
-    struct stat info;
-    mode_t mode;
-    if (stat(target.fn_str(), &info) == 0) {
-        mode = info.st_mode & 07777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    chmod(temporary.fn_str(), mode);
-#else
-    (void)temporary;
-    (void)target;
-#endif
-}
-
 } // namespace
 
 bool LasData::WriteLas(const wxString& path) const
 {
-    const wxFileName target(path);
-    const wxString folder = target.GetPath().empty() ? wxString(".") : target.GetPath();
-    wxFile file;
-    const wxString temporary =
-        wxFileName::CreateTempFileName(folder + wxFILE_SEP_PATH + "." + target.GetFullName(), &file);
-    if (temporary.empty()) {
-        wxLogError("Cannot write the LAS file \"%s\".", path);
-        return false;
-    }
-    BlockWriter out(file);
-    WriteContent(*this, out);
-    bool ok = out.Flush();
-    ok = file.Close() && ok;
-    if (ok) {
-        SetPermissions(temporary, path);
-        ok = wxRenameFile(temporary, path, true);
-    }
-    if (!ok) {
-        wxRemoveFile(temporary);
-        wxLogError("Cannot write the LAS file \"%s\".", path);
-    }
-    return ok;
+    return WriteFileAtomically(path, [this](wxOutputStream& stream) {
+        BlockWriter out(stream);
+        WriteContent(*this, out);
+        return out.Flush();
+    });
 }

@@ -11,4 +11,9 @@ struct LogPlot {
     int templateIndex = -1;  // -1: no template bound
     TreeNode treeItem;
     wxString name;
+
+    const wxString& GetName() const { return name; }
+    void SetName(const wxString& newName) { name = newName; }
+    TreeNode GetTreeItem() const { return treeItem; }
+    void SetTreeItem(TreeNode node) { treeItem = node; }
 };

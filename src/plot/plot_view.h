@@ -1,5 +1,4 @@
-// The plot page's view: shows the rendered plot scrollable and zoomable.
-// (Drawing arrives with the plot work; for now an empty white area.)
+// The plot page's view: the white scrollable area the plot is shown in.
 #pragma once
 
 #include <wx/scrolwin.h>

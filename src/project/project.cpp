@@ -10,56 +10,39 @@ ItemKind Project::KindOf(TreeNode node) const
     return kind;
 }
 
-namespace {
-template <typename List>
-int IndexByNode(const List& list, TreeNode node)
+TreeNode Project::FolderOf(ItemKind kind) const
 {
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (list[i].GetTreeItem() == node)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return kind == ItemKind::Dataset    ? datasetFolder
+           : kind == ItemKind::Template ? templateFolder
+           : kind == ItemKind::Plot     ? plotFolder
+                                        : TreeNode();
 }
-} // namespace
 
 int Project::IndexOf(ItemKind kind, TreeNode node) const
 {
-    switch (kind) {
-    case ItemKind::Dataset: return IndexByNode(datasets, node);
-    case ItemKind::Template: return IndexByNode(templates, node);
-    case ItemKind::Plot:
-        for (std::size_t i = 0; i < plots.size(); ++i) {
-            if (plots[i].treeItem == node)
-                return static_cast<int>(i);
+    int index = -1;
+    VisitList(kind, [&](const auto& list) {
+        for (std::size_t i = 0; i < list.size() && index < 0; ++i) {
+            if (list[i].GetTreeItem() == node)
+                index = static_cast<int>(i);
         }
-        return -1;
-    case ItemKind::None: break;
-    }
-    return -1;
+    });
+    return index;
 }
 
 int Project::CountOf(ItemKind kind) const
 {
-    switch (kind) {
-    case ItemKind::Dataset: return static_cast<int>(datasets.size());
-    case ItemKind::Template: return static_cast<int>(templates.size());
-    case ItemKind::Plot: return static_cast<int>(plots.size());
-    case ItemKind::None: break;
-    }
-    return 0;
+    int count = 0;
+    VisitList(kind, [&](const auto& list) { count = static_cast<int>(list.size()); });
+    return count;
 }
 
 wxString Project::NameOf(ItemKind kind, int index) const
 {
-    if (index < 0 || index >= CountOf(kind))
-        return wxString();
-    switch (kind) {
-    case ItemKind::Dataset: return datasets[index].GetName();
-    case ItemKind::Template: return templates[index].GetName();
-    case ItemKind::Plot: return plots[index].name;
-    case ItemKind::None: break;
-    }
-    return wxString();
+    wxString name;
+    if (index >= 0 && index < CountOf(kind))
+        VisitList(kind, [&](const auto& list) { name = list[index].GetName(); });
+    return name;
 }
 
 std::vector<wxString> Project::NamesOf(ItemKind kind) const
@@ -72,27 +55,16 @@ std::vector<wxString> Project::NamesOf(ItemKind kind) const
 
 TreeNode Project::NodeOf(ItemKind kind, int index) const
 {
-    if (index < 0 || index >= CountOf(kind))
-        return TreeNode();
-    switch (kind) {
-    case ItemKind::Dataset: return datasets[index].GetTreeItem();
-    case ItemKind::Template: return templates[index].GetTreeItem();
-    case ItemKind::Plot: return plots[index].treeItem;
-    case ItemKind::None: break;
-    }
-    return TreeNode();
+    TreeNode node;
+    if (index >= 0 && index < CountOf(kind))
+        VisitList(kind, [&](const auto& list) { node = list[index].GetTreeItem(); });
+    return node;
 }
 
 void Project::SetNameOf(ItemKind kind, int index, const wxString& name)
 {
-    if (index < 0 || index >= CountOf(kind))
-        return;
-    switch (kind) {
-    case ItemKind::Dataset: datasets[index].SetName(name); break;
-    case ItemKind::Template: templates[index].SetName(name); break;
-    case ItemKind::Plot: plots[index].name = name; break;
-    case ItemKind::None: break;
-    }
+    if (index >= 0 && index < CountOf(kind))
+        VisitList(kind, [&](auto& list) { list[index].SetName(name); });
 }
 
 int Project::FirstPlotUsing(ItemKind kind, int index) const
@@ -126,12 +98,7 @@ TreeNode Project::RemoveItem(ItemKind kind, int index)
             break;
         }
     }
-    switch (kind) {
-    case ItemKind::Dataset: datasets.erase(datasets.begin() + index); break;
-    case ItemKind::Template: templates.erase(templates.begin() + index); break;
-    case ItemKind::Plot: plots.erase(plots.begin() + index); break;
-    case ItemKind::None: break;
-    }
+    VisitList(kind, [index](auto& list) { list.erase(list.begin() + index); });
     return node;
 }
 

@@ -3,6 +3,7 @@
 // main window mirrors it in the project tree and the plot page's choices.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <wx/string.h>
@@ -34,6 +35,26 @@ public:
     TreeNode templateFolder;
     TreeNode plotFolder;
     wxString projectFile;
+
+    // Calls `visit` with the list of `kind` (nothing for None): the one place
+    // where the kinds part ways, so the bookkeeping is written once.
+    template <typename Visitor>
+    void VisitList(ItemKind kind, Visitor&& visit)
+    {
+        switch (kind) {
+        case ItemKind::Dataset: visit(datasets); break;
+        case ItemKind::Template: visit(templates); break;
+        case ItemKind::Plot: visit(plots); break;
+        case ItemKind::None: break;
+        }
+    }
+    template <typename Visitor>
+    void VisitList(ItemKind kind, Visitor&& visit) const
+    {
+        const_cast<Project*>(this)->VisitList(kind, [&](auto& list) { visit(std::as_const(list)); });
+    }
+    // The tree folder holding the items of `kind`.
+    TreeNode FolderOf(ItemKind kind) const;
 
     // Kind of a tree node: that of the last entry of `items` holding it,
     // None for the root, the folders and unknown nodes.

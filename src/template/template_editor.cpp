@@ -3,9 +3,6 @@
 #include <functional>
 
 #include <wx/button.h>
-#include <wx/filefn.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
@@ -16,21 +13,7 @@
 #include "template/template_page_grid.h"
 #include "template/template_pages.h"
 #include "template/template_pickers.h"
-
-namespace {
-
-// A picture above the button's label, from a file beside the program; a
-// missing or unreadable file leaves the label alone.
-void SetButtonPicture(wxButton* button, const wxString& path)
-{
-    wxLogNull quiet;
-    wxImage image;
-    if (!wxFileExists(path) || !image.LoadFile(path, wxBITMAP_TYPE_ANY))
-        return;
-    button->SetBitmap(wxBitmap(image.Scale(32, 32, wxIMAGE_QUALITY_NORMAL)), wxTOP);
-}
-
-} // namespace
+#include "ui/button_picture.h"
 
 editorTemplate::editorTemplate(wxWindow* parent)
 {
@@ -69,7 +52,7 @@ void editorTemplate::BuildLayout()
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
         auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, spec.name);
-        SetButtonPicture(button, spec.picture);
+        LoadButtonPicture(button, spec.picture);
         button->Bind(wxEVT_BUTTON, spec.handler, this);
         column->Add(button, 1, wxBOTTOM | wxEXPAND, 5);
     }

@@ -9,11 +9,12 @@
 #include <cstdlib>
 
 #include <wx/convauto.h>
-#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stream.h>
 #include <wx/textfile.h>
 
+#include "common/atomic_file.h"
 #include "common/function.h"
 #include "template/plot_template.h"
 
@@ -281,11 +282,8 @@ bool PlotTemplate::Write(const wxString& path) const
             VisitArea(writer, ElementPrefix(prefix, kAreaPrefix, a), track.Areas[a]);
     }
 
-    // A temporary file beside the target, renamed over it only when complete.
-    wxTempFile file;
-    if (!file.Open(path) || !file.Write(writer.Lines(), wxConvUTF8) || !file.Commit()) {
-        wxLogError("Cannot write the template file \"%s\".", path);
-        return false;
-    }
-    return true;
+    const wxScopedCharBuffer utf8 = writer.Lines().utf8_str();
+    return WriteFileAtomically(path, [&utf8](wxOutputStream& out) {
+        return out.WriteAll(utf8.data(), utf8.length());
+    });
 }

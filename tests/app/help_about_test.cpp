@@ -7,8 +7,8 @@
 #include <wx/textctrl.h>
 
 #include "app/about_dialog.h"
-#include "app/help_dialog.h"
-#include "gui_test.h"
+#include "ui/help_dialog.h"
+#include "support/gui_test.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ public:
 protected:
     int OnInvoked(dlgHelp* help) const override
     {
-        wxHtmlWindow* html = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
+        wxHtmlWindow* html = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
         titles_->push_back(html->ToText());
         html->SetPage("<html><body></body></html>");
         return wxID_CANCEL;
@@ -71,7 +71,7 @@ TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
     EXPECT_TRUE(help.HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(help.HasFlag(wxMINIMIZE_BOX));
     EXPECT_TRUE(help.HasFlag(wxCLOSE_BOX));
-    wxHtmlWindow* html = Find<wxHtmlWindow>(&help, "ID_HTMLWINDOW1");
+    wxHtmlWindow* html = FindIn<wxHtmlWindow>(&help, "ID_HTMLWINDOW1");
     EXPECT_TRUE(html->HasFlag(wxHW_SCROLLBAR_AUTO));
     EXPECT_EQ(help.GetMinClientSize(), html->GetSize() + wxSize(10, 10)) << "takes its box's minimum";
     const wxSize before = html->GetSize();
@@ -106,13 +106,13 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     EXPECT_FALSE(shown->HasFlag(wxRESIZE_BORDER));
     EXPECT_NE(wxWindow::FindWindowById(wxID_OK, shown), nullptr);
 
-    auto* title = Find<wxStaticText>(shown, "ID_STATICTEXT1");
+    auto* title = FindIn<wxStaticText>(shown, "ID_STATICTEXT1");
     EXPECT_EQ(title->GetLabel(), "Tovrel++ 2011.1");
     EXPECT_EQ(title->GetBackgroundColour(), wxColour(74, 126, 247));
     EXPECT_EQ(title->GetFont().GetPointSize(), 16);
     EXPECT_EQ(title->GetFont().GetFaceName(), "Broadway");
     EXPECT_TRUE(title->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
-    auto* description = Find<wxTextCtrl>(shown, "ID_TEXTCTRL1");
+    auto* description = FindIn<wxTextCtrl>(shown, "ID_TEXTCTRL1");
     EXPECT_TRUE(description->IsMultiLine());
     EXPECT_FALSE(description->IsEditable());
     EXPECT_EQ(description->GetFont().GetPointSize(), 10);
@@ -124,20 +124,20 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     EXPECT_TRUE(description->GetValue().Contains("log calculation"));
     EXPECT_TRUE(description->GetValue().Contains("log plotting"));
     for (const char* name : {"ID_STATICTEXT2", "ID_STATICTEXT3"}) {
-        auto* line = Find<wxStaticText>(shown, name);
+        auto* line = FindIn<wxStaticText>(shown, name);
         EXPECT_EQ(line->GetForegroundColour(), wxColour(28, 13, 213)) << name;
         EXPECT_EQ(line->GetFont().GetPointSize(), 11) << name;
         EXPECT_EQ(line->GetFont().GetFaceName(), "Californian FB") << name;
         EXPECT_FALSE(line->GetLabel().empty()) << name;
     }
-    EXPECT_TRUE(Find<wxStaticText>(shown, "ID_STATICTEXT2")->GetFont().GetUnderlined());
-    EXPECT_FALSE(Find<wxStaticText>(shown, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+    EXPECT_TRUE(FindIn<wxStaticText>(shown, "ID_STATICTEXT2")->GetFont().GetUnderlined());
+    EXPECT_FALSE(FindIn<wxStaticText>(shown, "ID_STATICTEXT3")->GetFont().GetUnderlined());
 
-    auto* picture = Find<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
+    auto* picture = FindIn<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
     EXPECT_EQ(picture->GetSize(), wxSize(100, 100));
     // At the top left of its row, beside the taller text column.
     EXPECT_EQ(picture->GetPosition(), wxPoint(5, 5));
-    EXPECT_GT(Find<wxTextCtrl>(shown, "ID_TEXTCTRL1")->GetPosition().x, 105);
+    EXPECT_GT(FindIn<wxTextCtrl>(shown, "ID_TEXTCTRL1")->GetPosition().x, 105);
     if (wxFileExists("./Images/me.png")) {
         ASSERT_TRUE(picture->GetBitmap().IsOk());
         EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(100, 100));

@@ -3,17 +3,17 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 
 using MainFrame = FrameTest;
 
 TEST_F(MainFrame, StartsOnTheWelcomePageWithAnEmptyProjectTree)
 {
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
-    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
     for (const char* page : {"ID_PANEL3", "ID_PANEL4", "ID_PANEL5"})
-        EXPECT_FALSE(Find<wxPanel>(frame, page)->IsShown()) << page;
-    EXPECT_EQ(Find<wxStaticText>(Find<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
+        EXPECT_FALSE(FindIn<wxPanel>(frame, page)->IsShown()) << page;
+    EXPECT_EQ(FindIn<wxStaticText>(frame, "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "");
     EXPECT_EQ(frame->GetStatusBar()->GetName(), "ID_STATUSBAR1");
 
@@ -63,12 +63,12 @@ TEST_F(MainFrame, ActivatingTheRootOrAFolderShowsTheWelcomePage)
     wxTreeCtrl* tree = ProjectTree();
     frame->ShowPage(ItemKind::Dataset);
     ActivateTreeItem(tree, tree->GetRootItem());
-    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
-    EXPECT_FALSE(Find<wxPanel>(frame, "ID_PANEL5")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_FALSE(FindIn<wxPanel>(frame, "ID_PANEL5")->IsShown());
     for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem())) {
         frame->ShowPage(ItemKind::Template);
         ActivateTreeItem(tree, folder);
-        EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL6")->IsShown());
+        EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainFrame, ShowPageShowsExactlyOnePage)
     for (const auto& [kind, shown] : pages) {
         frame->ShowPage(kind);
         for (const auto& [other, name] : pages)
-            EXPECT_EQ(Find<wxPanel>(frame, name)->IsShown(), name == shown) << name;
+            EXPECT_EQ(FindIn<wxPanel>(frame, name)->IsShown(), name == shown) << name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(MainFrame, ControlsCarryTheirIdentifierNames)
                              "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
                              "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
                              "ID_STATICTEXT3"})
-        EXPECT_NE(wxWindow::FindWindowByName(name, frame), nullptr) << name;
-    EXPECT_EQ(Find<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
-    EXPECT_TRUE(FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());
+        EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
+    EXPECT_EQ(FindIn<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
+    EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());
 }

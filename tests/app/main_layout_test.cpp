@@ -11,9 +11,9 @@
 #include <wx/statusbr.h>
 
 #include "app/about_dialog.h"
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 #include "calc/calculator_dialog.h"
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/column_dialogs.h"
 #include "las/las_list_dialog.h"
 #include "las/partial_log_dialog.h"
@@ -67,26 +67,26 @@ TEST_F(MainLayout, ProjectTreeStyleFontAndColour)
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
     EXPECT_EQ(tree->GetSize().x, 200);
     ExpectPlacement(tree, {0, wxEXPAND, 0});
-    ExpectPlacement(Find<wxPanel>(frame, "ID_PANEL1"), {1, wxALL | wxEXPAND, 5});
-    EXPECT_TRUE(Find<wxPanel>(frame, "ID_PANEL1")->HasFlag(wxTAB_TRAVERSAL));
+    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL1"), {1, wxALL | wxEXPAND, 5});
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL1")->HasFlag(wxTAB_TRAVERSAL));
 }
 
 TEST_F(MainLayout, PagesStackInTheContainerInOrder)
 {
-    wxSizer* pages = Find<wxPanel>(frame, "ID_PANEL1")->GetSizer();
+    wxSizer* pages = FindIn<wxPanel>(frame, "ID_PANEL1")->GetSizer();
     ASSERT_NE(pages, nullptr);
     const char* order[] = {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3", "ID_PANEL6"};
     ASSERT_EQ(pages->GetItemCount(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(pages->GetItem(i)->GetWindow()->GetName(), order[i]);
     for (const char* name : {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3"})
-        ExpectPlacement(Find<wxPanel>(frame, name), {1, wxEXPAND, 0});
-    ExpectPlacement(Find<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
+        ExpectPlacement(FindIn<wxPanel>(frame, name), {1, wxEXPAND, 0});
+    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
 }
 
 TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
 {
-    auto* page = Find<wxPanel>(frame, "ID_PANEL4");
+    auto* page = FindIn<wxPanel>(frame, "ID_PANEL4");
     auto* row = dynamic_cast<wxFlexGridSizer*>(page->GetSizer()->GetItem(std::size_t{0})->GetSizer());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetCols(), 7);
@@ -95,9 +95,9 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
     wxSizerItem* rowItem = page->GetSizer()->GetItem(std::size_t{0});
     EXPECT_EQ(rowItem->GetProportion(), 0);
     EXPECT_TRUE(rowItem->GetFlag() & wxEXPAND);
-    EXPECT_EQ(Find<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
-    EXPECT_EQ(Find<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
-    EXPECT_EQ(Find<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
+    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
+    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
+    EXPECT_EQ(FindIn<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
     const char* items[] = {"ID_STATICTEXT2", "ID_CHOICE1", "ID_STATICTEXT3", "ID_CHOICE2", "ID_BUTTON7"};
     ASSERT_EQ(row->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -108,26 +108,26 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
         EXPECT_EQ(item->GetBorder(), 5) << items[i];
     }
     for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"})
-        EXPECT_EQ(Find<wxChoice>(page, name)->GetSize().x, 200) << name;
+        EXPECT_EQ(FindIn<wxChoice>(page, name)->GetSize().x, 200) << name;
 }
 
 TEST_F(MainLayout, DatasetPageColumnAndGrid)
 {
-    auto* page = Find<wxPanel>(frame, "ID_PANEL5");
-    ExpectPlacement(Find<wxTreeCtrl>(page, "ID_TREECTRL2"), {1, wxALL | wxEXPAND, 5});
+    auto* page = FindIn<wxPanel>(frame, "ID_PANEL5");
+    ExpectPlacement(FindIn<wxTreeCtrl>(page, "ID_TREECTRL2"), {1, wxALL | wxEXPAND, 5});
     const std::pair<const char*, const char*> buttons[] = {{"ID_BUTTON1", "Edit Column Name"},
                                                            {"ID_BUTTON3", "Delete Column"},
                                                            {"ID_BUTTON8", "Advance Log Calculator"},
                                                            {"ID_BUTTON4", "Create Partial Log"}};
-    wxSizer* column = Find<wxTreeCtrl>(page, "ID_TREECTRL2")->GetContainingSizer();
+    wxSizer* column = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2")->GetContainingSizer();
     ASSERT_EQ(column->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 4; ++i) {
-        auto* button = Find<wxButton>(page, buttons[i].first);
+        auto* button = FindIn<wxButton>(page, buttons[i].first);
         EXPECT_EQ(column->GetItem(i + 1)->GetWindow(), button);
         EXPECT_EQ(button->GetLabel(), buttons[i].second);
         ExpectPlacement(button, {0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5});
     }
-    auto* grid = Find<wxGrid>(page, "ID_GRID1");
+    auto* grid = FindIn<wxGrid>(page, "ID_GRID1");
     ExpectPlacement(grid, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
     EXPECT_TRUE(grid->IsEditable());
     EXPECT_TRUE(grid->GridLinesEnabled());
@@ -136,10 +136,10 @@ TEST_F(MainLayout, DatasetPageColumnAndGrid)
 
 TEST_F(MainLayout, TemplatePageButtonColumn)
 {
-    auto* page = Find<wxPanel>(frame, "ID_PANEL3");
+    auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
     for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
                                                              std::pair{"ID_BUTTON6", "Save As"}}) {
-        auto* control = FindChild<wxButton>(page, button.first); // the editor has its own
+        auto* control = FindChildIn<wxButton>(page, button.first);
         EXPECT_EQ(control->GetLabel(), button.second);
         ExpectPlacement(control, {1, wxBOTTOM, 5});
         ASSERT_TRUE(control->GetBitmap().IsOk()) << button.first;
@@ -155,14 +155,14 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     EXPECT_EQ(buttonColumn->GetBorder(), 5);
     // The column stands at the right edge of the page, 5 pixels in.
     frame->ShowPage(ItemKind::Template);
-    const int right = std::max(FindChild<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
-                               FindChild<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    const int right = std::max(FindChildIn<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
+                               FindChildIn<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
     EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
 }
 
 TEST_F(MainLayout, WelcomeTextFontAndColour)
 {
-    auto* text = Find<wxStaticText>(Find<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1");
+    auto* text = FindIn<wxStaticText>(FindIn<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1");
     EXPECT_EQ(text->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     const wxFont font = text->GetFont();
     EXPECT_EQ(font.GetPointSize(), 20);
@@ -195,8 +195,8 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_EQ(project.currentDataset, -1);
     EXPECT_EQ(project.currentTemplate, -1);
     EXPECT_EQ(project.menuIndex, -1);
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
 }
 
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)

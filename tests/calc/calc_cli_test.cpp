@@ -3,11 +3,10 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
-#include <wx/filename.h>
 
 #include "las/las_data.h"
+#include "support/files.h"
 
 namespace {
 
@@ -21,19 +20,13 @@ class CalcCli : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = wxFileName::CreateTempFileName("tovrel-calc-cli");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        wxFFile in(Path("in.las"), "wb");
-        in.Write(std::string("~VERSION INFORMATION\r\n VERS. 2.0 :\r\n WRAP. NO :\r\n~WELL INFORMATION\r\n NULL. -999.25 :\r\n"
+        WriteBytes(Path("in.las"), std::string("~VERSION INFORMATION\r\n VERS. 2.0 :\r\n WRAP. NO :\r\n~WELL INFORMATION\r\n NULL. -999.25 :\r\n"
                              "~CURVE INFORMATION\r\n DEPT.M :\r\n GR.GAPI :\r\n"
                              "~A\r\n1000.0 50.0\r\n1000.5 -999.25\r\n1001.0 120.0\r\n"));
     }
-    void TearDown() override { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    std::string Path(const char* name) const { return dir.File(name).ToStdString(); }
 
-    std::string Path(const char* name) const { return (folder + "/" + name).ToStdString(); }
-
-    wxString folder;
+    ScratchDir dir;
 };
 
 } // namespace

@@ -14,17 +14,17 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        frame->AddDataset(ThreeLogs());
+        frame->GetWorkspace().AddDataset(ThreeLogs());
         frame->GetProject().currentDataset = 0;
         calculator = Calculator(frame);
     }
 
     // The dataset page's button (the calculator has an ID_BUTTON8 of its own).
-    wxButton* CalculatorButton() { return Find<wxButton>(Find<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8"); }
+    wxButton* CalculatorButton() { return FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8"); }
 
     const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
 
-    void RunCalculator(const ExpectCalculator& expectation)
+    void RunCalculator(const ExpectDialog<dlgCalculator>& expectation)
     {
         wxTEST_DIALOG(Click(CalculatorButton()), expectation);
     }
@@ -35,12 +35,12 @@ protected:
 const char* const kHistory = "./Data/formula.Tovrel++";
 
 // Types `formula` and `name` into the dialog and presses Execute.
-ExpectCalculator Execute(const wxString& formula, const wxString& name)
+ExpectDialog<dlgCalculator> Execute(const wxString& formula, const wxString& name)
 {
-    return ExpectCalculator([formula, name](dlgCalculator* dialog) {
-        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue(formula);
-        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(name);
-        Click(Find<wxButton>(dialog, "ID_BUTTON_X"));
+    return ExpectDialog<dlgCalculator>([formula, name](dlgCalculator* dialog) {
+        FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue(formula);
+        FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(name);
+        Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
         return dialog->GetReturnCode();
     });
 }
@@ -51,12 +51,12 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
 {
     wxString proposed;
     int variableRows = 0;
-    RunCalculator(ExpectCalculator([&](dlgCalculator* dialog) {
+    RunCalculator(ExpectDialog<dlgCalculator>([&](dlgCalculator* dialog) {
         proposed = dialog->GetResultName();
-        variableRows = Find<wxGrid>(dialog, "ID_GRID1")->GetNumberRows();
-        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("X1*2");
-        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2 ");
-        Click(Find<wxButton>(dialog, "ID_BUTTON_X"));
+        variableRows = FindIn<wxGrid>(dialog, "ID_GRID1")->GetNumberRows();
+        FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("X1*2");
+        FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2 ");
+        Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
         return dialog->GetReturnCode();
     }));
     EXPECT_EQ(proposed, "Column3");
@@ -64,18 +64,18 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
     EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -1998.5, 240.0, 200.0}));
-    EXPECT_EQ(FileBytes(kHistory), "X1*2\r\n");
+    EXPECT_EQ(ReadBytes(kHistory), "X1*2\r\n");
     // The dataset page shows the new column at once.
-    wxWindow* page = Find<wxPanel>(frame, "ID_PANEL5");
-    wxGrid* values = Find<wxGrid>(page, "ID_GRID1");
+    wxWindow* page = FindIn<wxPanel>(frame, "ID_PANEL5");
+    wxGrid* values = FindIn<wxGrid>(page, "ID_GRID1");
     ASSERT_EQ(values->GetNumberCols(), 4);
     EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");
-    wxTreeCtrl* columns = Find<wxTreeCtrl>(page, "ID_TREECTRL2");
+    wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2");
     EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
               (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
 
     // The next run proposes the next column index.
-    RunCalculator(ExpectCalculator([&](dlgCalculator* dialog) {
+    RunCalculator(ExpectDialog<dlgCalculator>([&](dlgCalculator* dialog) {
         proposed = dialog->GetResultName();
         return wxID_CANCEL;
     }));
@@ -87,13 +87,13 @@ TEST_F(CalculatorCommand, ClosingTheDialogAddsNothingButSavesTheHistory)
     WriteBytes("earlier.Tovrel++", "x0*2\r\n");
     calculator->LoadHistory("earlier.Tovrel++");
     ASSERT_FALSE(wxDirExists("Data"));
-    RunCalculator(ExpectCalculator([](dlgCalculator* dialog) {
-        Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*3");
+    RunCalculator(ExpectDialog<dlgCalculator>([](dlgCalculator* dialog) {
+        FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*3");
         dialog->Close(); // the close box
         return wxID_CANCEL;
     }));
     EXPECT_EQ(Dataset().GetColumnCount(), 3);
-    EXPECT_EQ(FileBytes(kHistory), "x0*2\r\n");
+    EXPECT_EQ(ReadBytes(kHistory), "x0*2\r\n");
 }
 
 TEST_F(CalculatorCommand, AParseErrorShowsTheParsersTextAndChangesNothing)
@@ -103,13 +103,10 @@ TEST_F(CalculatorCommand, AParseErrorShowsTheParsersTextAndChangesNothing)
     wxFileName::Mkdir("Data");
     WriteBytes(kHistory, "kept\r\n");
     for (const char* formula : {"GR*2", "x3"}) {
-        wxString message, caption;
         wxTEST_DIALOG(Click(CalculatorButton()), Execute(formula, "Column3"),
-                      ExpectMessage(wxID_OK, &message, &caption));
-        EXPECT_EQ(message, "Syntax error: Unknown identifier") << formula;
-        EXPECT_EQ(caption, "Tovrel++");
+                      ExpectMessage("Syntax error: Unknown identifier", "Tovrel++"));
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
-        EXPECT_EQ(FileBytes(kHistory), "kept\r\n");
+        EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
     }
 }
 
@@ -118,14 +115,14 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula
     LasData empty;
     empty.name = "EMPTY";
     empty.AddColumn("DEPT");
-    frame->AddDataset(empty);
+    frame->GetWorkspace().AddDataset(empty);
     frame->GetProject().currentDataset = 1;
     RunCalculator(Execute("GR*2", "Column1"));
     const LasData& dataset = frame->GetProject().datasets.at(1);
     ASSERT_EQ(dataset.GetColumnCount(), 2);
     EXPECT_EQ(dataset.GetColumnName(1), "Column1");
     EXPECT_EQ(dataset.GetRowCount(1), 0);
-    EXPECT_EQ(FileBytes(kHistory), "GR*2\r\n");
+    EXPECT_EQ(ReadBytes(kHistory), "GR*2\r\n");
 }
 
 TEST_F(CalculatorCommand, DoesNothingWithoutAShownDataset)

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 #include "calc_test_util.h"
 
 namespace {
@@ -18,13 +18,13 @@ protected:
         FrameTest::SetUp();
         dialog = Calculator(frame);
         ASSERT_NE(dialog, nullptr);
-        formula = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL3");
-        history = Find<wxListBox>(dialog, "ID_LISTBOX1");
-        grid = Find<wxGrid>(dialog, "ID_GRID1");
+        formula = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3");
+        history = FindIn<wxListBox>(dialog, "ID_LISTBOX1");
+        grid = FindIn<wxGrid>(dialog, "ID_GRID1");
         dialog->SetVariables(ThreeLogs());
     }
 
-    void ClickButton(const char* name) { Click(Find<wxButton>(dialog, name)); }
+    void ClickButton(const char* name) { Click(FindIn<wxButton>(dialog, name)); }
 
     std::vector<wxString> History() const
     {
@@ -71,16 +71,16 @@ TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
         {"ID_STATICTEXT5", "Operators:"}, {"ID_STATICTEXT1", "Variable Name"},
         {"ID_STATICTEXT2", "Formula "}};
     for (const auto& [name, label] : labels)
-        EXPECT_EQ(Find<wxStaticText>(dialog, name)->GetLabel(), label);
-    EXPECT_TRUE(Find<wxStaticText>(dialog, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+        EXPECT_EQ(FindIn<wxStaticText>(dialog, name)->GetLabel(), label);
+    EXPECT_TRUE(FindIn<wxStaticText>(dialog, "ID_STATICTEXT3")->GetFont().GetUnderlined());
     const std::pair<const char*, const char*> buttons[] = {
         {"ID_BUTTON17", "Export\nto\nFile"}, {"ID_BUTTON18", "Delete\nSelected\nFormula"},
         {"ID_BUTTON1", "Insert\nVariable\ninto\nFormula"}, {"ID_BUTTON3", "More.."},
         {"ID_BUTTON11", "Load \nFormula\nFile"}, {"ID_BUTTON_X", "<< Execute >>"}};
     for (const auto& [name, label] : buttons)
-        EXPECT_EQ(Find<wxButton>(dialog, name)->GetLabel(), label) << name;
-    EXPECT_EQ(Find<wxButton>(dialog, "ID_BUTTON_X")->GetSize(), wxSize(100, 30));
-    EXPECT_EQ(Find<wxButton>(dialog, "ID_BUTTON7")->GetSize().x, 35);
+        EXPECT_EQ(FindIn<wxButton>(dialog, name)->GetLabel(), label) << name;
+    EXPECT_EQ(FindIn<wxButton>(dialog, "ID_BUTTON_X")->GetSize(), wxSize(100, 30));
+    EXPECT_EQ(FindIn<wxButton>(dialog, "ID_BUTTON7")->GetSize().x, 35);
 
     // Refilled, not appended: a two-column dataset leaves two rows.
     LasData two = ThreeLogs();
@@ -91,7 +91,7 @@ TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
 
 TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
 {
-    wxButton* first = Find<wxButton>(dialog, "ID_BUTTON2");
+    wxButton* first = FindIn<wxButton>(dialog, "ID_BUTTON2");
     ASSERT_NE(first, nullptr);
     wxSizer* row = first->GetContainingSizer();
     ASSERT_NE(row, nullptr);
@@ -112,18 +112,18 @@ TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
     // The side buttons are 50 wide, or as wide as their longest label line
     // needs where the theme's font would otherwise cut it.
     for (const char* name : {"ID_BUTTON17", "ID_BUTTON18", "ID_BUTTON1", "ID_BUTTON11"}) {
-        const int width = Find<wxButton>(dialog, name)->GetSize().x;
+        const int width = FindIn<wxButton>(dialog, name)->GetSize().x;
         EXPECT_TRUE(width >= 50 && width <= 80) << name << " " << width;
     }
     EXPECT_EQ(history->GetSize().y, 150);
     EXPECT_EQ(formula->GetMinSize(), wxSize(300, 100));
 
     for (const char* name : {"ID_STATICTEXT3", "ID_STATICTEXT4", "ID_STATICTEXT5"}) {
-        const wxFont font = Find<wxStaticText>(dialog, name)->GetFont();
+        const wxFont font = FindIn<wxStaticText>(dialog, name)->GetFont();
         EXPECT_TRUE(font.GetUnderlined()) << name;
         EXPECT_EQ(font.GetPointSize(), 10) << name;
     }
-    const wxWindow* courier[] = {history, formula, Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")};
+    const wxWindow* courier[] = {history, formula, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")};
     for (const wxWindow* window : courier) {
         EXPECT_EQ(window->GetFont().GetPointSize(), 10) << window->GetName();
         EXPECT_EQ(window->GetFont().GetFaceName(), "Courier New") << window->GetName();
@@ -208,7 +208,7 @@ TEST_F(CalculatorDialog, HistoryFileRoundTripSkipsBlankLinesAndTrims)
 
     history->Append("if(x1>100, 1, 0)");
     ASSERT_TRUE(dialog->SaveHistory("Data/formula.Tovrel++"));
-    EXPECT_EQ(FileBytes("Data/formula.Tovrel++"), "x0*2\r\nlog10(x1)\r\nif(x1>100, 1, 0)\r\n");
+    EXPECT_EQ(ReadBytes("Data/formula.Tovrel++"), "x0*2\r\nlog10(x1)\r\nif(x1>100, 1, 0)\r\n");
     history->Clear();
     dialog->LoadHistory("Data/formula.Tovrel++");
     EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)", "if(x1>100, 1, 0)"}));
@@ -223,13 +223,12 @@ TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
     ScriptedPaths paths;
     paths.Add("set.FORMULA");
     paths.Add("set.FORMULA");
-    wxString message, caption;
-    wxTEST_DIALOG(ClickButton("ID_BUTTON17"), ExpectMessage(wxID_NO, &message, &caption));
-    EXPECT_EQ(FileBytes("set.FORMULA"), "old\r\n");
-    EXPECT_EQ(message, "File already exists. Overwrite file?");
-    EXPECT_EQ(caption, "Tovrel++");
-    wxTEST_DIALOG(ClickButton("ID_BUTTON17"), ExpectMessage(wxID_YES, &message, &caption));
-    EXPECT_EQ(FileBytes("set.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
+    wxTEST_DIALOG(ClickButton("ID_BUTTON17"),
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
+    EXPECT_EQ(ReadBytes("set.FORMULA"), "old\r\n");
+    wxTEST_DIALOG(ClickButton("ID_BUTTON17"),
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
+    EXPECT_EQ(ReadBytes("set.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
 
     ASSERT_EQ(paths.Requests().size(), 2u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Formula As");
@@ -240,7 +239,7 @@ TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
     // A new file is written without a question; a cancelled prompt writes nothing.
     paths.Add("new.FORMULA");
     ClickButton("ID_BUTTON17");
-    EXPECT_EQ(FileBytes("new.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
+    EXPECT_EQ(ReadBytes("new.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
     ClickButton("ID_BUTTON17");
 }
 
@@ -273,7 +272,7 @@ TEST_F(CalculatorDialog, MoreShowsTheFormulaGuideAsHtml)
         int OnInvoked(dlgHelp* help) const override
         {
             ++*shown_;
-            *title_ = Find<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
+            *title_ = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
             return wxID_CANCEL;
         }
 

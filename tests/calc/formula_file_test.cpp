@@ -1,53 +1,20 @@
 #include <gtest/gtest.h>
-#include <wx/dir.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
 #include "calc/formula_file.h"
+#include "support/files.h"
 
 namespace {
 
 // A fresh folder per test, removed afterwards.
 class FormulaFile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = wxFileName::CreateTempFileName("tovrel-formula");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    void TearDown() override { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    wxString Path(const wxString& name) const { return dir.File(name); }
+    std::vector<wxString> Entries(const wxString& sub = "") const { return dir.Names(sub.Mid(1)); }
 
-    wxString Path(const wxString& name) const { return folder + "/" + name; }
-
-    std::string Bytes(const wxString& path) const
-    {
-        wxFFile file(path, "rb");
-        std::string bytes(file.Length(), '\0');
-        file.Read(bytes.data(), bytes.size());
-        return bytes;
-    }
-
-    void Write(const wxString& path, const std::string& bytes) const
-    {
-        wxFFile file(path, "wb");
-        file.Write(bytes.data(), bytes.size());
-    }
-
-    std::vector<wxString> Entries(const wxString& sub = "") const
-    {
-        std::vector<wxString> names;
-        wxDir dir(folder + sub);
-        wxString name;
-        for (bool more = dir.GetFirst(&name, "", wxDIR_FILES | wxDIR_HIDDEN | wxDIR_DIRS); more;
-             more = dir.GetNext(&name))
-            names.push_back(name);
-        return names;
-    }
-
-    wxString folder;
+    ScratchDir dir;
 };
 
 } // namespace
@@ -56,7 +23,7 @@ TEST_F(FormulaFile, WritesUtf8LinesEndedByCrLfAndReadsThemBack)
 {
     const std::vector<wxString> lines = {"x0*2", "log10(x1)", " if(x1>100, 1, 0)", wxString::FromUTF8("x1*2 \xc2\xb5")};
     ASSERT_TRUE(WriteFormulaLines(Path("set.FORMULA"), lines));
-    EXPECT_EQ(Bytes(Path("set.FORMULA")),
+    EXPECT_EQ(ReadBytes(Path("set.FORMULA")),
               "x0*2\r\nlog10(x1)\r\n if(x1>100, 1, 0)\r\nx1*2 \xc2\xb5\r\n");
     EXPECT_EQ(ReadFormulaLines(Path("set.FORMULA")), lines);
     EXPECT_EQ(Entries(), (std::vector<wxString>{"set.FORMULA"})) << "no temporary file left behind";
@@ -66,9 +33,9 @@ TEST_F(FormulaFile, CreatesTheMissingFolderOfTheHistory)
 {
     const wxString path = Path("Data/formula.Tovrel++");
     ASSERT_TRUE(WriteFormulaLines(path, {"x1"}));
-    EXPECT_EQ(Bytes(path), "x1\r\n");
+    EXPECT_EQ(ReadBytes(path), "x1\r\n");
     ASSERT_TRUE(WriteFormulaLines(path, {}));
-    EXPECT_EQ(Bytes(path), "");
+    EXPECT_EQ(ReadBytes(path), "");
     EXPECT_EQ(Entries("/Data"), (std::vector<wxString>{"formula.Tovrel++"}));
 }
 
@@ -83,7 +50,7 @@ TEST_F(FormulaFile, ReadsAnyLineEndAndEncoding)
         {"", {}},
     };
     for (const auto& [bytes, expected] : cases) {
-        Write(Path("in.FORMULA"), bytes);
+        WriteBytes(Path("in.FORMULA"), bytes);
         EXPECT_EQ(ReadFormulaLines(Path("in.FORMULA")), expected) << bytes;
     }
     EXPECT_FALSE(ReadFormulaLines(Path("missing.FORMULA")).has_value());
@@ -92,10 +59,10 @@ TEST_F(FormulaFile, ReadsAnyLineEndAndEncoding)
 TEST_F(FormulaFile, AFailedWriteKeepsTheOldFile)
 {
     // "Data" is a plain file, so the folder cannot be made.
-    Write(Path("Data"), "keep");
+    WriteBytes(Path("Data"), "keep");
     wxLogNull quiet;
     EXPECT_FALSE(WriteFormulaLines(Path("Data/formula.Tovrel++"), {"x1"}));
-    EXPECT_EQ(Bytes(Path("Data")), "keep");
+    EXPECT_EQ(ReadBytes(Path("Data")), "keep");
     EXPECT_EQ(Entries(), (std::vector<wxString>{"Data"}));
 
     // The target is a folder: the rename fails and the temporary file goes.

@@ -96,14 +96,3 @@ TEST(NextLogGridValue, JustBelowAPowerOfTenStillMovesUp)
     EXPECT_EQ(NextLogGridValue(99.5), 200);
     EXPECT_GT(NextLogGridValue(0.995), 0.995);
 }
-
-TEST(PenStyleFromLineType, CodesAndFallback)
-{
-    EXPECT_EQ(PenStyleFromLineType(0), wxPENSTYLE_SOLID);
-    EXPECT_EQ(PenStyleFromLineType(1), wxPENSTYLE_DOT);
-    EXPECT_EQ(PenStyleFromLineType(2), wxPENSTYLE_LONG_DASH);
-    EXPECT_EQ(PenStyleFromLineType(3), wxPENSTYLE_SHORT_DASH);
-    EXPECT_EQ(PenStyleFromLineType(4), wxPENSTYLE_DOT_DASH);
-    EXPECT_EQ(PenStyleFromLineType(5), wxPENSTYLE_SOLID);
-    EXPECT_EQ(PenStyleFromLineType(-1), wxPENSTYLE_SOLID);
-}

@@ -3,34 +3,11 @@
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/las_list_dialog.h"
 #include "las_test_util.h"
 
 namespace {
-
-struct Shown {
-    wxString message;
-    wxString caption;
-    long style = 0;
-};
-
-// Answers a message box and records what it said.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    ExpectMessage(int answer, std::vector<Shown>* shown) : answer_(answer), shown_(shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        shown_->push_back({dialog->GetMessage(), dialog->GetCaption(), dialog->GetMessageDialogStyle()});
-        return answer_;
-    }
-
-private:
-    int answer_;
-    std::vector<Shown>* shown_;
-};
 
 // Confirms the dataset picker with the entry at `index` chosen (-1: none),
 // recording the names it offered.
@@ -41,7 +18,7 @@ public:
 protected:
     int OnInvoked(dlgLasList* dialog) const override
     {
-        wxChoice* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+        wxChoice* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
         if (!choice)
             return wxID_CANCEL;
         const wxArrayString names = choice->GetStrings();
@@ -78,7 +55,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = Find<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -90,13 +67,9 @@ TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
 {
     ScriptedPaths paths;
     paths.Add(Fixture("las/fixtures/missing_well.las"));
-    std::vector<Shown> shown;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(wxID_OK, &shown));
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Warning! Missing log header section. May causes unexpected results.");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxOK);
-    EXPECT_TRUE(shown[0].style & wxCENTRE);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Warning! Missing log header section. May causes unexpected results.",
+                                "Tovrel++"));
     wxTreeCtrl* tree = ProjectTree();
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
 }
@@ -111,23 +84,19 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     SendMenu(frame, frame->Ids().importLas);
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(Find<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
 {
     LasData dataset;
     dataset.SetName("ONE");
-    frame->AddDataset(dataset);
+    frame->GetWorkspace().AddDataset(dataset);
     ScriptedPaths paths;
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(-1, &offered),
-                  ExpectMessage(wxID_OK, &shown));
+                  ExpectMessage("Please select las data!", "Message"));
     EXPECT_EQ(offered, std::vector<wxString>{"ONE"});
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "Please select las data!");
-    EXPECT_EQ(shown[0].caption, "Message");
     EXPECT_TRUE(paths.Requests().empty());
 }
 
@@ -138,8 +107,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     second.SetName("SECOND");
     second.AddColumn("DEPT");
     second.SetColumnValues(0, {1000, 1000.5});
-    frame->AddDataset(first);
-    frame->AddDataset(second);
+    frame->GetWorkspace().AddDataset(first);
+    frame->GetWorkspace().AddDataset(second);
 
     ScratchFile target("export.las");
     target.Write("keep me");
@@ -147,22 +116,17 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     paths.Add(target.Path());
     paths.Add(target.Path());
     std::vector<wxString> offered;
-    std::vector<Shown> shown;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_NO, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Export Las");
     EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS");
     EXPECT_TRUE(paths.Requests()[0].save);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].message, "File already exists. Overwrite file?");
-    EXPECT_EQ(shown[0].caption, "Tovrel++");
-    EXPECT_TRUE(shown[0].style & wxYES_NO);
     EXPECT_EQ(target.Read(), "keep me");
 
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
-                  ExpectMessage(wxID_YES, &shown));
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
                              "~curve information\r\nDEPT . : \r\n~other information\r\n~A\r\n"
                              "1000  \r\n1000.5  \r\n");

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/column_dialogs.h"
 #include "las/las_list_dialog.h"
 #include "las/partial_log_dialog.h"
@@ -19,7 +19,7 @@ using LasDialogs = FrameTest;
 
 wxString LabelOf(wxWindow* dialog, const char* name)
 {
-    auto* text = Find<wxStaticText>(dialog, name);
+    auto* text = FindIn<wxStaticText>(dialog, name);
     return text ? text->GetLabel() : wxString("<missing>");
 }
 
@@ -47,7 +47,7 @@ void ExpectOkCancel(wxWindow* dialog)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_OK), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_CANCEL), ids.end());
-    auto* line = Find<wxStaticLine>(dialog, "ID_STATICLINE1");
+    auto* line = FindIn<wxStaticLine>(dialog, "ID_STATICLINE1");
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->IsVertical());
 }
@@ -66,7 +66,7 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
         EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
         EXPECT_EQ(c.dialog->GetName(), "id");
         EXPECT_EQ(LabelOf(c.dialog, "ID_STATICTEXT1"), c.label);
-        auto* choice = Find<wxChoice>(c.dialog, "ID_CHOICE1");
+        auto* choice = FindIn<wxChoice>(c.dialog, "ID_CHOICE1");
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
         ExpectOkCancel(c.dialog);
@@ -86,8 +86,8 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_EQ(rename.GetName(), "id");
     EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT1"), "Column");
     EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT2"), "New Column Name");
-    auto* choice = Find<wxChoice>(&rename, "ID_CHOICE1");
-    auto* name = Find<wxTextCtrl>(&rename, "ID_TEXTCTRL1");
+    auto* choice = FindIn<wxChoice>(&rename, "ID_CHOICE1");
+    auto* name = FindIn<wxTextCtrl>(&rename, "ID_TEXTCTRL1");
     ASSERT_TRUE(choice && name);
     auto* grid = dynamic_cast<wxFlexGridSizer*>(choice->GetContainingSizer());
     ASSERT_NE(grid, nullptr);
@@ -101,7 +101,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
     EXPECT_EQ(remove.GetName(), "id");
     EXPECT_EQ(LabelOf(&remove, "ID_STATICTEXT1"), "Delete Column       ");
-    auto* deleteChoice = Find<wxChoice>(&remove, "ID_CHOICE1");
+    auto* deleteChoice = FindIn<wxChoice>(&remove, "ID_CHOICE1");
     ASSERT_NE(deleteChoice, nullptr);
     EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
     ExpectOkCancel(&remove);
@@ -117,15 +117,15 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
     EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Last Row            ");
     EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "Column included");
     for (const char* spinName : {"ID_SPINCTRL1", "ID_SPINCTRL2"}) {
-        auto* spin = Find<wxSpinCtrl>(&dialog, spinName);
+        auto* spin = FindIn<wxSpinCtrl>(&dialog, spinName);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->GetMin(), 1);
         EXPECT_EQ(spin->GetMax(), 1000000000);
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_TRUE(FlagsOf(spin) & wxEXPAND);
     }
-    auto* name = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* columns = Find<wxCheckListBox>(&dialog, "ID_CHECKLISTBOX1");
+    auto* name = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* columns = FindIn<wxCheckListBox>(&dialog, "ID_CHECKLISTBOX1");
     ASSERT_TRUE(name && columns);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(columns) & wxEXPAND);

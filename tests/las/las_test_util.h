@@ -1,5 +1,5 @@
 // Shared helpers of the LAS tests: fixture paths, reading with a recording
-// reporter, and scratch files.
+// reporter.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include <wx/string.h>
 
 #include "las/las_data.h"
+#include "support/files.h"
 
 // The LAS standard's example files ("sample*.las") are read where they are
 // kept beside the project, not copied into it; the tests that use them are
@@ -40,17 +41,3 @@ inline ReadResult ReadRecorded(const wxString& path)
     });
     return result;
 }
-
-// A fresh file path in the system's temporary folder, removed at the end.
-class ScratchFile {
-public:
-    explicit ScratchFile(const char* name);
-    ~ScratchFile();
-    const wxString& Path() const { return path_; }
-    void Write(const std::string& bytes) const;
-    std::string Read() const;
-
-private:
-    wxString folder_;
-    wxString path_;
-};

@@ -4,23 +4,23 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/column_dialogs.h"
-#include "workspace_helpers.h"
+#include "las/dataset_page.h"
+#include "support/dataset_builder.h"
 
-using namespace ws;
 
 namespace {
 
 class DatasetPage : public FrameTest {
 protected:
-    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
-    wxTreeCtrl* ColumnTree() { return Find<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxTreeCtrl* ColumnTree() { return FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
     LasData& Shown() { return frame->GetProject().datasets[frame->GetProject().currentDataset]; }
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
     {
-        frame->AddDataset(dataset);
+        frame->GetWorkspace().AddDataset(dataset);
         const Project& project = frame->GetProject();
         ActivateTreeItem(ProjectTree(), wxTreeItemId(project.datasets.back().GetTreeItem().GetID()));
     }
@@ -43,8 +43,8 @@ protected:
     void RenameColumn(int chosen, const wxString& typed, const ExpectMessage* message = nullptr)
     {
         auto answer = ExpectDialog<dlgLasColumnRename>([=](dlgLasColumnRename* dialog) {
-            auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
-            auto* name = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
+            auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+            auto* name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
             EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
             EXPECT_EQ(name->GetValue(), "");
             if (chosen >= 0) {
@@ -59,16 +59,16 @@ protected:
             return wxID_OK;
         });
         if (message != nullptr) {
-            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer, *message);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer, *message);
         } else {
-            wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON1")), answer);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer);
         }
     }
     void DeleteColumn(int chosen)
     {
-        wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON3")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON3")),
                       ExpectDialog<dlgLasColumnDelete>([=](dlgLasColumnDelete* dialog) {
-                          auto* choice = Find<wxChoice>(dialog, "ID_CHOICE1");
+                          auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
                           if (chosen >= 0)
                               choice->SetSelection(chosen);
                           return wxID_OK;
@@ -109,7 +109,7 @@ TEST_F(DatasetPage, AnEditedCellNeverReachesTheDataset)
     Grid()->SetCellValue(1, 0, "55");
     EXPECT_EQ(Grid()->GetCellValue(1, 0), "55");
     EXPECT_EQ(Shown().columns[0].values[1], 2);
-    frame->FillValueGrid(Shown());
+    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
     EXPECT_EQ(Grid()->GetCellValue(1, 0), "2");
 }
 
@@ -126,7 +126,7 @@ TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
 {
     {
         const LasData temporary = MakeDataset("T", {{"X", {3, 4}}});
-        frame->FillValueGrid(temporary);
+        FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(temporary);
     }
     EXPECT_EQ(Column(0), (std::vector<wxString>{"3", "4"}));
 }
@@ -181,10 +181,10 @@ TEST_F(DatasetPage, DeleteColumnMovesTheFollowingColumnsUp)
 
 TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
 {
-    frame->AddDataset(MakeDataset("W", {{"GR", {1}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
-        wxTEST_DIALOG(Click(Find<wxButton>(frame, button)),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, button)),
                       ExpectDialog<wxDialog>([&](wxDialog*) {
                           shown = true;
                           return wxID_CANCEL;
@@ -198,7 +198,7 @@ TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
 {
     Show(MakeDataset("W", {{"GR", {1.5, 2.5}}}));
     for (int i = 0; i < 40; ++i) // the project's list moves in memory
-        frame->AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
+        frame->GetWorkspace().AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
     EXPECT_EQ(Grid()->GetNumberRows(), 2);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"1.5", "2.5"}));
 }

@@ -4,11 +4,10 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/partial_log_dialog.h"
-#include "workspace_helpers.h"
+#include "support/dataset_builder.h"
 
-using namespace ws;
 
 namespace {
 
@@ -31,19 +30,19 @@ protected:
     const Project& project() { return frame->GetProject(); }
     void Show(const LasData& dataset)
     {
-        frame->AddDataset(dataset);
+        frame->GetWorkspace().AddDataset(dataset);
         ActivateTreeItem(ProjectTree(), wxTreeItemId(project().datasets.back().GetTreeItem().GetID()));
     }
     // Runs the command with `answer`; returns what the dialog proposed.
     Proposal Run(const Answer& answer)
     {
         Proposal proposal;
-        wxTEST_DIALOG(Click(Find<wxButton>(frame, "ID_BUTTON4")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON4")),
                       ExpectDialog<dlgPartialLog>([&](dlgPartialLog* dialog) {
-                          auto* first = Find<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
-                          auto* last = Find<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
-                          auto* columns = Find<wxCheckListBox>(dialog, "ID_CHECKLISTBOX1");
-                          proposal.name = Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+                          auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
+                          auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
+                          auto* columns = FindIn<wxCheckListBox>(dialog, "ID_CHECKLISTBOX1");
+                          proposal.name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
                           proposal.firstRow = first->GetValue();
                           proposal.lastRow = last->GetValue();
                           for (unsigned i = 0; i < columns->GetCount(); ++i) {
@@ -94,8 +93,8 @@ TEST_F(PartialLogCommand, Rows101To200GiveExactlyThoseRows)
     EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[0]),
               (std::vector<wxString>{"WELL-1", "WELL-1_PART"}));
     EXPECT_EQ(project().currentDataset, 0); // the page keeps showing the source
-    EXPECT_EQ(Find<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetItemText(
-                  Find<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetRootItem()),
+    EXPECT_EQ(FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetItemText(
+                  FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetRootItem()),
               "WELL-1");
 }
 

@@ -9,20 +9,19 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "project/rename_dialog.h"
-#include "workspace_helpers.h"
+#include "support/dataset_builder.h"
 
-using namespace ws;
 
 namespace {
 
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return Find<wxGrid>(frame, "ID_GRID1"); }
-    wxChoice* PlotChoice(const char* name) { return Find<wxChoice>(Find<wxPanel>(frame, "ID_PANEL4"), name); }
-    bool PageShown(const char* name) { return Find<wxPanel>(frame, name)->IsShown(); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
+    bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
     std::vector<wxString> ChoiceEntries(wxChoice* choice)
     {
@@ -36,7 +35,7 @@ protected:
     {
         double n = 0;
         for (const char* name : names)
-            frame->AddDataset(MakeDataset(name, {{"V", {n++}}}));
+            frame->GetWorkspace().AddDataset(MakeDataset(name, {{"V", {n++}}}));
     }
     wxTreeItemId DatasetNode(int i) { return wxTreeItemId(project().datasets[i].GetTreeItem().GetID()); }
     wxTreeItemId NodeOf(ItemKind kind, int i) { return wxTreeItemId(project().NodeOf(kind, i).GetID()); }
@@ -53,9 +52,9 @@ protected:
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
                       ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
-                          EXPECT_EQ(Find<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
                                     ProjectTree()->GetItemText(node));
-                          Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
                           return wxID_OK;
                       }));
     }
@@ -70,7 +69,7 @@ protected:
 
 TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
 {
-    frame->AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
     EXPECT_TRUE(PageShown("ID_PANEL5"));
@@ -106,8 +105,8 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     AddDatasets({"A", "B"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
-    frame->AddTemplate(plotTemplate);
-    frame->AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
+    frame->GetWorkspace().AddTemplate(plotTemplate);
+    frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
     EXPECT_TRUE(PageShown("ID_PANEL3"));
     EXPECT_EQ(project().currentTemplate, 0);
@@ -150,7 +149,7 @@ TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
     EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"A", "well-7", "C"}));
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
 
-    frame->AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
+    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
     Rename(NodeOf(ItemKind::Plot, 0), " Deep ");
     EXPECT_EQ(project().plots[0].name, "Deep");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)), (std::vector<wxString>{"Deep"}));
@@ -161,7 +160,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                   ExpectDialog<dlgRenameTree>([](dlgRenameTree* dialog) {
-                      Find<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
                       return wxID_OK;
                   }),
                   ExpectMessage("Unspecified new name.", "Message"));
@@ -179,7 +178,7 @@ TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
     EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
     EXPECT_EQ(project().KindOf(project().datasets[2].GetTreeItem()), ItemKind::Dataset);
 
-    frame->AddPlot(LogPlot{1, -1, {}, "LogPlot1"});
+    frame->GetWorkspace().AddPlot(LogPlot{1, -1, {}, "LogPlot1"});
     Command(NodeOf(ItemKind::Plot, 0), frame->Ids().itemDuplicate);
     Command(NodeOf(ItemKind::Plot, 1), frame->Ids().itemDuplicate);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)),
@@ -192,9 +191,9 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
     AddDatasets({"A"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
-    frame->AddTemplate(plotTemplate);
-    frame->AddPlot(LogPlot{-1, 0, {}, "First"});
-    frame->AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    frame->GetWorkspace().AddTemplate(plotTemplate);
+    frame->GetWorkspace().AddPlot(LogPlot{-1, 0, {}, "First"});
+    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
     const struct {
         wxTreeItemId node;
         const char* user;
@@ -217,7 +216,7 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
 TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
 {
     AddDatasets({"A", "B", "C"});
-    frame->AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
+    frame->GetWorkspace().AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
     PlotChoice("ID_CHOICE1")->SetSelection(2);
     Activate(DatasetNode(2));
     DeleteAnsweringYes(DatasetNode(0));
@@ -256,7 +255,7 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     EXPECT_EQ(Grid()->GetNumberRows(), 0);
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
 
-    frame->AddDataset(MakeDataset("New", {{"X", {1, 2, 3}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("New", {{"X", {1, 2, 3}}}));
     Activate(DatasetNode(0));
     EXPECT_EQ(Grid()->GetColLabelValue(0), "X");
     EXPECT_EQ(Grid()->GetNumberRows(), 3);
@@ -264,11 +263,11 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
 
 TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
 {
-    frame->AddPlot(LogPlot{-1, -1, {}, "P0"});
-    frame->AddPlot(LogPlot{-1, -1, {}, "P1"});
+    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "P0"});
+    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "P1"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
-    frame->AddTemplate(plotTemplate);
+    frame->GetWorkspace().AddTemplate(plotTemplate);
     Activate(NodeOf(ItemKind::Plot, 1));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(project().currentPlot, 0);
@@ -331,12 +330,12 @@ TEST_F(Workspace, RenameDialogLayout)
     dlgRenameTree dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-    auto* itemName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* newName = Find<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
+    auto* newName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
-    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(Find<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());

@@ -1,15 +1,14 @@
 // Helpers of the template editor and picker window tests: a choice made as
-// the user makes it, scripted answers for the pickers and message boxes, and
-// a template with three tracks to edit.
+// the user makes it, scripted answers for the pickers, and a template with
+// three tracks to edit.
 #pragma once
 
 #include <vector>
 
 #include <wx/choice.h>
-#include <wx/msgdlg.h>
 #include <wx/testing.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "template/template_pickers.h"
 
 // Chooses an entry of `choice` and sends the event the user's choice sends.
@@ -30,73 +29,34 @@ inline std::vector<wxString> Entries(const wxChoice* choice)
 
 // Answers the track picker: chooses `index` (-1: none) and presses `button`;
 // the entries it offered go to `offered`.
-class PickTrack : public wxExpectModalBase<dlgTrackList, PickTrack> {
-public:
-    explicit PickTrack(int index, int button = wxID_OK, std::vector<wxString>* offered = nullptr)
-        : index_(index), button_(button), offered_(offered)
-    {
-    }
-
-protected:
-    int OnInvoked(dlgTrackList* dialog) const override
-    {
-        auto* tracks = Find<wxChoice>(dialog, "ID_CHOICE1");
-        if (offered_)
-            *offered_ = Entries(tracks);
-        if (index_ >= 0)
-            Choose(tracks, index_);
-        return button_;
-    }
-
-private:
-    int index_;
-    int button_;
-    std::vector<wxString>* offered_;
-};
+inline ExpectDialog<dlgTrackList> PickTrack(int index, int button = wxID_OK,
+                                            std::vector<wxString>* offered = nullptr)
+{
+    return ExpectDialog<dlgTrackList>([=](dlgTrackList* dialog) {
+        auto* tracks = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+        if (offered)
+            *offered = Entries(tracks);
+        if (index >= 0)
+            Choose(tracks, index);
+        return button;
+    });
+}
 
 // Answers the curve or area picker: chooses track `track` (which refills the
-// second choice) and then entry `item` of the second choice (-1: none).
-class PickElement : public wxExpectModalBase<dlgCurveList, PickElement> {
-public:
-    PickElement(int track, int item, std::vector<wxString>* offered = nullptr)
-        : track_(track), item_(item), offered_(offered)
-    {
-    }
-
-protected:
-    int OnInvoked(dlgCurveList* dialog) const override
-    {
-        if (track_ >= 0)
-            Choose(Find<wxChoice>(dialog, "ID_CHOICE1"), track_);
-        auto* items = Find<wxChoice>(dialog, "ID_CHOICE2");
-        if (offered_)
-            *offered_ = Entries(items);
-        if (item_ >= 0 && item_ < static_cast<int>(items->GetCount()))
-            items->SetSelection(item_);
+// second choice), then entry `item` of the second choice (-1: none), and OK.
+inline ExpectDialog<dlgCurveList> PickElement(int track, int item, std::vector<wxString>* offered = nullptr)
+{
+    return ExpectDialog<dlgCurveList>([=](dlgCurveList* dialog) {
+        if (track >= 0)
+            Choose(FindIn<wxChoice>(dialog, "ID_CHOICE1"), track);
+        auto* items = FindIn<wxChoice>(dialog, "ID_CHOICE2");
+        if (offered)
+            *offered = Entries(items);
+        if (item >= 0 && item < static_cast<int>(items->GetCount()))
+            items->SetSelection(item);
         return wxID_OK;
-    }
-
-private:
-    int track_;
-    int item_;
-    std::vector<wxString>* offered_;
-};
-
-// Answers a message box with OK and records its text and caption.
-class RecordMessage : public wxExpectModalBase<wxMessageDialog, RecordMessage> {
-public:
-    explicit RecordMessage(std::vector<wxString>* shown) : shown_(shown) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        shown_->push_back(dialog->GetCaption() + ": " + dialog->GetMessage());
-        return wxID_OK;
-    }
-
-private:
-    std::vector<wxString>* shown_;
-};
+    });
+}
 
 // "logs": Track-1 at 12.7 with curves GR and NPHI and one area, Track-2 at
 // -12.7 and Track-3 at 300, both empty.

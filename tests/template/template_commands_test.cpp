@@ -7,7 +7,7 @@
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 
-#include "gui_test.h"
+#include "support/gui_test.h"
 #include "las/las_list_dialog.h"
 #include "template/template_editor.h"
 #include "template_test_util.h"
@@ -54,7 +54,7 @@ protected:
             ADD_FAILURE() << "another dialog than scripted: " << dialog->GetTitle();
             return wxID_CANCEL;
         }
-        auto* choice = Find<wxChoice>(picker, "ID_CHOICE1");
+        auto* choice = FindIn<wxChoice>(picker, "ID_CHOICE1");
         pickerEntries = Strings(choice->GetStrings());
         if (step.index >= 0 && step.index < static_cast<int>(choice->GetCount()))
             choice->SetSelection(step.index);
@@ -78,7 +78,7 @@ protected:
         wxTreeCtrl* tree = ProjectTree();
         return ChildLabels(tree, Children(tree, tree->GetRootItem()).at(1));
     }
-    std::vector<wxString> TemplateChoice() { return Strings(Find<wxChoice>(frame, "ID_CHOICE2")->GetStrings()); }
+    std::vector<wxString> TemplateChoice() { return Strings(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetStrings()); }
     void Import(const wxString& path)
     {
         ScriptedPaths paths;
@@ -87,18 +87,13 @@ protected:
     }
     editorTemplate* Editor()
     {
-        for (wxWindow* child : Find<wxPanel>(frame, "ID_PANEL3")->GetChildren())
+        for (wxWindow* child : FindIn<wxPanel>(frame, "ID_PANEL3")->GetChildren())
             if (auto* editor = dynamic_cast<editorTemplate*>(child))
                 return editor;
         ADD_FAILURE() << "no template editor";
         return nullptr;
     }
     const std::vector<PlotTemplate>& Templates() { return frame->GetProject().templates; }
-    // The page's Save (ID_BUTTON5) and Save As (ID_BUTTON6), not the editor's buttons of those names.
-    wxButton* SaveButton(const char* name)
-    {
-        return FindChild<wxButton>(Find<wxPanel>(frame, "ID_PANEL3"), name);
-    }
 };
 
 } // namespace
@@ -265,14 +260,14 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     // Without a current template, Save does nothing.
-    Click(SaveButton("ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
 
     frame->GetProject().currentTemplate = 0;
     PlotTemplate edited = DistinctTemplate();
     edited.SetName("old name");
     edited.Loaded = true;
     Editor()->SetEditedTemplate(edited);
-    Click(SaveButton("ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
 
     ASSERT_EQ(Templates().size(), 1u);
     ExpectSameStoredFields(Templates()[0], DistinctTemplate());
@@ -289,14 +284,14 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     const wxString path = dir.File("saved.template");
     ScriptedPaths paths;
     paths.Add(path);
-    Click(SaveButton("ID_BUTTON6")); // no current template: no question
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6")); // no current template: no question
     EXPECT_TRUE(paths.Requests().empty());
 
     frame->GetProject().currentTemplate = 0;
     Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
     {
         ScriptedDialogs dialogs;
-        Click(SaveButton("ID_BUTTON6"));
+        Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
@@ -307,6 +302,6 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     paths.Add(path);
     ScriptedDialogs dialogs;
     dialogs.Message(wxID_NO);
-    Click(SaveButton("ID_BUTTON6"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
     EXPECT_EQ(dialogs.messages.at(0).text, "File already exists. Overwrite file?");
 }

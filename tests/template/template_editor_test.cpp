@@ -32,9 +32,9 @@ protected:
         wxTheApp->ProcessPendingEvents();
     }
 
-    wxTreeCtrl* Tree() { return Find<wxTreeCtrl>(editor, "ID_TREECTRL1"); }
-    wxPropertyGrid* Grid() { return Find<wxPropertyGrid>(editor, "wxPropertyGrid"); }
-    void Press(const char* name) { Click(Find<wxButton>(editor, name)); }
+    wxTreeCtrl* Tree() { return FindIn<wxTreeCtrl>(editor, "ID_TREECTRL1"); }
+    wxPropertyGrid* Grid() { return FindIn<wxPropertyGrid>(editor, "wxPropertyGrid"); }
+    void Press(const char* name) { Click(FindIn<wxButton>(editor, name)); }
     // The tree item at `path`: child positions from the root ({} is the root).
     wxTreeItemId Item(std::initializer_list<int> path)
     {
@@ -202,31 +202,29 @@ TEST_F(TemplateEditor, ButtonsAddAndRemoveTracksCurvesAndAreas)
 TEST_F(TemplateEditor, MissingTracksAndChoicesAreToldWithTheirTitles)
 {
     editor->SetEditedTemplate(PlotTemplate());
-    std::vector<wxString> shown;
-    for (const char* button : {"ID_BUTTON3", "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON2"})
-        wxTEST_DIALOG(Press(button), RecordMessage(&shown)); // no picker opens
+    const wxString createFirst = "There is no available track. Please create new track first!";
+    const wxString noTrack = "There is no available track.";
+    // No picker opens.
+    wxTEST_DIALOG(Press("ID_BUTTON3"), ExpectMessage(createFirst, "Tovrel++"));
+    wxTEST_DIALOG(Press("ID_BUTTON4"), ExpectMessage(createFirst, "Tovrel++"));
+    wxTEST_DIALOG(Press("ID_BUTTON5"), ExpectMessage(noTrack, "Tovrel++"));
+    wxTEST_DIALOG(Press("ID_BUTTON2"), ExpectMessage(noTrack, "Tovrel++"));
     // Remove Area has no check of its own: its picker offers nothing.
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, -1), RecordMessage(&shown));
-    const wxString createFirst = "Tovrel++: There is no available track. Please create new track first!";
-    EXPECT_EQ(shown, (std::vector<wxString>{createFirst, createFirst, "Tovrel++: There is no available track.",
-                                            "Tovrel++: There is no available track.",
-                                            "Message: Please spesify track and area!"}));
+    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, -1),
+                  ExpectMessage("Please spesify track and area!", "Message"));
     EXPECT_TRUE(Edited().Tracks.empty());
 
     editor->SetEditedTemplate(ThreeTracks());
-    shown.clear();
     std::vector<wxString> offered;
-    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(-1, -1), RecordMessage(&shown));
-    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(1, -1, &offered), RecordMessage(&shown));
+    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(-1, -1),
+                  ExpectMessage("Please spesify track and curve!", "Message"));
+    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(1, -1, &offered),
+                  ExpectMessage("Please spesify curve!", "Message"));
     EXPECT_TRUE(offered.empty()); // Track-2 has no curves
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(1, 0), RecordMessage(&shown));
+    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(1, 0), ExpectMessage("Please spesify area!", "Message"));
     // An entry left in the second choice from the last use, without a track.
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(0, -1), RecordMessage(&shown));
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, 0), RecordMessage(&shown));
-    EXPECT_EQ(shown, (std::vector<wxString>{"Message: Please spesify track and curve!",
-                                            "Message: Please spesify curve!", "Message: Please spesify area!",
-                                            "Message: Please spesify area!",
-                                            "Message: Please spesify track!"}));
+    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(0, -1), ExpectMessage("Please spesify area!", "Message"));
+    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, 0), ExpectMessage("Please spesify track!", "Message"));
     ExpectSameStoredFields(Edited(), ThreeTracks());
 }
 
@@ -480,22 +478,6 @@ TEST_F(TemplateEditor, RemovingThePagesElementOrOneBeforeItClearsThePage)
 
 namespace {
 
-// Answers the Export Template picker with the template at `index`.
-class PickTemplate : public wxExpectModalBase<dlgTemplateList, PickTemplate> {
-public:
-    explicit PickTemplate(int index) : index_(index) {}
-
-protected:
-    int OnInvoked(dlgTemplateList* dialog) const override
-    {
-        Find<wxChoice>(dialog, "ID_CHOICE1")->SetSelection(index_);
-        return wxID_OK;
-    }
-
-private:
-    int index_;
-};
-
 using TemplatePageEditor = FrameTest;
 
 } // namespace
@@ -506,7 +488,7 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     wxTreeCtrl* projectTree = ProjectTree();
     const wxTreeItemId templates = Children(projectTree, projectTree->GetRootItem()).at(1);
     ActivateTreeItem(projectTree, Children(projectTree, templates).at(0));
-    auto* page = Find<wxPanel>(frame, "ID_PANEL3");
+    auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
     ASSERT_TRUE(page->IsShown());
     editorTemplate* editor = nullptr;
     for (wxWindow* child : page->GetChildren())
@@ -515,11 +497,11 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     ASSERT_NE(editor, nullptr);
 
     // A track with a curve made from nothing, and edits on existing elements.
-    auto* tree = Find<wxTreeCtrl>(editor, "ID_TREECTRL1");
-    auto* grid = Find<wxPropertyGrid>(editor, "wxPropertyGrid");
-    Click(Find<wxButton>(editor, "ID_BUTTON1"));
+    auto* tree = FindIn<wxTreeCtrl>(editor, "ID_TREECTRL1");
+    auto* grid = FindIn<wxPropertyGrid>(editor, "wxPropertyGrid");
+    Click(FindIn<wxButton>(editor, "ID_BUTTON1"));
     const int added = static_cast<int>(editor->GetEditedTemplate().Tracks.size()) - 1;
-    wxTEST_DIALOG(Click(Find<wxButton>(editor, "ID_BUTTON3")), PickTrack(added));
+    wxTEST_DIALOG(Click(FindIn<wxButton>(editor, "ID_BUTTON3")), PickTrack(added));
     const wxTreeItemId addedTrack = Children(tree, tree->GetRootItem()).at(added);
     ActivateTreeItem(tree, addedTrack);
     grid->ChangePropertyValue("Width", wxVariant(321.0));
@@ -527,12 +509,15 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     grid->ChangePropertyValue("Curve", wxVariant("CALI"));
     grid->ChangePropertyValue("Line Colour", ColourValue(wxColour(0, 0, 255)));
     grid->ChangePropertyValue("Grid-Y.Macro Step", wxVariant(12.5));
-    Click(FindChild<wxButton>(page, "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(page, "ID_BUTTON5"));
 
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("built.template"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), PickTemplate(0));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), ExpectDialog<dlgTemplateList>([](dlgTemplateList* picker) {
+                      FindIn<wxChoice>(picker, "ID_CHOICE1")->SetSelection(0);
+                      return wxID_OK;
+                  }));
     PlotTemplate read;
     ASSERT_TRUE(read.Read(dir.File("built.template")));
     const PlotTemplate edited = editor->GetEditedTemplate();

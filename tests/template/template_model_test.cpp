@@ -48,7 +48,6 @@ TEST(TemplateModel, NewCurveIsABlackDottedLineWithMacroGridsAndTakesTheDepthColu
     EXPECT_EQ(curve.Color, "rgb(0,0,0)");
     EXPECT_EQ(curve.LineWidth, 1);
     EXPECT_EQ(curve.LineType, 1);
-    EXPECT_EQ(PenStyleFromLineType(curve.LineType), wxPENSTYLE_DOT);
     EXPECT_FALSE(curve.Logaritmic);
     EXPECT_FALSE(curve.Reverse);
     EXPECT_EQ(curve.ScaleXMin, 0);
@@ -98,5 +97,4 @@ TEST(TemplateModel, AnUnknownLineTypeIsKeptAndWrittenAsItIs)
     PlotTemplate read;
     read.Read(dir.File("t.template"));
     EXPECT_EQ(read.Tracks.at(0).Curves.at(0).LineType, 7);
-    EXPECT_EQ(PenStyleFromLineType(7), wxPENSTYLE_SOLID);
 }

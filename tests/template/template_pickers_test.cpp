@@ -22,7 +22,7 @@ protected:
 
 wxString Label(wxWindow* dialog, const char* name)
 {
-    return Find<wxStaticText>(dialog, name)->GetLabel();
+    return FindIn<wxStaticText>(dialog, name)->GetLabel();
 }
 
 } // namespace
@@ -37,7 +37,7 @@ TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
     EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Selected Track");
     EXPECT_EQ(picker->GetMinSize(),
               picker->GetSizer()->GetMinSize() + (picker->GetSize() - picker->GetClientSize()));
-    auto* tracks = Find<wxChoice>(picker, "ID_CHOICE1");
+    auto* tracks = FindIn<wxChoice>(picker, "ID_CHOICE1");
 
     picker->Fill({});
     int answer = 0;
@@ -62,8 +62,8 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
     EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Track               ");
     EXPECT_EQ(Label(picker, "ID_STATICTEXT2"), "Curve");
     EXPECT_NE(wxWindow::FindWindowByName("ID_STATICLINE1", picker), nullptr);
-    auto* tracks = Find<wxChoice>(picker, "ID_CHOICE1");
-    auto* curves = Find<wxChoice>(picker, "ID_CHOICE2");
+    auto* tracks = FindIn<wxChoice>(picker, "ID_CHOICE1");
+    auto* curves = FindIn<wxChoice>(picker, "ID_CHOICE2");
 
     PlotTemplate t = ThreeTracks();
     t.Tracks[1].Curves.push_back(t.NewCurve());
@@ -100,6 +100,6 @@ TEST_F(TemplatePickers, AreaListListsAreasNeverCurves)
     dlgCurveList* picker = new dlgAreaList(frame);
     EXPECT_EQ(Label(picker, "ID_STATICTEXT2"), "Area");
     picker->Fill(ThreeTracks());
-    Choose(Find<wxChoice>(picker, "ID_CHOICE1"), 0);
-    EXPECT_EQ(Entries(Find<wxChoice>(picker, "ID_CHOICE2")), std::vector<wxString>{"Area-1"});
+    Choose(FindIn<wxChoice>(picker, "ID_CHOICE1"), 0);
+    EXPECT_EQ(Entries(FindIn<wxChoice>(picker, "ID_CHOICE2")), std::vector<wxString>{"Area-1"});
 }

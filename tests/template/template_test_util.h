@@ -1,57 +1,14 @@
-// Helpers shared by the template tests: scratch folders, raw file bytes, a
-// reporter that records, and a template whose every stored field differs
-// from its default.
+// Helpers shared by the template tests: a reporter that records, and a
+// template whose every stored field differs from its default.
 #pragma once
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
-#include <wx/filefn.h>
-#include <wx/filename.h>
 
+#include "support/files.h"
 #include "template/plot_template.h"
-
-// A fresh folder, removed with its content at the end of the test.
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        path_ = wxFileName::CreateTempFileName("tovrel-template");
-        wxRemoveFile(path_);
-        wxFileName::Mkdir(path_, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    ~ScratchDir() { wxFileName::Rmdir(path_, wxPATH_RMDIR_RECURSIVE); }
-    wxString File(const wxString& name) const { return path_ + "/" + name; }
-    std::vector<wxString> Names() const
-    {
-        std::vector<wxString> names;
-        wxDir dir(path_);
-        wxString name;
-        for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
-            names.push_back(name);
-        return names;
-    }
-
-private:
-    wxString path_;
-};
-
-inline void WriteBytes(const wxString& path, const std::string& bytes)
-{
-    std::ofstream(path.ToStdString(), std::ios::binary) << bytes;
-}
-
-inline std::string ReadBytes(const wxString& path)
-{
-    std::ifstream in(path.ToStdString(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 struct Message {
     wxString text;

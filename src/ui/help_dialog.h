@@ -20,3 +20,7 @@ public:
 private:
     wxHtmlWindow* html_ = nullptr; // ID_HTMLWINDOW1
 };
+
+// Shows the document at `path` in `dialog`, loaded on every use so an
+// edited page shows without a restart.
+void ShowHelp(dlgHelp& dialog, const wxString& path);

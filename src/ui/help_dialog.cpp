@@ -1,4 +1,4 @@
-#include "app/help_dialog.h"
+#include "ui/help_dialog.h"
 
 #include <wx/filesys.h>
 #include <wx/html/htmlfilt.h>
@@ -71,4 +71,10 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID id)
 bool dlgHelp::LoadPage(const wxString& path)
 {
     return html_->LoadPage(path);
+}
+
+void ShowHelp(dlgHelp& dialog, const wxString& path)
+{
+    dialog.LoadPage(path);
+    dialog.ShowModal();
 }

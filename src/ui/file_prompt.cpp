@@ -1,4 +1,4 @@
-#include "common/file_prompt.h"
+#include "ui/file_prompt.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>

@@ -1,0 +1,58 @@
+// The project together with what mirrors it: the project tree and the plot
+// page's dataset and template choices. Items enter, change and leave the
+// project only through here, so the three never disagree.
+#pragma once
+
+#include "project/project.h"
+
+class wxChoice;
+class wxTreeCtrl;
+
+class ProjectWorkspace {
+public:
+    ProjectWorkspace(wxTreeCtrl* tree, wxChoice* datasetChoice, wxChoice* templateChoice);
+
+    Project& GetProject() { return project_; }
+    const Project& GetProject() const { return project_; }
+    wxTreeCtrl* Tree() const { return tree_; }
+
+    // An empty project: the tree holds its root and three folders, the
+    // choices nothing.
+    void Reset();
+
+    // Appends the item to its list, its node to its folder and, for datasets
+    // and templates, its name to its choice.
+    void AddDataset(LasData dataset) { Add(ItemKind::Dataset, std::move(dataset)); }
+    void AddTemplate(PlotTemplate plotTemplate) { Add(ItemKind::Template, std::move(plotTemplate)); }
+    void AddPlot(LogPlot plot) { Add(ItemKind::Plot, std::move(plot)); }
+    // Adds a copy of item `index` of `kind` named DuplicateName(name); a plot
+    // copy keeps its dataset and template.
+    void Duplicate(ItemKind kind, int index);
+    // Gives item `index` of `kind` the name `name` in the project, the tree
+    // and its choice (whose selection stays).
+    void Rename(ItemKind kind, int index, const wxString& name);
+    // Removes item `index` of `kind` from the project, the tree and its
+    // choice (see Project::RemoveItem); answers whether it was removed.
+    bool Remove(ItemKind kind, int index);
+
+    // The item the page of its kind shows, or null. Valid until the next
+    // add, remove or modal dialog: fetch it again afterwards.
+    LasData* ShownDataset();
+    PlotTemplate* ShownTemplate();
+    LogPlot* ShownPlot();
+
+    // The plot page's choice that mirrors a kind's list; none for plots.
+    wxChoice* ChoiceOf(ItemKind kind) const;
+
+private:
+    template <typename Item>
+    void Add(ItemKind kind, Item item);
+
+    Project project_;
+    wxTreeCtrl* tree_;
+    wxChoice* datasetChoice_;
+    wxChoice* templateChoice_;
+};
+
+// Selects entry `index` of a choice, or nothing when there is no such entry.
+void SelectIfValid(wxChoice* choice, int index);

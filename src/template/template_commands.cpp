@@ -1,0 +1,92 @@
+#include "template/template_commands.h"
+
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "las/las_list_dialog.h"
+#include "project/project_workspace.h"
+#include "template/template_editor.h"
+#include "ui/file_prompt.h"
+#include "ui/message_box_reporter.h"
+
+namespace {
+
+// The default template beside the program, relative to the working folder.
+const char* const kDefaultTemplatePath = "./data/template.tovrel++";
+
+// Asks for the export path and, if the file is there, whether to replace
+// it; empty when the user stopped.
+wxString AskForExportPath(wxWindow* parent)
+{
+    const wxString path =
+        AskForPath(FileRequest{parent, "Save Template As", "Tovrel++ Template|*.template", true});
+    return !path.empty() && ConfirmOverwrite(parent, path) ? path : wxString();
+}
+
+// Reads the template at `path`, its reports shown once it is read.
+PlotTemplate ReadTemplate(wxWindow* parent, const wxString& path)
+{
+    MessageBoxReporter reports(parent);
+    PlotTemplate plotTemplate;
+    plotTemplate.Read(path, reports.Get());
+    return plotTemplate;
+}
+
+} // namespace
+
+void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
+{
+    // A missing default file leaves the defaults of a new template, not loaded.
+    PlotTemplate plotTemplate = ReadTemplate(parent, kDefaultTemplatePath);
+    plotTemplate.SetName("New Template");
+    workspace.AddTemplate(std::move(plotTemplate));
+}
+
+void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
+{
+    const wxString path =
+        AskForPath(FileRequest{parent, "Import Las File", "Tovrel++ Template|*.TEMPLATE", false});
+    if (path.empty() || !wxFileName::FileExists(path))
+        return;
+    // Whatever Read answers, the template is added: a refused count has been
+    // told and leaves a template that is not loaded, which no plot binds.
+    workspace.AddTemplate(ReadTemplate(parent, path));
+}
+
+void ExportTemplate(wxWindow* parent, const Project& project, dlgTemplateList& list)
+{
+    list.Fill(project.NamesOf(ItemKind::Template));
+    if (list.ShowModal() != wxID_OK)
+        return;
+    const int index = list.GetSelectedIndex();
+    if (index < 0 || index >= static_cast<int>(project.templates.size())) {
+        wxMessageBox("Please select template data!", "Message", wxOK | wxCENTRE, parent);
+        return;
+    }
+    const wxString path = AskForExportPath(parent);
+    if (!path.empty())
+        project.templates[index].Write(path);
+}
+
+void SaveTemplate(ProjectWorkspace& workspace, const editorTemplate& editor)
+{
+    PlotTemplate* stored = workspace.ShownTemplate();
+    if (stored == nullptr)
+        return;
+    // The tree item and the choices show the project's name, which a rename
+    // may have changed since the page was opened: keep both, so the model
+    // never disagrees with what the tree shows.
+    PlotTemplate edited = editor.GetEditedTemplate();
+    edited.SetName(stored->GetName());
+    edited.SetTreeItem(stored->GetTreeItem());
+    *stored = std::move(edited);
+}
+
+void SaveTemplateAs(wxWindow* parent, ProjectWorkspace& workspace)
+{
+    if (workspace.ShownTemplate() == nullptr)
+        return;
+    const wxString path = AskForExportPath(parent);
+    if (!path.empty() && workspace.ShownTemplate() != nullptr)
+        workspace.ShownTemplate()->Write(path);
+}

@@ -1,0 +1,37 @@
+#include "template/template_page.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "template/template_commands.h"
+#include "template/template_editor.h"
+#include "ui/button_picture.h"
+
+TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(50, 50), wxTAB_TRAVERSAL, "ID_PANEL3"),
+      workspace_(workspace)
+{
+    auto* box = new wxBoxSizer(wxHORIZONTAL);
+    editor_ = new editorTemplate(this);
+    box->Add(editor_, 1, wxTOP | wxBOTTOM | wxLEFT | wxEXPAND, 5);
+    auto* saveBox = new wxBoxSizer(wxVERTICAL);
+    auto* save = new wxButton(this, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_BUTTON5");
+    auto* saveAs = new wxButton(this, wxID_ANY, "Save As", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "ID_BUTTON6");
+    saveBox->Add(save, 1, wxBOTTOM, 5);
+    saveBox->Add(saveAs, 1, wxBOTTOM, 5);
+    box->Add(saveBox, 0, wxALL, 5);
+    SetSizer(box);
+    box->SetSizeHints(this);
+    LoadButtonPicture(save, "./Images/7.ico");
+    LoadButtonPicture(saveAs, "./Images/8.ico");
+
+    save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplate(workspace_, *editor_); });
+    saveAs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplateAs(wxGetTopLevelParent(this), workspace_); });
+}
+
+void TemplatePanel::ShowTemplate(const PlotTemplate& plotTemplate)
+{
+    editor_->SetEditedTemplate(plotTemplate);
+}

@@ -1,0 +1,23 @@
+// The template page (ID_PANEL3): the template editor beside its Save and
+// Save As buttons.
+#pragma once
+
+#include <wx/panel.h>
+
+class PlotTemplate;
+class ProjectWorkspace;
+class editorTemplate;
+
+class TemplatePanel : public wxPanel {
+public:
+    TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace);
+
+    // Loads a working copy of `plotTemplate` into the editor, dropping edits
+    // not kept with Save.
+    void ShowTemplate(const PlotTemplate& plotTemplate);
+    const editorTemplate& Editor() const { return *editor_; }
+
+private:
+    ProjectWorkspace& workspace_;
+    editorTemplate* editor_ = nullptr;
+};

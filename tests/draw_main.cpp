@@ -1,0 +1,28 @@
+// Entry point of the drawing tests: the toolkit started as a console program
+// (no display, no windows), which is all the drawing library needs.
+#include <cstdio>
+
+#include <gtest/gtest.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+namespace {
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "toolkit assertion in " << func << ": " << cond << " " << msg;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "cannot start the toolkit\n");
+        return 1;
+    }
+    wxSetAssertHandler(FailOnAssert);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,130 @@
+// Window-test helpers declared in gui_test.h.
+#include "support/gui_test.h"
+
+#include "project/item_menu.h"
+
+namespace {
+void CollectNamed(wxWindow* parent, const wxString& name, bool childrenOnly,
+                  std::vector<wxWindow*>& found)
+{
+    for (wxWindow* child : parent->GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        if (child->GetName() == name)
+            found.push_back(child);
+        if (!childrenOnly)
+            CollectNamed(child, name, childrenOnly, found);
+    }
+}
+} // namespace
+
+std::vector<wxWindow*> WindowsNamed(wxWindow* parent, const wxString& name, bool childrenOnly)
+{
+    std::vector<wxWindow*> found;
+    if (parent != nullptr)
+        CollectNamed(parent, name, childrenOnly, found);
+    return found;
+}
+
+void SendMenu(wxFrame* frame, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(frame);
+    frame->ProcessWindowEvent(event);
+}
+
+void Click(wxButton* button)
+{
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void ActivateTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    wxTreeEvent event(wxEVT_TREE_ITEM_ACTIVATED, tree, item);
+    tree->ProcessWindowEvent(event);
+}
+
+void RightClickTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item)
+{
+    wxTreeEvent event(wxEVT_TREE_ITEM_RIGHT_CLICK, tree, item);
+    event.SetPoint(wxPoint(10, 10));
+    tree->ProcessWindowEvent(event);
+}
+
+std::vector<wxTreeItemId> Children(wxTreeCtrl* tree, const wxTreeItemId& parent)
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree->GetFirstChild(parent, cookie); child.IsOk();
+         child = tree->GetNextChild(parent, cookie))
+        children.push_back(child);
+    return children;
+}
+
+std::vector<wxString> ChildLabels(wxTreeCtrl* tree, const wxTreeItemId& parent)
+{
+    std::vector<wxString> labels;
+    for (const wxTreeItemId& child : Children(tree, parent))
+        labels.push_back(tree->GetItemText(child));
+    return labels;
+}
+
+wxString Fixture(const wxString& relative)
+{
+    return wxString(TOVREL_TEST_DIR) + "/" + relative;
+}
+
+ScriptedPaths::ScriptedPaths()
+{
+    SetFilePrompt([this](const FileRequest& request) {
+        requests_.push_back(request);
+        if (answers_.empty())
+            return wxString();
+        wxString answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    });
+}
+
+ScriptedPaths::~ScriptedPaths()
+{
+    SetFilePrompt({});
+}
+
+void FrameTest::SetUp()
+{
+    frame = new OrvaneFrame(nullptr);
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+}
+
+void FrameTest::TearDown()
+{
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    frame = nullptr;
+}
+
+int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
+{
+    EXPECT_EQ(dialog->GetMessage(), message_);
+    EXPECT_EQ(dialog->GetCaption(), caption_);
+    const long style = dialog->GetMessageDialogStyle();
+    const bool question = answer_ == wxID_YES || answer_ == wxID_NO;
+    EXPECT_EQ((style & wxYES_NO) == wxYES_NO, question) << message_;
+    EXPECT_EQ((style & wxCANCEL) != 0, false) << message_;
+    EXPECT_TRUE(style & wxCENTRE) << message_;
+    return answer_;
+}
+
+RecordedPopups::RecordedPopups()
+{
+    SetMenuPopup([this](wxWindow*, wxMenu* menu, const wxPoint&) { menus_.push_back(menu); });
+}
+
+RecordedPopups::~RecordedPopups()
+{
+    SetMenuPopup({});
+}
