@@ -1,6 +1,7 @@
 // Create Partial Log on the dataset page: the proposals of its dialog and
 // the dataset it adds to the project.
 #include <wx/checklst.h>
+#include <wx/panel.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -37,7 +38,7 @@ protected:
     Proposal Run(const Answer& answer)
     {
         Proposal proposal;
-        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON4")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON4")),
                       ExpectDialog<dlgPartialLog>([&](dlgPartialLog* dialog) {
                           auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
                           auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
