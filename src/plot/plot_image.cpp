@@ -1,21 +1,143 @@
 #include "plot/plot_image.h"
 
 #include <algorithm>
+#include <memory>
+#include <variant>
 
+#include <wx/brush.h>
 #include <wx/filename.h>
+#include <wx/font.h>
 
 #include "common/atomic_file.h"
+#include "common/log_collector.h"
+#include "plot/draw_basics.h"
+#include "plot/plot_binding.h"
+#include "plot/plot_scene.h"
 
 namespace {
 
-// Tallest strip: cairo's image surfaces stop at this many rows.
-constexpr int kStripRows = 32767;
+// Widest and tallest image a JPEG file can hold.
+constexpr int kMaxJpegSide = 65500;
+
+// A colour text as the toolkit reads it; black when it cannot read it.
+wxColour ColourFromText(const wxString& text)
+{
+    wxColour colour;
+    if (!colour.Set(text) || !colour.IsOk())
+        return *wxBLACK;
+    return colour;
+}
+
+wxFont PlotFont(int points)
+{
+    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+}
+
+// Replays the primitives of a scene on one context, each by the rule of
+// plot_scene.h.
+class SceneReplay {
+public:
+    explicit SceneReplay(wxGraphicsContext& context) : context_(context) {}
+
+    void operator()(const SceneClip& clip) { context_.Clip(clip.x, clip.y, clip.width, clip.height); }
+    void operator()(const SceneResetClip&) { context_.ResetClip(); }
+    void operator()(const SceneLine& line)
+    {
+        UsePen(line.pen);
+        context_.StrokeLine(line.from.x, line.from.y, line.to.x, line.to.y);
+    }
+    void operator()(const SceneRectangle& rectangle)
+    {
+        UsePen(rectangle.pen);
+        wxGraphicsPath path = context_.CreatePath();
+        path.AddRectangle(rectangle.x, rectangle.y, rectangle.width, rectangle.height);
+        context_.StrokePath(path);
+    }
+    void operator()(const ScenePolyline& polyline)
+    {
+        UsePen(polyline.pen);
+        context_.StrokePath(MakePath(polyline.path, false));
+    }
+    void operator()(const SceneFill& fill)
+    {
+        context_.SetBrush(wxBrush(ColourFromText(fill.color)));
+        context_.FillPath(MakePath(fill.path, true), wxODDEVEN_RULE);
+    }
+    void operator()(const SceneText& text)
+    {
+        context_.SetFont(PlotFont(text.points), ColourFromText(text.color));
+        double width = 0, height = 0;
+        context_.GetTextExtent(text.text, &width, &height);
+        double x = text.anchor.x, y = text.anchor.y;
+        if (text.across == TextAcross::Centre)
+            x -= width / 2;
+        else if (text.across == TextAcross::Right)
+            x -= width;
+        if (text.down == TextDown::Middle)
+            y -= height * 0.5;
+        else if (text.down == TextDown::Bottom)
+            y -= height;
+        context_.DrawText(text.text, x, y);
+    }
+    void operator()(const SceneTitleUnderline& underline)
+    {
+        context_.SetFont(PlotFont(kTitleFontPoints), *wxBLACK);
+        double width = 0, height = 0;
+        context_.GetTextExtent(underline.title, &width, &height);
+        UsePen(underline.pen);
+        const double y = underline.titleTop + height;
+        context_.StrokeLine(underline.x0, y, underline.x1, y);
+    }
+
+private:
+    void UsePen(const PlotPen& pen)
+    {
+        context_.SetPen(wxPen(ColourFromText(pen.color), pen.width, PenStyleFromLineType(pen.lineType)));
+    }
+
+    wxGraphicsPath MakePath(const PlotPath& shape, bool closed)
+    {
+        wxGraphicsPath path = context_.CreatePath();
+        std::size_t begin = 0;
+        for (std::size_t end : shape.ends) {
+            if (end > begin) {
+                path.MoveToPoint(shape.points[begin].x, shape.points[begin].y);
+                for (std::size_t i = begin + 1; i < end; ++i)
+                    path.AddLineToPoint(shape.points[i].x, shape.points[i].y);
+                if (closed)
+                    path.CloseSubpath();
+            }
+            begin = end;
+        }
+        return path;
+    }
+
+    wxGraphicsContext& context_;
+};
+
+// Paints the image rows [top, top + strip height) of the scene onto `strip`.
+bool PaintStrip(const PlotScene& scene, wxImage& strip, int top)
+{
+    std::fill_n(strip.GetData(), static_cast<std::size_t>(strip.GetWidth()) * strip.GetHeight() * 3, 255);
+    std::unique_ptr<wxGraphicsContext> context = CreateImageContext(strip);
+    if (!context)
+        return false;
+    context->Translate(0, -top);
+    SceneReplay replay(*context);
+    const double first = top, last = double(top) + strip.GetHeight();
+    for (const SceneItem& item : scene.items) {
+        if (item.bottom < first || item.top > last)
+            continue;
+        std::visit(replay, item.primitive);
+    }
+    return true; // the drawing reaches the strip when the context goes
+}
 
 } // namespace
 
 int PlotImage::StripTop(std::size_t k) const
 {
-    return static_cast<int>(k) * kStripRows;
+    return static_cast<int>(k) * kMaxSurfaceSide;
 }
 
 wxImage PlotImage::SubImage(const wxRect& rect) const
@@ -50,17 +172,15 @@ wxImage PlotImage::Compose() const
 
 PlotImage RenderPlot(const PlotScene& scene, int width, int height)
 {
-    (void)scene;
     PlotImage image;
     if (width <= 0 || height <= 0)
         return image;
     image.width_ = width;
     image.height_ = height;
-    for (int top = 0; top < height; top += kStripRows) {
-        wxImage strip(width, std::min(kStripRows, height - top), /*clear*/ false);
-        if (!strip.IsOk())
+    for (int top = 0; top < height; top += kMaxSurfaceSide) {
+        wxImage strip(width, std::min(kMaxSurfaceSide, height - top), /*clear*/ false);
+        if (!strip.IsOk() || !PaintStrip(scene, strip, top))
             return {};
-        strip.SetRGB(wxRect(0, 0, strip.GetWidth(), strip.GetHeight()), 255, 255, 255);
         image.strips_.push_back(std::move(strip));
     }
     return image;
@@ -80,14 +200,26 @@ std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path)
 
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report)
 {
-    const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path);
-    if (!type) {
+    const auto tell = [&](const wxString& message) {
         if (report)
-            report("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.", "Tovrel++");
+            report(message, "Tovrel++");
         return false;
-    }
+    };
+    const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path);
+    if (!type)
+        return tell("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.");
+    if (*type == wxBITMAP_TYPE_JPEG && std::max(image.GetWidth(), image.GetHeight()) > kMaxJpegSide)
+        return tell(wxString::Format("The plot is %d x %d pixels: JPEG holds at most %d pixels a side. "
+                                     "Save it as PNG or BMP, or raise the template's Scale.",
+                                     image.GetWidth(), image.GetHeight(), kMaxJpegSide));
     const wxImage whole = image.Compose();
     if (!whole.IsOk())
-        return false;
-    return WriteFileAtomically(path, [&](wxOutputStream& out) { return whole.SaveFile(out, *type); });
+        return tell(wxString::Format("Cannot save \"%s\": there is not enough memory for the %d x %d pixel image.",
+                                     path, image.GetWidth(), image.GetHeight()));
+    if (!wxImage::FindHandler(*type))
+        wxInitAllImageHandlers();
+    LogCollector log;
+    if (WriteFileAtomically(path, [&](wxOutputStream& out) { return whole.SaveFile(out, *type); }))
+        return true;
+    return tell(log.Messages().empty() ? wxString::Format("Cannot write \"%s\".", path) : log.Messages().back());
 }

@@ -1,0 +1,120 @@
+// The plot image: a bound plot rendered without a display, probed pixel by
+// pixel where a user would look.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "plot/plot_image_test_util.h"
+
+namespace {
+
+const std::string kWhite = "rgb(255,255,255)";
+const std::string kRed = "rgb(255,0,0)";
+const std::string kGreen = "rgb(0,255,0)";
+const std::string kBlue = "rgb(0,0,255)";
+
+// Depths 1000 to 1500 every 10 m with GR all 75; Scale 250 puts a depth d
+// at y = PosY + (d - 1000) / 2.
+LasData SteadyGr()
+{
+    return MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
+}
+
+} // namespace
+
+TEST(RenderPlot, SizingExampleGivesItsImageSize)
+{
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
+    const PlotImage image = RenderForTest(SteadyGr(), plot);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetWidth(), 410);
+    EXPECT_EQ(image.GetHeight(), 500);
+    EXPECT_EQ(image.Strips().size(), 1u);
+}
+
+TEST(RenderPlot, FrameIsRedOnTheTrackRectangle)
+{
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
+    Plain(plot.Tracks[0].Curves[0]);
+    const wxImage image = RenderForTest(SteadyGr(), plot).Compose();
+    EXPECT_EQ(PixelText(image, 10, 170), kRed);  // left edge
+    EXPECT_EQ(PixelText(image, 210, 170), kRed); // right edge
+    EXPECT_EQ(PixelText(image, 60, 50), kRed);   // top edge
+    EXPECT_EQ(PixelText(image, 60, 300), kRed);  // bottom edge
+    EXPECT_EQ(PixelText(image, 60, 170), kWhite);
+    EXPECT_EQ(PixelText(image, 9, 170), kWhite);
+    EXPECT_EQ(PixelText(image, 211, 170), kWhite);
+}
+
+TEST(RenderPlot, HeadersStackTwentyPixelsAboveTheTrack)
+{
+    const char* const colors[] = {"rgb(255,0,0)", "rgb(0,255,0)", "rgb(0,0,255)"};
+    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)},
+                                   {"A", std::vector<double>(51, 20)},
+                                   {"B", std::vector<double>(51, 40)},
+                                   {"C", std::vector<double>(51, 60)}});
+    PlotTemplate plot = MakeTemplate({"A", "B", "C"}, 10, 100, 200, 250);
+    for (int i = 0; i < 3; ++i)
+        Plain(plot.Tracks[0].Curves[i], colors[i]);
+    const wxImage image = RenderForTest(dataset, plot).Compose();
+    const int rows[] = {80, 60, 40};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(colors[i]);
+        EXPECT_EQ(PixelText(image, 50, rows[i]), colors[i]);
+        EXPECT_EQ(PixelText(image, 170, rows[i]), colors[i]);
+        EXPECT_EQ(PixelText(image, 50, rows[i] + 5), kWhite);
+    }
+}
+
+TEST(RenderPlot, NullSampleLeavesAGapInTheLine)
+{
+    LasData dataset = SteadyGr();
+    std::vector<double> gr(51, 75);
+    gr[25] = dataset.nullValue; // depth 1250, y 175
+    dataset.SetColumnValues(1, gr);
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
+    Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
+    const wxImage image = RenderForTest(dataset, plot).Compose();
+    // GR 75 on 0 to 150 across 200 pixels: x = 110.
+    EXPECT_EQ(PixelText(image, 110, 100), kBlue);
+    EXPECT_EQ(PixelText(image, 110, 175), kWhite);
+    EXPECT_EQ(PixelText(image, 110, 250), kBlue);
+    EXPECT_EQ(PixelText(image, 10, 175), kRed) << "no spike to the left edge";
+    EXPECT_EQ(PixelText(image, 11, 175), kWhite);
+}
+
+TEST(RenderPlot, LinearValueGridLinesInsideTheScale)
+{
+    struct Case {
+        bool reverse;
+        double step;
+        std::vector<int> lines;  // x of the grid lines
+        std::vector<int> clear;  // x with no line
+    };
+    // Track at x 10, 150 pixels for 0 to 150: a value v at 10 + v, reversed at 160 - v.
+    const Case cases[] = {
+        {false, 50, {60, 110}, {35, 85, 135}},
+        {true, 50, {110, 60}, {35, 85, 135}},
+        {false, 40, {50, 90, 130}, {30, 70, 120}},
+        {true, 40, {120, 80, 40}, {50, 90, 130}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "reverse " << c.reverse << " step " << c.step);
+        LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 0)}});
+        PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 150, 250);
+        TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
+        curve.Reverse = c.reverse;
+        curve.GridX.MacroShown = true;
+        curve.GridX.MacroStep = c.step;
+        curve.GridX.MacroLineType = kLineSolid;
+        curve.GridX.MacroLineColor = "rgb(0,255,0)";
+        const wxImage image = RenderForTest(dataset, plot).Compose();
+        for (int x : c.lines)
+            EXPECT_EQ(PixelText(image, x, 170), kGreen) << "x " << x;
+        for (int x : c.clear)
+            EXPECT_EQ(PixelText(image, x, 170), kWhite) << "x " << x;
+        // No line at the ends: the frame stays red there (the curve is at one end).
+        EXPECT_EQ(PixelText(image, 10, 170), kRed);
+        EXPECT_EQ(PixelText(image, 160, 170), kRed);
+    }
+}

@@ -1,0 +1,41 @@
+// Rendering a small plot for the drawing tests, and probing its pixels.
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "plot/plot_binding.h"
+#include "plot/plot_core_test_util.h"
+#include "plot/plot_image.h"
+#include "plot/plot_scene.h"
+
+// A curve drawn as a solid line with no grids, so probes see only its line.
+inline TemplateCurve& Plain(TemplateCurve& curve, const char* color = "rgb(0,0,0)")
+{
+    curve.Color = color;
+    curve.LineType = kLineSolid;
+    for (AxisGrid* grid : {&curve.GridX, &curve.GridY}) {
+        grid->MicroShown = false;
+        grid->MacroShown = false;
+    }
+    return curve;
+}
+
+// Binds, builds and renders the plot as the plot page does.
+inline PlotImage RenderForTest(const LasData& dataset, PlotTemplate& plot, Recorder* recorder = nullptr)
+{
+    Recorder local;
+    Recorder& told = recorder ? *recorder : local;
+    const PlotBinding binding = BindPlotData(dataset, plot, told.Report(), 0);
+    EXPECT_TRUE(binding.ready && binding.hasTracks);
+    const PlotScene scene = BuildPlotScene(dataset, plot, told.Report());
+    return RenderPlot(scene, binding.imageWidth, binding.imageHeight);
+}
+
+// The pixel as "rgb(r,g,b)", so a failed probe shows what it found.
+inline std::string PixelText(const wxImage& image, int x, int y)
+{
+    return wxString::Format("rgb(%d,%d,%d)", image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+        .ToStdString();
+}
