@@ -59,6 +59,9 @@ bool WriteFileAtomically(const wxString& path, const std::function<bool(wxOutput
     wxString reason;
     {
         wxFileOutputStream stream(file);
+        // The file's own log of a failed write would overwrite errno, the
+        // reason this function reports.
+        wxLogNull quiet;
         errno = 0;
         const bool written = write(stream);
         if (!written || !stream.IsOk())

@@ -1,7 +1,6 @@
 // Every file the program writes goes through the one atomic writer: a write
 // that fails half-way leaves the old file as it was and no temporary file,
 // and a new file gets the usual mode.
-#include <csignal>
 #include <functional>
 #include <string>
 
@@ -12,6 +11,7 @@
 
 #include "calc/formula_file.h"
 #include "support/dataset_builder.h"
+#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "template/plot_template.h"
 
@@ -43,29 +43,6 @@ const WriterCase kWriters[] = {
      [](const wxString& path) {
          return WriteFormulaLines(path, std::vector<wxString>(20000, "log10(x1)*2+x3"));
      }},
-};
-
-// Makes every write past `bytes` of a file fail (EFBIG instead of a signal)
-// while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
 };
 
 } // namespace
