@@ -21,3 +21,4 @@ int RunInfo(const Args& args);     // info FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++
+int RunRender(const Args& args);   // render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}

@@ -20,6 +20,8 @@ const char* const kUsage =
     "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
     "                                     the columns X0, X1, ... and write OUT.las\n"
     "  project-info FILE.pro++            open a project archive, print its items as JSON\n"
+    "  render IN.las TEMPLATE OUT.png     draw the log plot of IN.las with TEMPLATE and\n"
+    "                                     save it as OUT (.PNG, .JPEG or .BMP)\n"
     "  --version                          print the version\n"
     "  --help                             print this text\n";
 
@@ -62,6 +64,8 @@ int main(int argc, char** argv)
         return RunCalc(args);
     if (command == "project-info")
         return RunProjectInfo(args);
+    if (command == "render")
+        return RunRender(args);
     std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

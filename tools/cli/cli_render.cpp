@@ -1,0 +1,63 @@
+// tovrel-cli render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}: a log plot drawn and
+// saved without the window, by the same binding, scene and painter as the
+// plot page and the same saving rule as the image export.
+#include <cstdio>
+
+#include <wx/filefn.h>
+
+#include "cli_paths.h"
+#include "commands.h"
+#include "plot/plot_binding.h"
+#include "plot/plot_image.h"
+#include "plot/plot_scene.h"
+
+namespace {
+
+void PrintMessage(const wxString& message, const wxString&)
+{
+    std::fprintf(stderr, "tovrel-cli: %s\n", message.utf8_str().data());
+}
+
+} // namespace
+
+int RunRender(const Args& args)
+{
+    if (args.size() != 3) {
+        std::fprintf(stderr, "Usage: tovrel-cli render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}\n");
+        return 2;
+    }
+    const wxString in = PathArgument(args[0]);
+    const wxString templatePath = PathArgument(args[1]);
+    const wxString out = PathArgument(args[2]);
+    if (!PlotImageTypeFromPath(out)) {
+        PrintMessage("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.", {});
+        return 1;
+    }
+    for (const wxString& path : {in, templatePath}) {
+        if (!wxFileExists(path)) {
+            std::fprintf(stderr, "tovrel-cli: cannot open '%s'\n", DisplayName(path).c_str());
+            return 1;
+        }
+    }
+    LasData dataset;
+    if (!ReadLasForCommand(in, dataset))
+        return 1;
+    PlotTemplate plot;
+    if (!plot.Read(templatePath, PrintMessage) || !plot.Loaded) {
+        std::fprintf(stderr, "tovrel-cli: cannot read the template '%s'\n", DisplayName(templatePath).c_str());
+        return 1;
+    }
+    const PlotBinding binding = BindPlotData(dataset, plot, PrintMessage);
+    if (!binding.ready)
+        return 1;
+    const PlotScene scene = binding.hasTracks ? BuildPlotScene(dataset, plot, PrintMessage) : PlotScene{};
+    const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
+    if (!image.IsOk()) {
+        PrintMessage("Cannot draw the plot: not enough memory for its image.", {});
+        return 1;
+    }
+    if (!SavePlotImage(image, out, PrintMessage))
+        return 1;
+    std::printf("rendered %d x %d pixels to %s\n", image.GetWidth(), image.GetHeight(), DisplayName(out).c_str());
+    return 0;
+}
