@@ -118,3 +118,63 @@ TEST(RenderPlot, LinearValueGridLinesInsideTheScale)
         EXPECT_EQ(PixelText(image, 160, 170), kRed);
     }
 }
+
+TEST(RenderPlot, AreasFillBetweenTheirBoundaries)
+{
+    struct Case {
+        const char* left;
+        const char* right;
+        std::vector<int> filled; // x filled at y 100 (A left of B) ...
+        std::vector<int> clear;
+        std::vector<int> filledBelow; // ... and at y 250 (B left of A)
+    };
+    // A is 75 (x 110) all along; B is 120 (x 170) above 1250 m and 30 (x 50) below.
+    const Case cases[] = {
+        {"$LEFT_BORDER", "A", {20, 100}, {120, 200}, {20, 100}},
+        {"A", "$RIGHT_BORDER", {120, 200}, {20, 100}, {120, 200}},
+        {"A", "B", {120, 160}, {20, 100, 180}, {}},
+        {"a", "A", {20, 100}, {120, 200}, {20, 100}}, // wrong case: the left edge
+    };
+    std::vector<double> b(51, 120);
+    std::fill(b.begin() + 26, b.end(), 30);
+    const LasData dataset =
+        MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"A", std::vector<double>(51, 75)}, {"B", b}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << " to " << c.right);
+        PlotTemplate plot = MakeTemplate({"A", "B"}, 10, 50, 200, 250);
+        Plain(plot.Tracks[0].Curves[0]);
+        Plain(plot.Tracks[0].Curves[1]);
+        plot.Tracks[0].Areas.push_back({c.left, c.right, "rgb(0,255,0)"});
+        plot.Tracks[0].nArea = 1;
+        const wxImage image = RenderForTest(dataset, plot).Compose();
+        for (int x : c.filled)
+            EXPECT_EQ(PixelText(image, x, 100), kGreen) << "x " << x;
+        for (int x : c.clear)
+            EXPECT_EQ(PixelText(image, x, 100), kWhite) << "x " << x;
+        for (int x : c.filledBelow)
+            EXPECT_EQ(PixelText(image, x, 250), kGreen) << "below, x " << x;
+        if (c.filledBelow.empty())
+            for (int x : {20, 80, 140, 200})
+                EXPECT_EQ(PixelText(image, x, 250), kWhite) << "below, x " << x;
+    }
+}
+
+TEST(RenderPlot, TallPlotIsDrawnInStripsThatJoin)
+{
+    // 500 m at Scale 1: 62,500 pixels of track, two strips.
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 1);
+    Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
+    const PlotImage image = RenderForTest(SteadyGr(), plot);
+    ASSERT_TRUE(image.IsOk());
+    ASSERT_EQ(image.Strips().size(), 2u);
+    EXPECT_EQ(image.StripTop(1), kMaxSurfaceSide);
+    const wxImage border = image.SubImage(wxRect(0, kMaxSurfaceSide - 3, image.GetWidth(), 6));
+    ASSERT_TRUE(border.IsOk());
+    for (int y = 0; y < 6; ++y) {
+        EXPECT_EQ(PixelText(border, 10, y), kRed) << "left frame, row " << y;
+        EXPECT_EQ(PixelText(border, 110, y), kBlue) << "curve, row " << y;
+        EXPECT_EQ(PixelText(border, 60, y), kWhite) << "row " << y;
+    }
+    const wxImage bottom = image.SubImage(wxRect(0, 50 + 62500, image.GetWidth(), 1));
+    EXPECT_EQ(PixelText(bottom, 60, 0), kRed) << "the frame's bottom edge in the second strip";
+}
