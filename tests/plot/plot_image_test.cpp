@@ -178,3 +178,37 @@ TEST(RenderPlot, TallPlotIsDrawnInStripsThatJoin)
     const wxImage bottom = image.SubImage(wxRect(0, 50 + 62500, image.GetWidth(), 1));
     EXPECT_EQ(PixelText(bottom, 60, 0), kRed) << "the frame's bottom edge in the second strip";
 }
+
+TEST(RenderPlot, DepthGridsFollowTheirAnchor)
+{
+    struct Case {
+        double first, last, macro;
+        std::vector<double> macroDepths, microDepths, clearDepths;
+    };
+    const Case cases[] = {
+        {1000, 1500, 100, {1100, 1200, 1300, 1400}, {1020, 1040, 1080, 1120, 1480, 1500}, {1010, 1050, 1490}},
+        {1040, 1540, 50, {1050, 1100, 1150}, {1040, 1060, 1080, 1120}, {1070, 1090}},
+        {1013, 1513, 50, {1050, 1100}, {1030, 1070, 1090}, {1020, 1040, 1060}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "from " << c.first);
+        const int rows = int(c.last - c.first) + 1;
+        const LasData dataset = MakeDataset({{"DEPT", Depths(c.first, 1, rows)}, {"GR", std::vector<double>(rows, 0)}});
+        // Scale 125: a metre a pixel, depth d at y = 50 + d - first.
+        PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 125);
+        TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
+        curve.GridY.MacroShown = curve.GridY.MicroShown = true;
+        curve.GridY.MacroStep = c.macro;
+        curve.GridY.MicroStep = 20;
+        curve.GridY.MacroLineColor = "rgb(0,0,255)";
+        curve.GridY.MicroLineColor = "rgb(0,255,0)";
+        const wxImage image = RenderForTest(dataset, plot).Compose();
+        const auto row = [&](double depth) { return int(50 + depth - c.first); };
+        for (double d : c.macroDepths)
+            EXPECT_EQ(PixelText(image, 100, row(d)), kBlue) << "macro " << d;
+        for (double d : c.microDepths)
+            EXPECT_EQ(PixelText(image, 100, row(d)), kGreen) << "micro " << d;
+        for (double d : c.clearDepths)
+            EXPECT_EQ(PixelText(image, 100, row(d)), kWhite) << "none at " << d;
+    }
+}
