@@ -255,7 +255,7 @@ wxImage PaintedBy(myTovrel* view)
     const wxSize client = view->GetClientSize();
     wxBitmap painted(client.x, client.y, 24);
     wxMemoryDC dc(painted);
-    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.SetBackground(*wxBLACK_BRUSH); // unlike any pixel of the plot image
     dc.Clear();
     view->DoPrepareDC(dc);
     view->OnDraw(dc);
