@@ -5,6 +5,7 @@
 #include "calc/calculator_dialog.h"
 #include "calc/formula_eval.h"
 #include "common/function.h"
+#include "common/unicode_text.h"
 #include "las/dataset_page.h"
 #include "project/project_workspace.h"
 
@@ -24,6 +25,10 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
 
     // No busy cursor of its own: the formula is parsed once and evaluated
     // quickly; the page's fill shows one.
+    if (!IsWritableColumnName(calculator.GetResultName())) {
+        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+        return;
+    }
     LasData& dataset = *workspace.ShownDataset();
     const wxString error =
         AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName());

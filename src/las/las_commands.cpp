@@ -6,6 +6,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "common/unicode_text.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_list_dialog.h"
@@ -64,7 +65,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     }
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
-    if (name.empty()) {
+    if (name.empty() || !IsWritableColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }

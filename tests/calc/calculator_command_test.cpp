@@ -110,6 +110,18 @@ TEST_F(CalculatorCommand, AParseErrorShowsTheParsersTextAndChangesNothing)
     }
 }
 
+TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
+{
+    wxFileName::Mkdir("Data");
+    WriteBytes(kHistory, "kept\r\n");
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
+        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", name),
+                      ExpectMessage("Invalid Column Name!", "Tovrel++"));
+        EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+        EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
+    }
+}
+
 TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula)
 {
     LasData empty;

@@ -145,13 +145,15 @@ TEST_F(DatasetPage, RenameColumnTrimsChangesTheLabelAndLeavesTheCells)
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"GR_CORR", "GR_CORR"}));
 }
 
-TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnOrABlankName)
+TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnABlankNameOrControlCharacters)
 {
     Show(MakeDataset("W", {{"DEPT", {1, 2}}}));
     const ExpectMessage noColumn("Invalid Column!", "Tovrel++");
     RenameColumn(-1, "NEW", &noColumn);
     const ExpectMessage noName("Invalid Column Name!", "Tovrel++");
     RenameColumn(0, " \t ", &noName);
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "G\tR", "G\x01R"})
+        RenameColumn(0, name, &noName);
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT"}));
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT"}));
 }

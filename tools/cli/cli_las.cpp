@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "cli_paths.h"
 #include "commands.h"
 #include "las/las_data.h"
 #include "las/las_text.h"
@@ -15,11 +16,6 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-wxString PathArgument(const std::string& argument)
-{
-    return wxString(argument.c_str(), *wxConvFileName);
-}
 
 // The reader treats a file it cannot open as an empty one; the command line
 // says so instead.
@@ -29,7 +25,7 @@ bool CheckReadable(const wxString& path)
     wxFile file;
     if (wxFileName::FileExists(path) && file.Open(path, wxFile::read))
         return true;
-    std::fprintf(stderr, "tovrel-cli: cannot read '%s'\n", static_cast<const char*>(path.fn_str()));
+    std::fprintf(stderr, "tovrel-cli: cannot read '%s'\n", DisplayName(path).c_str());
     return false;
 }
 
@@ -47,7 +43,7 @@ Json Number(double value)
 Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
 {
     Json info;
-    info["name"] = EncodeUtf8(dataset.GetName());
+    info["name"] = DisplayName(dataset.GetName());
     info["null"] = Number(dataset.nullValue);
     info["wrapped"] = dataset.wrapped;
     info["warnings"] = Json::array();
@@ -108,7 +104,7 @@ int RunConvert(const Args& args)
         std::fprintf(stderr, "tovrel-cli: %s\n", static_cast<const char*>(message.utf8_str()));
     });
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", static_cast<const char*>(out.fn_str()));
+        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
         return 1;
     }
     return 0;
