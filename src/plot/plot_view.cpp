@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <wx/dc.h>
 #include <wx/utils.h>
@@ -58,8 +59,10 @@ void myTovrel::SetZoom(double zx, double zy)
 {
     if (!(zx >= 1 && zy >= 1))
         return;
-    zoomX_ = static_cast<int>(std::min(zx, 1000.0));
-    zoomY_ = static_cast<int>(std::min(zy, 1000.0));
+    // A zoomed bitmap of the visible part is about the client size plus two
+    // plot pixels at the zoom, so the zoom stays where that is still small.
+    zoomX_ = static_cast<int>(std::min(zx, kMaxZoom));
+    zoomY_ = static_cast<int>(std::min(zy, kMaxZoom));
     if (ready_)
         SetPlotScrollbars();
     Refresh();
@@ -69,8 +72,10 @@ void myTovrel::SetZoom(double zx, double zy)
 // top-left corner.
 void myTovrel::SetPlotScrollbars()
 {
+    // Capped so that the virtual size in pixels stays an int.
     const auto units = [](double side, int zoom) {
-        return static_cast<int>(std::floor(side / kScrollUnit * zoom));
+        const double most = std::numeric_limits<int>::max() / (2.0 * kScrollUnit);
+        return static_cast<int>(std::min(std::floor(side / kScrollUnit * zoom), most));
     };
     SetScrollbars(kScrollUnit, kScrollUnit, units(plotTemplate_.Width, zoomX_),
                   units(plotTemplate_.Height, zoomY_), 0, 0);

@@ -19,6 +19,7 @@ class myTovrel : public wxScrolledWindow {
 public:
     // Window pixels per scroll unit, both ways.
     static constexpr int kScrollUnit = 20;
+    static constexpr double kMaxZoom = 1000;
 
     explicit myTovrel(wxWindow* parent);
 

@@ -34,6 +34,21 @@ private:
     wxString start_, end_;
 };
 
+// What the view paints at its scroll position, drawn into a bitmap the size
+// of its client area.
+wxImage PaintedBy(myTovrel* view)
+{
+    const wxSize client = view->GetClientSize();
+    wxBitmap painted(client.x, client.y, 24);
+    wxMemoryDC dc(painted);
+    dc.SetBackground(*wxBLACK_BRUSH); // unlike any pixel of the plot image
+    dc.Clear();
+    view->DoPrepareDC(dc);
+    view->OnDraw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return painted.ConvertToImage();
+}
+
 class PlotPage : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
@@ -220,6 +235,18 @@ TEST_F(PlotPage, ZoomStepsScrollToTheTopLeft)
     EXPECT_EQ(View()->VisiblePlotRect().GetTopLeft(), wxPoint(20, 33)); // 60 / 3, 100 / 3
 }
 
+TEST_F(PlotPage, ZoomStopsWhereTheZoomedVisiblePartStaysSmall)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    View()->SetSize(100, 100);
+    View()->SetZoom(5000, 5000);
+    EXPECT_EQ(View()->GetZoomX(), 1000);
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15500); // 310 / 20 x 1000
+    const wxImage painted = PaintedBy(View());
+    EXPECT_EQ(wxColour(painted.GetRed(50, 50), painted.GetGreen(50, 50), painted.GetBlue(50, 50)), *wxWHITE);
+}
+
 TEST_F(PlotPage, ThePlotImageIsGoneBeforeTheFirstRenderingAndAfterAReset)
 {
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
@@ -246,21 +273,6 @@ TEST_F(PlotPage, TemplateWithoutTracksShowsItsMessageAndAWhitePlot)
     const wxImage whole = View()->GetPlotImage().Compose();
     for (const wxPoint& p : {wxPoint(0, 0), wxPoint(100, 100), wxPoint(199, 449)})
         EXPECT_EQ(wxColour(whole.GetRed(p.x, p.y), whole.GetGreen(p.x, p.y), whole.GetBlue(p.x, p.y)), *wxWHITE);
-}
-
-// What the view paints at its scroll position, drawn into a bitmap the size
-// of its client area.
-wxImage PaintedBy(myTovrel* view)
-{
-    const wxSize client = view->GetClientSize();
-    wxBitmap painted(client.x, client.y, 24);
-    wxMemoryDC dc(painted);
-    dc.SetBackground(*wxBLACK_BRUSH); // unlike any pixel of the plot image
-    dc.Clear();
-    view->DoPrepareDC(dc);
-    view->OnDraw(dc);
-    dc.SelectObject(wxNullBitmap);
-    return painted.ConvertToImage();
 }
 
 TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
