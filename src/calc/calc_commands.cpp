@@ -1,5 +1,6 @@
 #include "calc/calc_commands.h"
 
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 
 #include "calc/calculator_dialog.h"
@@ -30,14 +31,17 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
         return;
     }
     LasData& dataset = *workspace.ShownDataset();
+    std::size_t failedRows = 0;
     const wxString error =
-        AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName());
+        AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName(), &failedRows);
     if (!error.empty()) {
         // The history is kept as it was on disk: a formula that does not
         // parse is not worth remembering yet.
         wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
+    if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
+        frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     page.ShowDataset(dataset);
     calculator.SaveHistory(kFormulaHistoryPath);
 }
