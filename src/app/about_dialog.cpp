@@ -1,4 +1,5 @@
 #include "app/about_dialog.h"
+#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const char* const kPicturePath = "./Images/me.png";
+const char* const kPicturePath = "Images/me.png";
 
 const char* const kDescription =
     "Tovrel++ is built to help petroleum and geoscience engineers manage their "
@@ -35,8 +36,9 @@ wxFont Face(int points, bool underlined, const char* face)
 // empty frame when the file is missing.
 wxBitmap Picture()
 {
+    const wxString path = ProgramFile(kPicturePath);
     wxImage image;
-    if (!wxFileExists(kPicturePath) || !image.LoadFile(kPicturePath) || !image.IsOk())
+    if (!wxFileExists(path) || !image.LoadFile(path) || !image.IsOk())
         return wxBitmap();
     return wxBitmap(image.Scale(100, 100, wxIMAGE_QUALITY_HIGH));
 }

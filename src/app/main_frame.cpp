@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <wx/dnd.h>
 #include <wx/filefn.h>
 #include <wx/iconbndl.h>
 #include <wx/log.h>
@@ -12,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include "app/about_dialog.h"
+#include "common/program_files.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "plot/plot_page.h"
@@ -20,9 +22,24 @@
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
 
+
 namespace {
-const char* const kHelpPage = "./Doc/Help.htm";
-}
+
+// Files dropped anywhere on the main window are imported as LAS files.
+class LasDropTarget : public wxFileDropTarget {
+public:
+    explicit LasDropTarget(OrvaneFrame* frame) : frame_(frame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
+    {
+        frame_->ImportLasFiles(std::vector<wxString>(names.begin(), names.end()));
+        return true;
+    }
+
+private:
+    OrvaneFrame* frame_;
+};
+
+} // namespace
 
 OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 {
@@ -38,8 +55,9 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 
     {
         wxLogNull quiet; // a missing icon file leaves the toolkit's default icon
-        if (wxFileExists("./Images/logo.ico")) {
-            wxIconBundle icons("./Images/logo.ico", wxBITMAP_TYPE_ICO);
+        const wxString iconPath = ProgramFile("Images/logo.ico");
+        if (wxFileExists(iconPath)) {
+            wxIconBundle icons(iconPath, wxBITMAP_TYPE_ICO);
             if (icons.IsOk())
                 SetIcons(icons);
         }
@@ -52,6 +70,12 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 
     workspace_->Reset();
     ShowPage(ItemKind::None);
+    SetDropTarget(new LasDropTarget(this));
+}
+
+void OrvaneFrame::ImportLasFiles(const std::vector<wxString>& paths)
+{
+    ::ImportLasFiles(this, *workspace_, paths);
 }
 
 OrvaneFrame::~OrvaneFrame()
@@ -170,7 +194,7 @@ void OrvaneFrame::ConnectEvents()
         {ids_.newTemplate, [this, &workspace] { NewTemplate(this, workspace); }},
         {ids_.importTemplate, [this, &workspace] { ImportTemplate(this, workspace); }},
         {ids_.exportTemplate, [this, &workspace, &dialogs] { ExportTemplate(this, workspace.GetProject(), *dialogs.templateList); }},
-        {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, kHelpPage); }},
+        {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, ProgramFile("Doc/Help.htm")); }},
         {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
         {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},
         {ids_.itemDuplicate, [&workspace] { DuplicateItem(workspace); }},

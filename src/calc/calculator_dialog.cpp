@@ -1,4 +1,5 @@
 #include "calc/calculator_dialog.h"
+#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -78,7 +79,7 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID id)
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     BuildLayout();
     help_ = new dlgHelp(this);
-    help_->LoadPage(kFormulaHelpPage);
+    help_->LoadPage(ProgramFile(kFormulaHelpPage));
 }
 
 void dlgCalculator::BuildLayout()
@@ -267,7 +268,7 @@ void dlgCalculator::OnDeleteFormula(wxCommandEvent&)
 
 void dlgCalculator::OnExportHistory(wxCommandEvent&)
 {
-    const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true});
+    const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true}).Path();
     if (path.empty())
         return;
     if (ConfirmOverwrite(this, path))
@@ -276,7 +277,7 @@ void dlgCalculator::OnExportHistory(wxCommandEvent&)
 
 void dlgCalculator::OnLoadFormulaFile(wxCommandEvent&)
 {
-    const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false});
+    const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false}).Path();
     if (!path.empty())
         LoadFormulaFile(path);
 }

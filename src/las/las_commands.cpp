@@ -1,6 +1,8 @@
 #include "las/las_commands.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
@@ -15,19 +17,78 @@
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
+namespace {
+
+// What the import of one file reported.
+struct FileReports {
+    wxString fileName;
+    std::vector<std::pair<wxString, wxString>> reports; // message, caption
+};
+
+// Imports the file at `path` into the workspace, recording what it reports.
+FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
+{
+    FileReports file{wxFileName(path).GetFullName(), {}};
+    const Reporter record = [&file](const wxString& message, const wxString& caption) {
+        file.reports.emplace_back(message, caption);
+    };
+    if (!wxFileName::FileExists(path)) {
+        record("Cannot find the file " + path + ".", "Tovrel++");
+        return file;
+    }
+    LasData dataset;
+    dataset.ReadLas(path, record);
+    workspace.AddDataset(std::move(dataset));
+    return file;
+}
+
+// The reports of several files in one message, each under its file's name.
+wxString Summary(const std::vector<FileReports>& files)
+{
+    wxString summary;
+    for (const FileReports& file : files) {
+        if (file.reports.empty())
+            continue;
+        if (!summary.empty())
+            summary += "\n\n";
+        summary += file.fileName + ":";
+        for (const auto& report : file.reports)
+            summary += "\n" + report.first;
+    }
+    return summary;
+}
+
+} // namespace
+
 void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Import Las File", "Las File|*.LAS", false});
-    if (path.empty() || !wxFileName::FileExists(path))
-        return;
-    MessageBoxReporter reports(parent);
-    LasData dataset;
+    FileRequest request{parent, "Import Las File", "Las File|*.LAS", false};
+    request.multiple = true;
+    std::vector<wxString> paths = AskForPath(request).paths;
+    // The dialog offers only files that are there.
+    std::erase_if(paths, [](const wxString& path) { return !wxFileName::FileExists(path); });
+    ImportLasFiles(parent, workspace, paths);
+}
+
+void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::vector<wxString>& paths)
+{
+    std::vector<FileReports> files;
     {
         wxBusyCursor busy;
-        dataset.ReadLas(path, reports.Get());
+        for (const wxString& path : paths)
+            files.push_back(ImportOne(path, workspace));
     }
-    reports.Show();
-    workspace.AddDataset(std::move(dataset));
+    // One file tells its reports as they are; several gather theirs into one
+    // message, so a batch is not interrupted box after box.
+    if (files.size() == 1) {
+        MessageBoxReporter reports(parent);
+        for (const auto& [message, caption] : files.front().reports)
+            reports.Get()(message, caption);
+        return;
+    }
+    const wxString summary = Summary(files);
+    if (!summary.empty())
+        wxMessageBox(summary, "Tovrel++", wxOK | wxCENTRE, parent);
 }
 
 void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
@@ -40,7 +101,7 @@ void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
         wxMessageBox("Please select las data!", "Message", wxOK | wxCENTRE, parent);
         return;
     }
-    const wxString path = AskForPath(FileRequest{parent, "Export Las", "LAS File|*.LAS", true});
+    const wxString path = AskForPath(FileRequest{parent, "Export Las", "LAS File|*.LAS", true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
         return;
     // A failure is reported through the toolkit's log.
@@ -66,6 +127,11 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     name.Trim(true).Trim(false);
     if (name.empty()) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+        return;
+    }
+    const int existing = dataset.FindColumn(name);
+    if (existing >= 0 && existing != column) {
+        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
         return;
     }
     dataset.RenameColumn(column, name);

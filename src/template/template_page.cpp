@@ -1,4 +1,5 @@
 #include "template/template_page.h"
+#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
@@ -24,8 +25,8 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
     box->Add(saveBox, 0, wxALL, 5);
     SetSizer(box);
     box->SetSizeHints(this);
-    LoadButtonPicture(save, "./Images/7.ico");
-    LoadButtonPicture(saveAs, "./Images/8.ico");
+    LoadButtonPicture(save, ProgramFile("Images/7.ico"));
+    LoadButtonPicture(saveAs, ProgramFile("Images/8.ico"));
 
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplate(workspace_, *editor_); });
     saveAs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplateAs(wxGetTopLevelParent(this), workspace_); });

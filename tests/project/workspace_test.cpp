@@ -78,14 +78,15 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
     EXPECT_EQ(Grid()->GetCellValue(1, 1), "0.3");
 
-    // A text typed into a cell stays until the page is filled again.
-    Grid()->SetCellValue(0, 0, "typed");
+    // The same dataset again is not refilled: the cursor stays where it was.
+    Grid()->SetGridCursor(1, 1);
     Activate(DatasetNode(0));
-    EXPECT_EQ(Grid()->GetCellValue(0, 0), "typed");
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
     Activate(DatasetNode(1));
     EXPECT_EQ(project().currentDataset, 1);
     EXPECT_EQ(Grid()->GetColLabelValue(0), "V");
     Activate(DatasetNode(0));
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 0);
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "100");
     EXPECT_EQ(project().datasets[0].columns[0].values[0], 100);
 }

@@ -142,7 +142,7 @@ TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE;*.template|All files|*");
     EXPECT_FALSE(paths.Requests()[0].save);
     EXPECT_EQ(paths.Requests()[0].parent, frame);
     EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
@@ -234,7 +234,7 @@ TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFil
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template;*.TEMPLATE");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
 
@@ -295,7 +295,7 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template;*.TEMPLATE");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
 
