@@ -89,14 +89,14 @@ void DatasetPanel::FillValueGrid(const LasData& dataset)
     wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
     if (valueGrid_->IsCellEditControlEnabled())
         valueGrid_->DisableCellEditControl();
+    // Each fill starts at the top-left cell, not where the last dataset was
+    // scrolled to; the cursor moves while the old table still has its cell.
+    if (valueGrid_->GetNumberRows() > 0 && valueGrid_->GetNumberCols() > 0)
+        valueGrid_->SetGridCursor(0, 0);
     // The grid owns the table and deletes the previous one.
     valueGrid_->SetTable(new ValueGridTable(dataset, SourceFor(workspace_.GetProject(), dataset)),
                          true, wxGrid::wxGridSelectCells);
-    // Each fill starts at the top-left cell, not where the last dataset was
-    // scrolled to.
     valueGrid_->Scroll(0, 0);
-    if (valueGrid_->GetNumberRows() > 0 && valueGrid_->GetNumberCols() > 0)
-        valueGrid_->SetGridCursor(0, 0);
     valueGrid_->ForceRefresh();
 }
 
