@@ -3,6 +3,8 @@
 #include <wx/filename.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include "support/files.h"
@@ -144,16 +146,17 @@ TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
     ASSERT_NE(dialog, nullptr);
     dialog->SetItemName("WELL-1");
     wxWindow* focused = nullptr;
+    // A real Return key through the display, as a user presses it.
     dialog->CallAfter([&] {
         focused = wxWindow::FindFocus();
-        // Enter in the text box presses the default button, OK.
-        wxKeyEvent enter(wxEVT_CHAR_HOOK);
-        enter.m_keyCode = WXK_RETURN;
-        if (focused != nullptr)
-            focused->GetEventHandler()->ProcessEvent(enter);
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    wxTimer giveUp;
+    giveUp.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
         if (dialog->IsModal())
             dialog->EndModal(wxID_ABORT);
     });
+    giveUp.StartOnce(5000);
     const int answer = dialog->ShowModal();
     EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2"));
     EXPECT_EQ(answer, wxID_OK);
