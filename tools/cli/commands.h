@@ -10,3 +10,4 @@ using Args = std::vector<std::string>;
 int RunInfo(const Args& args);     // info FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
+int RunProjectInfo(const Args& args); // project-info FILE.pro++

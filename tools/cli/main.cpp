@@ -17,6 +17,7 @@ const char* const kUsage =
     "  convert IN.las OUT.las             read a LAS file and write it back out\n"
     "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
     "                                     the columns X0, X1, ... and write OUT.las\n"
+    "  project-info FILE.pro++            open a project archive, print its items as JSON\n"
     "  --version                          print the version\n"
     "  --help                             print this text\n";
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv)
         return RunConvert(args);
     if (command == "calc")
         return RunCalc(args);
+    if (command == "project-info")
+        return RunProjectInfo(args);
     std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -1,0 +1,139 @@
+#include "common/zip_extract.h"
+
+#include <memory>
+#include <vector>
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
+
+namespace {
+
+// Member names are outside input: one that climbs out of the folder or
+// names an absolute place would be written there.
+bool LeavesFolder(const wxString& name)
+{
+    if (name.empty() || name[0] == '/' || name[0] == '\\')
+        return true;
+    if (name.length() >= 2 && name[1] == ':' && wxIsalpha(name[0]))
+        return true;
+    for (const wxString& part : wxSplit(name, '/', '\0')) {
+        for (const wxString& piece : wxSplit(part, '\\', '\0')) {
+            if (piece == "..")
+                return true;
+        }
+    }
+    return false;
+}
+
+// A declared size the disk cannot hold is a damaged archive or a zip bomb.
+bool FitsOnDisk(const wxString& folder, wxFileOffset size)
+{
+    wxDiskspaceSize_t free = 0;
+    if (!wxGetDiskSpace(folder, nullptr, &free))
+        return true;
+    return size <= free.GetValue();
+}
+
+enum class Copy { Done, ReadFailed, WriteFailed };
+
+// Copies the member's bytes, never more than `declared`: a member that has
+// more than it declares is refused rather than allowed to fill the disk.
+Copy CopyMember(wxZipInputStream& zip, wxFile& file, wxFileOffset declared)
+{
+    std::vector<char> buffer(1 << 16);
+    wxFileOffset remaining = declared;
+    while (remaining > 0) {
+        const size_t want = static_cast<size_t>(std::min<wxFileOffset>(remaining, buffer.size()));
+        const size_t got = zip.Read(buffer.data(), want).LastRead();
+        if (got == 0)
+            return Copy::ReadFailed;
+        if (file.Write(buffer.data(), got) != got)
+            return Copy::WriteFailed;
+        remaining -= static_cast<wxFileOffset>(got);
+    }
+    char extra;
+    if (zip.Read(&extra, 1).LastRead() != 0 || zip.GetLastError() == wxSTREAM_READ_ERROR)
+        return Copy::ReadFailed;
+    return Copy::Done;
+}
+
+bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& folder, const wxString& target)
+{
+    const wxString name = entry.GetName();
+    const wxFileOffset declared = entry.GetSize();
+    if (!zip.IsOk() || declared < 0) {
+        wxLogError("Can not read zip entry '%s'.", name);
+        return false;
+    }
+    if (!FitsOnDisk(folder, declared)) {
+        wxLogError("Can not extract zip entry '%s': it needs %lld bytes, more than the disk has free.", name,
+                   static_cast<long long>(declared));
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        return false;
+    }
+    wxFile file;
+    bool created;
+    {
+        wxLogNull quiet;
+        created = file.Create(target, /*overwrite*/ false);
+    }
+    if (!created) {
+        wxLogError("Can not create file '%s'.", target);
+        return false;
+    }
+    switch (CopyMember(zip, file, declared)) {
+    case Copy::Done:
+        break;
+    case Copy::ReadFailed:
+        wxLogError("Can not read zip entry '%s'.", name);
+        return false;
+    case Copy::WriteFailed:
+        wxLogError("Can not write file '%s'.", target);
+        return false;
+    }
+    if (!file.Close()) {
+        wxLogError("Can not write file '%s'.", target);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExtractZipFiles(const wxString& archive, const wxString& folder)
+{
+    std::unique_ptr<wxFFileInputStream> in;
+    {
+        wxLogNull quiet;
+        in = std::make_unique<wxFFileInputStream>(archive);
+    }
+    if (!in->IsOk()) {
+        wxLogError("Can not open file '%s'.", archive);
+        return false;
+    }
+    wxZipInputStream zip(*in, wxConvLocal);
+    while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()}) {
+        const wxString name = entry->GetName();
+        if (LeavesFolder(entry->GetInternalName())) {
+            wxLogError("Refused zip entry '%s': its name leads outside the folder.", name);
+            return false;
+        }
+        const wxString target = folder + wxFILE_SEP_PATH + name;
+        if (entry->IsDir()) {
+            wxLogNull quiet; // a folder made twice is no failure; a missing one shows at its first file
+            wxMkdir(target, 0777);
+        } else if (!ExtractFile(zip, *entry, folder, target)) {
+            return false;
+        }
+    }
+    if (zip.GetLastError() == wxSTREAM_READ_ERROR) {
+        wxLogError("Can not read the zip archive '%s'.", archive);
+        return false;
+    }
+    return true;
+}
