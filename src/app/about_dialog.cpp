@@ -1,5 +1,4 @@
 #include "app/about_dialog.h"
-#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -9,6 +8,8 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include "common/program_files.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "calc/calculator_dialog.h"
-#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/filefn.h>
@@ -12,6 +11,8 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include "common/program_files.h"
+#include "ui/close_on_escape.h"
 #include "ui/help_dialog.h"
 #include "calc/formula_file.h"
 #include "ui/file_prompt.h"
@@ -78,6 +79,7 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     BuildLayout();
+    CloseOnEscape(this);
     help_ = new dlgHelp(this);
     help_->LoadPage(ProgramFile(kFormulaHelpPage));
 }

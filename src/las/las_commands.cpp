@@ -164,6 +164,7 @@ void CreatePartialLog(ProjectWorkspace& workspace, dlgPartialLog& dialog)
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)
         return;
+    wxBusyCursor busy;
     workspace.AddDataset(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
                                          dialog.GetFirstRow(), dialog.GetLastRow(),
                                          dialog.GetTickedColumns()));

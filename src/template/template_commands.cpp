@@ -1,9 +1,9 @@
 #include "template/template_commands.h"
-#include "common/program_files.h"
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "common/program_files.h"
 #include "las/las_list_dialog.h"
 #include "project/project_workspace.h"
 #include "template/template_editor.h"

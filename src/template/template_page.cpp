@@ -1,9 +1,9 @@
 #include "template/template_page.h"
-#include "common/program_files.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "common/program_files.h"
 #include "template/template_commands.h"
 #include "template/template_editor.h"
 #include "ui/button_picture.h"

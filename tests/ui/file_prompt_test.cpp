@@ -1,7 +1,10 @@
-// The file prompt: wildcards that show a user's files in either letter case,
-// the extension a save name without one is given, several files at once.
-#include <wx/filename.h>
+// Daily use of dialogs: wildcards that show a user's files in either letter
+// case, the extension a save name without one is given, several files at
+// once, and the keyboard in the rename dialog, the calculator and the help.
+#include <typeinfo>
+
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -9,8 +12,10 @@
 
 #include "support/files.h"
 #include "support/gui_test.h"
+#include "calc/calculator_dialog.h"
 #include "las/las_list_dialog.h"
 #include "project/rename_dialog.h"
+#include "ui/help_dialog.h"
 
 namespace {
 
@@ -160,4 +165,24 @@ TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
     const int answer = dialog->ShowModal();
     EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2"));
     EXPECT_EQ(answer, wxID_OK);
+}
+
+TEST_F(FileCommands, EscapeClosesTheCalculatorAndTheHelpWindow)
+{
+    std::vector<wxDialog*> dialogs;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<dlgCalculator*>(window) != nullptr || dynamic_cast<dlgHelp*>(window) != nullptr)
+            dialogs.push_back(static_cast<wxDialog*>(window));
+    ASSERT_GE(dialogs.size(), 2u);
+    for (wxDialog* dialog : dialogs) {
+        SCOPED_TRACE(typeid(*dialog).name());
+        dialog->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
+        wxTimer giveUp;
+        giveUp.Bind(wxEVT_TIMER, [dialog](wxTimerEvent&) {
+            if (dialog->IsModal())
+                dialog->EndModal(wxID_ABORT);
+        });
+        giveUp.StartOnce(5000);
+        EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
+    }
 }
