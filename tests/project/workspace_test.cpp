@@ -227,9 +227,10 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
     EXPECT_EQ(project().items.size(), 3u);
-    // The first dataset is shown now; the page stays.
+    // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
     EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
 
@@ -249,6 +250,7 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(project().currentDataset, -1);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
