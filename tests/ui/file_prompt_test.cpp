@@ -146,7 +146,7 @@ TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
 {
     dlgRenameTree* dialog = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* rename = dynamic_cast<dlgRenameTree*>(window))
+        if (auto* rename = dynamic_cast<dlgRenameTree*>(window); rename && window->GetParent() == frame)
             dialog = rename;
     ASSERT_NE(dialog, nullptr);
     dialog->SetItemName("WELL-1");
@@ -171,9 +171,10 @@ TEST_F(FileCommands, EscapeClosesTheCalculatorAndTheHelpWindow)
 {
     std::vector<wxDialog*> dialogs;
     for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<dlgCalculator*>(window) != nullptr || dynamic_cast<dlgHelp*>(window) != nullptr)
+        if (window->GetParent() == frame &&
+            (dynamic_cast<dlgCalculator*>(window) != nullptr || dynamic_cast<dlgHelp*>(window) != nullptr))
             dialogs.push_back(static_cast<wxDialog*>(window));
-    ASSERT_GE(dialogs.size(), 2u);
+    ASSERT_EQ(dialogs.size(), 2u);
     for (wxDialog* dialog : dialogs) {
         SCOPED_TRACE(typeid(*dialog).name());
         dialog->CallAfter([] { wxUIActionSimulator().Char(WXK_ESCAPE); });
