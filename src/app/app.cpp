@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include "app/main_frame.h"
+#include "common/assert_log.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -18,6 +19,7 @@ void SetUserLocaleKeepingNumbers()
 
 bool OrvaneApp::OnInit()
 {
+    LogAssertionsToStderr();
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");

@@ -1,5 +1,6 @@
 #include "calc/calc_commands.h"
 
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -7,6 +8,7 @@
 #include "calc/formula_eval.h"
 #include "common/function.h"
 #include "common/program_files.h"
+#include "common/unicode_text.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
@@ -41,15 +43,21 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
         return;
     }
 
+    if (!IsWritableColumnName(calculator.GetResultName())) {
+        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+        return;
+    }
     LasData& dataset = *workspace.ShownDataset();
     if (dataset.FindColumn(calculator.GetResultName()) >= 0) {
         wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
         return;
     }
+    std::size_t failedRows = 0;
     wxString error;
     {
         wxBusyCursor busy;
-        error = AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName());
+        error = AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName(),
+                                 &failedRows);
         if (error.empty())
             page.ShowDataset(dataset);
     }
@@ -59,5 +67,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
         wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
+    if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
+        frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     SaveHistory(calculator);
 }

@@ -8,9 +8,11 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "common/unicode_text.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_list_dialog.h"
+#include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_workspace.h"
@@ -37,8 +39,16 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
         return file;
     }
     LasData dataset;
-    dataset.ReadLas(path, record);
-    workspace.AddDataset(std::move(dataset));
+    const bool read = dataset.ReadLas(path, record);
+    // A file that could not be read, or that holds no curves, is not added:
+    // one message says why.
+    const bool usable = read && dataset.GetColumnCount() > 0;
+    if (read && !usable)
+        file.reports = {{NoCurvesMessage(path), kLasCaption}};
+    else if (!read && !file.reports.empty())
+        file.reports = {file.reports.back()}; // the reason of the failure
+    if (usable)
+        workspace.AddDataset(std::move(dataset));
     return file;
 }
 
@@ -125,7 +135,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     }
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
-    if (name.empty()) {
+    if (name.empty() || !IsWritableColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
