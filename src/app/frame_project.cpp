@@ -28,8 +28,14 @@ void OrvaneFrame::OnTreeItemActivated(wxTreeEvent& event)
 
 void OrvaneFrame::ShowItem(ItemKind kind, int index)
 {
-    wxBusyCursor busy;
     Project& project = GetProject();
+    if (kind == ItemKind::Plot) {
+        // Binding takes its own busy cursor and shows its messages after it.
+        project.currentPlot = index;
+        plotPage_->BindPlot(project.plots[index]);
+        return;
+    }
+    wxBusyCursor busy;
     switch (kind) {
     case ItemKind::Dataset:
         project.currentDataset = index;
@@ -40,9 +46,6 @@ void OrvaneFrame::ShowItem(ItemKind kind, int index)
         templatePage_->ShowTemplate(project.templates[index]);
         break;
     case ItemKind::Plot:
-        project.currentPlot = index;
-        plotPage_->ShowPlot(project.plots[index]);
-        break;
     case ItemKind::None: break;
     }
 }
@@ -79,7 +82,9 @@ void OrvaneFrame::OnTreeItemRightClick(wxTreeEvent& event)
 }
 
 // After a removal the first remaining item of that kind becomes the current
-// one, or the welcome page shows when none is left.
+// one, or the welcome page shows when none is left; the tree selects the
+// node of what is shown (that item, or the folder), never a neighbour the
+// deleted node's selection fell to.
 void OrvaneFrame::OnItemDelete()
 {
     const ItemKind kind = GetProject().menuKind;
@@ -88,12 +93,16 @@ void OrvaneFrame::OnItemDelete()
     Project& project = GetProject();
     if (project.CountOf(kind) > 0) {
         ShowItem(kind, 0);
+        projectTree_->SelectItem(wxTreeItemId(project.NodeOf(kind, 0).GetID()));
         return;
     }
+    projectTree_->SelectItem(wxTreeItemId(project.FolderOf(kind).GetID()));
     (kind == ItemKind::Dataset    ? project.currentDataset
      : kind == ItemKind::Template ? project.currentTemplate
                                   : project.currentPlot) = -1;
     if (kind == ItemKind::Dataset)
         datasetPage_->Clear(); // the value grid reads the project's datasets in place
+    if (kind == ItemKind::Plot)
+        plotPage_->Reset(); // nothing of a removed plot stays to be exported
     ShowPage(ItemKind::None);
 }

@@ -1,6 +1,7 @@
 #include "project/project_commands.h"
 
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
@@ -27,6 +28,7 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& di
 void DuplicateItem(ProjectWorkspace& workspace)
 {
     const Project& project = workspace.GetProject();
+    wxBusyCursor busy; // a log of a million rows is copied whole
     workspace.Duplicate(project.menuKind, project.menuIndex);
 }
 
