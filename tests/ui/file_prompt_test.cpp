@@ -62,8 +62,9 @@ TEST(FileWildcard, EachFilterMatchesBothLetterCasesAndOpenDialogsEndWithAllFiles
                 EXPECT_TRUE(AnyMatches(patterns, name)) << shown << " hides " << name;
             EXPECT_FALSE(AnyMatches(patterns, "x.txt")) << shown;
             EXPECT_EQ(shown.EndsWith("|All files|*"), !save) << shown;
-            if (!save)
+            if (!save) {
                 EXPECT_TRUE(AnyMatches(Patterns(shown, 1), "notes.txt"));
+            }
         }
     }
 }
