@@ -18,6 +18,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "common/item_name.h"
 #include "las/las_number.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -332,7 +333,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL"); i >= 0)
-        dataset.name = dataset.header[i].value;
+        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
     ReadData(dataset, data, end, source);
 }

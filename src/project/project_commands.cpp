@@ -2,6 +2,7 @@
 
 #include <wx/msgdlg.h>
 
+#include "common/item_name.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
 
@@ -19,6 +20,11 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& di
     name.Trim(true).Trim(false);
     if (name.empty()) {
         wxMessageBox("Unspecified new name.", "Message", wxOK | wxCENTRE, parent);
+        return;
+    }
+    // Index and plot files hold one name per line.
+    if (ReplaceControlCharacters(name) != name) {
+        wxMessageBox("Invalid Name!", "Message", wxOK | wxCENTRE, parent);
         return;
     }
     workspace.Rename(kind, index, name);
