@@ -15,6 +15,7 @@
 class DatasetPanel;
 class PlotPanel;
 class TemplatePanel;
+class wxCloseEvent;
 class wxMenu;
 class wxMouseEvent;
 class wxPanel;
@@ -49,6 +50,7 @@ private:
     void BuildLayout();
     void BuildMenus();
     void ConnectEvents();
+    void OnClose(wxCloseEvent& event);
 
     // frame_project.cpp: the project tree and the item menu.
     void OnTreeItemActivated(wxTreeEvent& event);

@@ -1,12 +1,10 @@
 // Every file the program writes goes through the one atomic writer: a write
 // that fails half-way leaves the old file as it was and no temporary file,
 // and a new file gets the usual mode.
-#include <csignal>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <wx/log.h>
 
@@ -43,29 +41,6 @@ const WriterCase kWriters[] = {
      [](const wxString& path) {
          return WriteFormulaLines(path, std::vector<wxString>(20000, "log10(x1)*2+x3"));
      }},
-};
-
-// Makes every write past `bytes` of a file fail (EFBIG instead of a signal)
-// while it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
 };
 
 } // namespace

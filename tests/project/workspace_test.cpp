@@ -172,7 +172,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
 TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
 {
     AddDatasets({"A"});
-    for (const wxString typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
+    for (const wxString& typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
                                  wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                       ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
