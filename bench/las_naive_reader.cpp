@@ -2,14 +2,18 @@
 
 #include <array>
 #include <cwchar>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include <wx/convauto.h>
+#include <wx/file.h>
 #include <wx/filename.h>
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
 
 #include "las/las_reader.h"
+#include "las/las_text.h"
 
 namespace {
 
@@ -35,6 +39,20 @@ void StoreRow(LasData& dataset, const std::vector<double>& slots)
 
 } // namespace
 
+// UTF-16 without a byte-order mark gets that converter; every other file
+// the toolkit's automatic one.
+std::unique_ptr<wxMBConv> ConverterFor(const wxString& path)
+{
+    char start[64];
+    wxFile file(path);
+    const ssize_t got = file.IsOpened() ? file.Read(start, sizeof start) : 0;
+    switch (DetectUnmarkedUtf16(std::string_view(start, got > 0 ? static_cast<std::size_t>(got) : 0))) {
+    case ByteOrder::Little: return std::make_unique<wxMBConvUTF16LE>();
+    case ByteOrder::Big: return std::make_unique<wxMBConvUTF16BE>();
+    default: return std::make_unique<wxConvAuto>();
+    }
+}
+
 void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report)
 {
     dataset.columns.clear();
@@ -44,7 +62,7 @@ void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report
 
     wxTextFile file;
     std::vector<wxString> lines;
-    if (file.Open(path, wxConvAuto())) {
+    if (file.Open(path, *ConverterFor(path))) {
         for (std::size_t i = 0; i < file.GetLineCount(); ++i)
             lines.push_back(Trimmed(file[i]));
     }
@@ -66,7 +84,7 @@ void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report
             break;
     }
     if ((at[0] < 0 || at[1] < 0 || at[2] < 0 || at[5] < 0) && report)
-        report(kMissingSectionWarning, kMissingSectionCaption);
+        report(kMissingSectionWarning, kLasCaption);
 
     for (int section = 0; section < 5; ++section) {
         if (section >= 3 && at[section] < 0)
@@ -74,44 +92,58 @@ void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report
         for (long i = at[section] + 1; i < count; ++i) {
             if (lines[i].StartsWith("~"))
                 break;
-            if (!IsHeaderLine(lines[i]))
+            const bool withoutColon = section == 2 && at[2] >= 0 && IsCurveLineWithoutColon(lines[i]);
+            const wxString line = withoutColon ? lines[i] + ":" : lines[i];
+            if (!IsHeaderLine(line))
                 continue;
-            LasHeaderEntry entry = ParseHeaderLine(lines[i]);
+            LasHeaderEntry entry = ParseHeaderLine(line);
             entry.section = static_cast<LasSection>(section);
             if (section == 2)
                 dataset.AddColumn(entry.mnemonic);
             dataset.header.push_back(entry);
         }
     }
-    if (const int i = dataset.FindHeaderEntry("NULL"); i >= 0)
+    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0)
         dataset.nullValue = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL"); i >= 0)
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
         dataset.name = dataset.header[i].value;
 
+    // No ~A line: no data part.
     const std::size_t curves = dataset.columns.size();
     std::vector<double> slots(curves, dataset.nullValue);
-    std::size_t slot = 0;
-    for (long i = at[5] + 1; curves > 0 && i < count; ++i) {
-        if (lines[i].empty())
+    std::size_t slot = 0, bad = 0, firstBadLine = 0;
+    const auto convert = [&](const wxString& token, double& into, long line) {
+        if (ConvertLasNumber(Trimmed(token).wc_str(), into))
+            return;
+        into = dataset.nullValue;
+        if (bad++ == 0)
+            firstBadLine = static_cast<std::size_t>(line) + 1;
+    };
+    for (long i = at[5] + 1; at[5] >= 0 && curves > 0 && i < count; ++i) {
+        if (lines[i].empty() || lines[i].StartsWith("#"))
             continue;
-        wxStringTokenizer tokens(lines[i], " ");
+        wxStringTokenizer tokens(lines[i], " \t");
         if (!dataset.wrapped) {
             for (slot = 0; slot < curves; ++slot) {
-                const wxString token = tokens.HasMoreTokens() ? Trimmed(tokens.GetNextToken()) : wxString();
-                ConvertLasNumber(token.wc_str(), slots[slot]);
+                if (tokens.HasMoreTokens())
+                    convert(tokens.GetNextToken(), slots[slot], i);
+                else
+                    slots[slot] = dataset.nullValue;
             }
             StoreRow(dataset, slots);
             continue;
         }
         while (tokens.HasMoreTokens()) {
-            ConvertLasNumber(Trimmed(tokens.GetNextToken()).wc_str(), slots[slot]);
+            convert(tokens.GetNextToken(), slots[slot], i);
             if (++slot == curves) {
                 StoreRow(dataset, slots);
                 slot = 0;
             }
         }
     }
+    if (bad > 0 && report)
+        report(NotNumbersWarning(bad, firstBadLine), kLasCaption);
     dataset.loaded = true;
 }

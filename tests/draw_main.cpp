@@ -6,14 +6,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-namespace {
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "toolkit assertion in " << func << ": " << cond << " " << msg;
-}
-} // namespace
+#include "support/fail_on_assert.h"
+
 
 int main(int argc, char** argv)
 {

@@ -12,19 +12,13 @@
 #include <wx/log.h>
 
 #include "app/app.h"
+#include "support/fail_on_assert.h"
 #include "support/gui_test.h"
 
 void* HoldDisplay(); // display_wait.cpp
 void ReleaseDisplay(void* display);
 
 namespace {
-
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg)
-{
-    ADD_FAILURE_AT(file.utf8_str(), line)
-        << "toolkit assertion in " << func << ": " << cond << " " << msg;
-}
 
 // A fresh folder holding links to the run-time files, so tests that write
 // the formula history or temporary files never touch the build tree.

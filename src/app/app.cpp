@@ -5,6 +5,7 @@
 #include <wx/image.h>
 
 #include "app/main_frame.h"
+#include "common/assert_log.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -17,6 +18,7 @@ void SetUserLocaleKeepingNumbers()
 
 bool OrvaneApp::OnInit()
 {
+    LogAssertionsToStderr();
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     auto* frame = new OrvaneFrame(nullptr);

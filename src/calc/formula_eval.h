@@ -2,6 +2,7 @@
 // language is fparser's; the columns enter as x0, x1, ... in column order.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include <wx/string.h>
@@ -12,14 +13,19 @@ struct FormulaResult {
     bool ok = false;
     std::vector<double> values; // one per row of column 0, when ok
     wxString error;             // the parser's own text, when not ok
+    std::size_t failedRows = 0; // rows without null inputs whose evaluation failed
 };
 
 // Evaluates `formula` (lower-cased first, so X1 and SIN work) for every row.
 // The row count is that of column 0; a shorter column contributes the null
-// value. Null samples enter as their number. A row where the evaluation fails
-// (division by zero, log10 or sqrt out of domain, ...) gives 0. A dataset
-// without rows gives an empty column whatever the formula: nothing is parsed.
-// The formula is parsed once with the columns as variables.
+// value. A null in gives a null out: a row in which a column that the formula
+// names holds the dataset's null value stores the null value. A formula that
+// calls isnull(x) (1 for a null sample, else 0) sees the null samples as NaN
+// instead, so gaps can be filled on purpose. A row whose evaluation fails
+// (division by zero, log10 or sqrt out of domain, ...) or gives a result that
+// is not finite stores the null value too. A dataset without rows gives an
+// empty column whatever the formula: nothing is parsed. The formula is parsed
+// once with the columns as variables.
 FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula);
 
 // The same result computed the slow way: a fresh parser per row with the
@@ -31,5 +37,10 @@ FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& form
 // Evaluates and, when the formula parses, appends the result as the last
 // column named `columnName` (taken as given: not trimmed, not checked for
 // duplicates). Answers the parser's error text, or an empty text on success;
-// on error the dataset is left untouched.
-wxString AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName);
+// on error the dataset is left untouched. `failedRows`, when given, receives
+// the count of FormulaResult::failedRows.
+wxString AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName,
+                          std::size_t* failedRows = nullptr);
+
+// What the status bar and the command line say when evaluations failed.
+wxString FailedRowsMessage(std::size_t failedRows);

@@ -8,6 +8,7 @@
 #include <wx/textfile.h>
 
 #include "common/atomic_file.h"
+#include "common/unicode_text.h"
 
 std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
 {
@@ -18,8 +19,10 @@ std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
     if (!file.Open(path, wxConvAuto()))
         return std::nullopt;
     lines.reserve(file.GetLineCount());
-    for (size_t i = 0; i < file.GetLineCount(); ++i)
+    for (size_t i = 0; i < file.GetLineCount(); ++i) {
         lines.push_back(file[i]);
+        ReplaceNonCharacters(lines.back());
+    }
     return lines;
 }
 

@@ -71,19 +71,31 @@ double DecadeStep(double v)
     return d;
 }
 
-double NextLogGridValue(double v)
+namespace {
+
+// The decade of v: DecadeStep, or from 1e20 on, where the power-of-ten table
+// ends, the power of ten of v's own decade.
+double DecadeOf(double v)
 {
     const double d = DecadeStep(v);
+    return d > 0 ? d : std::pow(10.0, std::floor(std::log10(v)));
+}
+
+} // namespace
+
+double NextLogGridValue(double v)
+{
+    const double d = DecadeOf(v);
     for (int i = 2; i <= 10; ++i) {
         if (i * d > 1.01 * v)
             return i * d;
     }
     // Within 1 % below the next power of ten (99.5 with step 10): carry on into
     // the next decade so the result is still above v.
-    const double next = DecadeStep(d * 10);
+    const double next = DecadeOf(d * 10);
     for (int i = 2; i <= 10; ++i) {
         if (i * next > 1.01 * v)
             return i * next;
     }
-    return 2 * d;
+    return 2 * next;
 }

@@ -1,14 +1,18 @@
 #include "las/las_commands.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "common/unicode_text.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_list_dialog.h"
+#include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_workspace.h"
@@ -20,14 +24,28 @@ void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
     const wxString path = AskForPath(FileRequest{parent, "Import Las File", "Las File|*.LAS", false});
     if (path.empty() || !wxFileName::FileExists(path))
         return;
-    MessageBoxReporter reports(parent);
+    // A file that could not be read, or that holds no curves, is not added:
+    // one message says why.
+    std::vector<std::pair<wxString, wxString>> notices;
     LasData dataset;
+    bool read = false;
     {
         wxBusyCursor busy;
-        dataset.ReadLas(path, reports.Get());
+        read = dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
+            notices.emplace_back(message, caption);
+        });
     }
+    const bool usable = read && dataset.GetColumnCount() > 0;
+    if (read && !usable)
+        notices = {{NoCurvesMessage(path), kLasCaption}};
+    else if (!read && !notices.empty())
+        notices = {notices.back()};  // the reason of the failure
+    MessageBoxReporter reports(parent);
+    for (const auto& [message, caption] : notices)
+        reports.Get()(message, caption);
     reports.Show();
-    workspace.AddDataset(std::move(dataset));
+    if (usable)
+        workspace.AddDataset(std::move(dataset));
 }
 
 void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
@@ -64,7 +82,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     }
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
-    if (name.empty()) {
+    if (name.empty() || !IsWritableColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }

@@ -11,6 +11,17 @@ wxString Normalised(const wxString& text)
     return s.Lower();
 }
 
+template <typename Accept>
+int FindEntry(const std::vector<LasHeaderEntry>& header, const wxString& mnemonic, Accept accept)
+{
+    const wxString wanted = mnemonic.Lower();
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (accept(header[i]) && header[i].mnemonic.Lower() == wanted)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 } // namespace
 
 int LasData::GetRowCount(int column) const
@@ -142,10 +153,10 @@ void LasData::UpdateAllMinMax()
 
 int LasData::FindHeaderEntry(const wxString& mnemonic) const
 {
-    const wxString wanted = mnemonic.Lower();
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i].mnemonic.Lower() == wanted)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindEntry(header, mnemonic, [](const LasHeaderEntry&) { return true; });
+}
+
+int LasData::FindHeaderEntry(const wxString& mnemonic, LasSection section) const
+{
+    return FindEntry(header, mnemonic, [section](const LasHeaderEntry& entry) { return entry.section == section; });
 }

@@ -43,11 +43,15 @@ public:
     bool wrapped = false;
     TreeNode treeItem;
 
-    // Replaces the content from a LAS file. A missing required section is
-    // told through `report` (once); the read goes on regardless.
-    void ReadLas(const wxString& path, const Reporter& report = {});
-    // Writes a minimal LAS 2.0 file (CR LF, UTF-8). Writes a temporary file
-    // beside the target and renames it over; false when that failed.
+    // Replaces the content from a LAS file. A missing required section, and
+    // data tokens that were not numbers, are told through `report` (once
+    // each); the read goes on regardless. A read that cannot complete (the
+    // file cannot be read in full, or its columns would not fit in memory)
+    // loads nothing: false, no columns, and `report` says why.
+    bool ReadLas(const wxString& path, const Reporter& report = {});
+    // Writes a LAS 2.0 file (CR LF, UTF-8) with the header the dataset holds.
+    // Writes a temporary file beside the target and renames it over; false
+    // when that failed.
     bool WriteLas(const wxString& path) const;
 
     const wxString& GetName() const { return name; }
@@ -74,6 +78,8 @@ public:
     void UpdateAllMinMax();
 
     int FindHeaderEntry(const wxString& mnemonic) const;
+    // The first entry of that mnemonic in one section; -1 when there is none.
+    int FindHeaderEntry(const wxString& mnemonic, LasSection section) const;
 
     TreeNode GetTreeItem() const { return treeItem; }
     void SetTreeItem(TreeNode node) { treeItem = node; }

@@ -1,5 +1,4 @@
 // The LAS header line grammar and the number rule shared by the reader.
-#include <cerrno>
 #include <cmath>
 #include <cwchar>
 
@@ -12,6 +11,24 @@ bool IsHeaderLine(const wxString& line)
     if (line.find('.') == wxString::npos || line.find(':') == wxString::npos)
         return false;
     return line != ".:";
+}
+
+bool IsCurveLineWithoutColon(const wxString& line)
+{
+    return !line.empty() && line[0] != '#' && line.find('.') != wxString::npos &&
+           line.find(':') == wxString::npos && line.find(',') == wxString::npos;
+}
+
+wxString NotNumbersWarning(std::size_t count, std::size_t firstLine)
+{
+    return wxString::Format("%zu values of the data were not numbers and were read as null values "
+                            "(the first on line %zu).",
+                            count, firstLine);
+}
+
+wxString NoCurvesMessage(const wxString& path)
+{
+    return wxString::Format("\"%s\" holds no curves: it is not a LAS file that can be imported.", path);
 }
 
 LasHeaderEntry ParseHeaderLine(const wxString& line)
@@ -34,13 +51,14 @@ LasHeaderEntry ParseHeaderLine(const wxString& line)
     wxString middle = (colon != wxString::npos && colon > period)
                           ? line.substr(period + 1, colon - period - 1)
                           : line.substr(period + 1);
-    // A space right after the period means "no unit" (e.g. "WELL.   ANY ET AL").
-    if (middle.StartsWith(" ")) {
+    // A blank (space or tab) right after the period means "no unit" (e.g.
+    // "WELL.   ANY ET AL").
+    if (middle.StartsWith(" ") || middle.StartsWith("\t")) {
         entry.value = middle.Trim(true).Trim(false);
         return entry;
     }
     middle.Trim(true).Trim(false);
-    const std::size_t space = middle.find(' ');
+    const std::size_t space = middle.find_first_of(" \t");
     if (space == wxString::npos) {
         entry.value = middle;
         return entry;
@@ -55,11 +73,8 @@ LasHeaderEntry ParseHeaderLine(const wxString& line)
 bool ConvertLasNumber(const wchar_t* text, double& value)
 {
     wchar_t* end = nullptr;
-    errno = 0;
     const double v = std::wcstod(text, &end);
-    if (end == text)
-        return false;
-    if (errno == ERANGE && std::isinf(v))
+    if (end == text || *end != L'\0' || !std::isfinite(v))
         return false;
     value = v;
     return true;

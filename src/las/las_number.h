@@ -1,5 +1,6 @@
-// Numbers of the ~A section. Every token must give exactly what the C
-// library's wcstod gives for it (ConvertLasNumber): the common plain
+// Numbers of the ~A section. A token is a number when the C library's wcstod
+// reads all of it as a finite number (ConvertLasNumber), and it must give
+// exactly what wcstod gives: the common plain
 // decimals take a short exact road, std::from_chars takes the other plain
 // decimal forms, and anything unusual ("+", "inf", "nan", "0x..", non-ASCII
 // characters, a locale whose decimal separator is not a period) goes to
@@ -33,7 +34,8 @@ public:
         periodDecimal_ = point && std::strcmp(point, ".") == 0;
     }
 
-    // Converts the trimmed token [begin, end); false when it is no number.
+    // Converts the trimmed token [begin, end); false when it is not wholly a
+    // finite number.
     bool Convert(const Ch* begin, const Ch* end, double& value) const
     {
         if (begin == end)
@@ -56,10 +58,11 @@ public:
         }
         if (PlainDecimalStart(b, e)) {
             const char* stop;
-            if (ConvertSimpleDecimal(b, e, value, stop))
+            if (ConvertSimpleDecimal(b, e, value, stop) && stop == e)
                 return true;
             double v;
-            if (std::from_chars(b, e, v).ec == std::errc()) {
+            const std::from_chars_result r = std::from_chars(b, e, v);
+            if (r.ec == std::errc() && r.ptr == e) {
                 value = v;
                 return true;
             }
@@ -67,37 +70,44 @@ public:
         return Slow(begin, end, value);
     }
 
-    // Converts the token that starts at p (not a space, before the end of
-    // the trimmed line) into value when it is a number, and answers the end
-    // of the token. A plain decimal followed by a space or the line's end is
-    // read in one pass; any other token is cut out and converted as a whole.
-    const Ch* ConvertToken(const Ch* p, const Ch* end, double& value) const
+    // Converts the token that starts at p (not a separator, before the end
+    // of the trimmed line) into value, and answers the end of the token.
+    // Tokens are separated by spaces and tabs. A token that is not wholly a
+    // finite number stores `null` and counts one in `bad`. A plain decimal followed
+    // by a separator or the line's end is read in one pass; any other token
+    // is cut out and converted as a whole.
+    const Ch* ConvertToken(const Ch* p, const Ch* end, double& value, double null, std::size_t& bad) const
     {
         if constexpr (sizeof(Ch) == 1) {
             const char* stop;
             double v;
             if (periodDecimal_ && PlainDecimalStart(p, end) && ConvertSimpleDecimal(p, end, v, stop) &&
-                (stop == end || *stop == ' ')) {
+                (stop == end || IsSeparator(*stop))) {
                 value = v;
                 return stop;
             }
         }
         const Ch* tokenEnd = p;
-        while (tokenEnd < end && *tokenEnd != ' ')
+        while (tokenEnd < end && !IsSeparator(*tokenEnd))
             ++tokenEnd;
-        // Trim the token's own ends (tabs and the like; never a space).
+        // Trim the token's own ends (line-end and page characters).
         const Ch* b = p;
         const Ch* e = tokenEnd;
         while (b < e && IsTokenSpace(*b))
             ++b;
         while (e > b && IsTokenSpace(e[-1]))
             --e;
-        Convert(b, e, value);
+        if (!Convert(b, e, value)) {
+            value = null;
+            ++bad;
+        }
         return tokenEnd;
     }
 
+    static bool IsSeparator(Ch c) { return c == ' ' || c == '\t'; }
+
 private:
-    static bool IsTokenSpace(Ch c) { return c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+    static bool IsTokenSpace(Ch c) { return c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
     bool Slow(const Ch* begin, const Ch* end, double& value) const
     {

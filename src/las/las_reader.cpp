@@ -1,18 +1,25 @@
 // LasData::ReadLas: a tolerant LAS 2.0 reader. Sections are found by the
 // first two characters of a line ("~V", "~W", "~C", "~P", "~O", "~A", any
 // letter case); header lines follow MNEM.UNIT VALUE : DESCRIPTION; the ~A part
-// holds numbers separated by runs of spaces, one row per line or, with
-// WRAP YES, rows running across lines.
+// holds numbers separated by runs of spaces and tabs, one row per line or,
+// with WRAP YES, rows running across lines. A token that is not wholly a
+// finite number, and a slot a short line leaves empty, store the null value.
 //
 // The file is read once and walked in place (see las_text.h); nothing is
 // built per line or per value. Every token gives exactly the number the C
 // library's wcstod gives (las_number.h).
+//
+// A read either completes or loads nothing: a file that cannot be read in
+// full, or whose columns would need more memory than the machine has
+// available, is refused with a message that says why.
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
-#include <new>
 #include <cwchar>
+#include <limits>
+#include <new>
 #include <vector>
 
 #include <wx/filename.h>
@@ -151,39 +158,78 @@ struct WideSource {
     std::wstring Wide(const wchar_t* b, const wchar_t* e) const { return std::wstring(b, e); }
 };
 
-// Cuts a trimmed data line into tokens at runs of spaces (only the space
-// character separates: a tab stays inside its token, which is then trimmed).
-// Used to sample the first lines; the data loop cuts tokens as it converts.
+template <typename Ch>
+bool IsSeparator(Ch c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Cuts a trimmed data line into tokens at runs of spaces and tabs. Used to
+// sample the first lines; the data loop cuts tokens as it converts.
 template <typename Ch>
 struct Tokenizer {
     const Ch* p;
     const Ch* end;
     bool Next(Span<Ch>& token)
     {
-        while (p < end && *p == ' ')
+        while (p < end && IsSeparator(*p))
             ++p;
         if (p == end)
             return false;
         const Ch* b = p;
-        while (p < end && *p != ' ')
+        while (p < end && !IsSeparator(*p))
             ++p;
         token = Trimmed(b, p);
         return true;
     }
 };
 
+// The columns of a file would need more memory than the machine has.
+struct TooLarge {
+    std::size_t rows;
+    std::size_t curves;
+    double bytes;
+    double available;
+};
+
+// Memory the system can still give without swapping (MemAvailable), in
+// bytes; unbounded when it cannot be told.
+double AvailableBytes()
+{
+    double kib = -1;
+    if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
+        char line[128];
+        while (std::fgets(line, sizeof line, info))
+            if (std::sscanf(line, "MemAvailable: %lf kB", &kib) == 1)
+                break;
+        std::fclose(info);
+    }
+    return kib < 0 ? std::numeric_limits<double>::infinity() : kib * 1024.0;
+}
+
+// Refuses, before a single allocation, columns of `rows` rows of `curves`
+// values that would take more than the available memory beyond `held`.
+void CheckMemory(std::size_t rows, std::size_t curves, double held)
+{
+    const double bytes = static_cast<double>(rows) * static_cast<double>(curves) * sizeof(double);
+    const double available = AvailableBytes();
+    if (bytes - held > available)
+        throw TooLarge{rows, curves, bytes, available + held};
+}
+
 class RowSink {
 public:
     RowSink(LasData& dataset, std::size_t rowEstimate)
         : columns_(dataset.columns), null_(dataset.nullValue), slots_(dataset.columns.size(), dataset.nullValue)
     {
-        for (LogColumn& column : columns_)
-            column.values.reserve(rowEstimate);
+        Reserve(rowEstimate);
     }
     std::size_t Width() const { return slots_.size(); }
     double& Slot(std::size_t i) { return slots_[i]; }
     void Store()
     {
+        if (columns_[0].values.size() == columns_[0].values.capacity())
+            Reserve(std::max<std::size_t>(64, columns_[0].values.capacity() * 2));
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             const double v = slots_[i];
             LogColumn& column = columns_[i];
@@ -198,16 +244,32 @@ public:
     }
 
 private:
+    // Every column grows to `rows` at once, after the memory check; a grown
+    // column's old values are copied, so one column's worth is needed twice.
+    void Reserve(std::size_t rows)
+    {
+        const std::size_t held = columns_[0].values.capacity();
+        CheckMemory(rows + held / slots_.size(), slots_.size(),
+                    static_cast<double>(held) * static_cast<double>(slots_.size()) * sizeof(double));
+        for (LogColumn& column : columns_)
+            column.values.reserve(rows);
+    }
+
     std::vector<LogColumn>& columns_;
     double null_;
     std::vector<double> slots_;
 };
 
-// Rows to reserve: lines in the data part, estimated from the first lines'
-// mean length (reserved but untouched memory costs nothing), times the mean
-// number of tokens per line over the curves for wrapped data.
+struct RowEstimate {
+    std::size_t asked;    // the rows the data part seems to hold
+    std::size_t reserve;  // the rows to reserve at first
+};
+
+// Lines in the data part, estimated from the first lines' mean length
+// (reserved but untouched memory costs nothing), times the mean number of
+// tokens per line over the curves for wrapped data.
 template <typename Ch>
-std::size_t EstimateRows(const Ch* p, const Ch* end, std::size_t curves, bool wrapped)
+RowEstimate EstimateRows(const Ch* p, const Ch* end, std::size_t curves, bool wrapped)
 {
     std::size_t lines = 0, tokens = 0;
     const Ch* q = p;
@@ -220,57 +282,75 @@ std::size_t EstimateRows(const Ch* p, const Ch* end, std::size_t curves, bool wr
             ++tokens;
     }
     if (lines == 0)
-        return 0;
+        return {0, 0};
     const double bytesPerLine = static_cast<double>(q - p) / lines;
     double estimate = static_cast<double>(end - p) / bytesPerLine;
     if (wrapped)
         estimate = estimate * tokens / lines / curves;
+    estimate = estimate * 1.05 + 16;
     // A file whose first lines mislead gets no more than one value per byte
     // reserved; its columns grow from there as usual.
     const double cap = static_cast<double>(end - p) / curves + 16;
-    return static_cast<std::size_t>(std::min(estimate * 1.05 + 16, cap));
+    return {static_cast<std::size_t>(estimate), static_cast<std::size_t>(std::min(estimate, cap))};
 }
 
+// What the data part held that was not a number.
+struct BadTokens {
+    std::size_t count = 0;
+    std::size_t firstLine = 0;
+};
+
+// Reads the data part, whose first line is line `lineNumber` of the file.
 template <typename Ch, typename Source>
-void ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source)
+BadTokens ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source, std::size_t lineNumber)
 {
+    BadTokens bad;
     const std::size_t curves = dataset.columns.size();
-    if (curves == 0)
-        return;  // nothing to fill; wrapped rows would never complete
+    if (curves == 0 || p == end)
+        return bad;  // nothing to fill; wrapped rows would never complete
     const NumberReader<Source, Ch> numbers(source);
-    RowSink rows(dataset, EstimateRows(p, end, curves, dataset.wrapped));
+    const RowEstimate estimate = EstimateRows(p, end, curves, dataset.wrapped);
+    CheckMemory(estimate.asked, curves, 0);
+    RowSink rows(dataset, estimate.reserve);
+    const double null = dataset.nullValue;
     std::size_t slot = 0;
     Span<Ch> raw;
     auto lines = LinesOf(p, end);
-    while (lines.Next(raw)) {
+    for (--lineNumber; lines.Next(raw);) {
+        ++lineNumber;
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
-        if (line.empty())
-            continue;
+        if (line.empty() || *line.begin == '#')
+            continue;  // blank and comment lines
+        const std::size_t badBefore = bad.count;
         const Ch* q = line.begin;
         if (!dataset.wrapped) {
-            // Missing tokens leave their slots as the previous row had them.
             for (slot = 0; slot < curves; ++slot) {
-                while (q < line.end && *q == ' ')
+                while (q < line.end && IsSeparator(*q))
                     ++q;
                 if (q == line.end)
                     break;
-                q = numbers.ConvertToken(q, line.end, rows.Slot(slot));
+                q = numbers.ConvertToken(q, line.end, rows.Slot(slot), null, bad.count);
             }
+            for (; slot < curves; ++slot)
+                rows.Slot(slot) = null;  // a short line: the missing values are gaps
             rows.Store();
-            continue;
-        }
-        for (;;) {
-            while (q < line.end && *q == ' ')
-                ++q;
-            if (q == line.end)
-                break;
-            q = numbers.ConvertToken(q, line.end, rows.Slot(slot));
-            if (++slot == curves) {
-                rows.Store();
-                slot = 0;
+        } else {
+            for (;;) {
+                while (q < line.end && IsSeparator(*q))
+                    ++q;
+                if (q == line.end)
+                    break;
+                q = numbers.ConvertToken(q, line.end, rows.Slot(slot), null, bad.count);
+                if (++slot == curves) {
+                    rows.Store();
+                    slot = 0;
+                }
             }
         }
+        if (bad.count != badBefore && bad.firstLine == 0)
+            bad.firstLine = lineNumber;
     }
+    return bad;
 }
 
 template <typename Ch, typename Source>
@@ -283,7 +363,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     std::array<long, kMarkerCount> markers;
     markers.fill(-1);
     const Ch* p = begin;
-    const Ch* data = begin;
+    const Ch* data = end;  // without a ~A line there are no rows
     Span<Ch> raw;
     while (NextLine(p, end, raw)) {
         lines.push_back(Trimmed(raw.begin, raw.end));
@@ -298,7 +378,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
 
     if (markers[kVersion] < 0 || markers[kWell] < 0 || markers[kCurve] < 0 || markers[kData] < 0) {
         if (report)
-            report(kMissingSectionWarning, kMissingSectionCaption);
+            report(kMissingSectionWarning, kLasCaption);
     }
 
     // Version, Well and Curve always (from the first line when missing), then
@@ -306,16 +386,25 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     for (int section : {kVersion, kWell, kCurve, kParameter, kOther}) {
         if (markers[section] < 0 && (section == kParameter || section == kOther))
             continue;
+        // Only a ~Curve section that the file marks takes lines without a colon.
+        const bool curveLines = section == kCurve && markers[kCurve] >= 0;
         for (std::size_t i = static_cast<std::size_t>(markers[section] + 1); i < lines.size(); ++i) {
             const Span<Ch> line = lines[i];
             if (!line.empty() && line.begin[0] == '~')
                 break;
-            // IsHeaderLine on the raw characters first: most data lines of a
-            // file without markers are no entries and need no decoding.
-            if (line.empty() || line.begin[0] == '#' || std::find(line.begin, line.end, '.') == line.end ||
-                std::find(line.begin, line.end, ':') == line.end)
+            // The cheap tests on the raw characters first: most data lines of
+            // a file without markers are no entries and need no decoding.
+            if (line.empty() || line.begin[0] == '#' || std::find(line.begin, line.end, '.') == line.end)
                 continue;
-            const wxString text(source.Wide(line.begin, line.end));
+            const bool colon = std::find(line.begin, line.end, ':') != line.end;
+            if (!colon && !curveLines)
+                continue;
+            wxString text(source.Wide(line.begin, line.end));
+            if (!colon) {
+                if (!IsCurveLineWithoutColon(text))
+                    continue;
+                text += ':';
+            }
             if (!IsHeaderLine(text))
                 continue;
             LasHeaderEntry entry = ParseHeaderLine(text);
@@ -325,47 +414,40 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
             dataset.header.push_back(std::move(entry));
         }
     }
+    const std::size_t firstDataLine = lines.size() + 1;
     lines = {};
 
-    // The NULL value's leading number; 0 when it does not begin with one.
-    if (const int i = dataset.FindHeaderEntry("NULL"); i >= 0)
+    // NULL and WELL come from the ~Well section only, so that curves or
+    // parameters of those names change neither. The null value is the
+    // entry's leading number, 0 when it does not begin with one; an empty
+    // WELL keeps the file's name.
+    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0)
         dataset.nullValue = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL"); i >= 0)
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
         dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
-    ReadData(dataset, data, end, source);
+    const BadTokens bad = ReadData(dataset, data, end, source, firstDataLine);
+    if (bad.count > 0 && report)
+        report(NotNumbersWarning(bad.count, bad.firstLine), kLasCaption);
 }
 
 } // namespace
 
-namespace {
-
-// Out of memory half way through a huge file: keep the rows that were read
-// in full and say so, rather than end the program.
-void KeepCompleteRows(LasData& dataset)
-{
-    std::size_t rows = SIZE_MAX;
-    for (const LogColumn& column : dataset.columns)
-        rows = std::min(rows, column.values.size());
-    for (LogColumn& column : dataset.columns)
-        column.values.resize(std::min(rows, column.values.size()));
-}
-
-} // namespace
-
-void LasData::ReadLas(const wxString& path, const Reporter& report)
+bool LasData::ReadLas(const wxString& path, const Reporter& report)
 {
     columns.clear();
     header.clear();
     name = wxFileName(path).GetName();
     wrapped = false;
 
+    wxString failure;
     try {
         LasText text;
-        text.Load(path);
-        if (text.Encoding() == LasEncoding::Wide) {
+        if (!text.Load(path)) {
+            failure = text.Error();
+        } else if (text.Encoding() == LasEncoding::Wide) {
             const std::wstring_view wide = text.Wide();
             ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report);
         } else {
@@ -373,8 +455,20 @@ void LasData::ReadLas(const wxString& path, const Reporter& report)
             ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report);
         }
     } catch (const std::bad_alloc&) {
-        KeepCompleteRows(*this);
-        wxLogError("Not enough memory to read all of \"%s\"; %d rows were read.", path, GetRowCount(0));
+        failure = wxString::Format("Not enough memory to read \"%s\".", path);
+    } catch (const TooLarge& large) {
+        failure = wxString::Format("\"%s\" asks for about %zu rows of %zu curves, which need %.1f GB of memory; "
+                                   "%.1f GB are available.",
+                                   path, large.rows, large.curves, large.bytes / 1e9, large.available / 1e9);
+    }
+    if (!failure.empty()) {
+        columns = {};
+        header = {};
+        loaded = false;
+        if (report)
+            report(failure + " Nothing was loaded.", kLasCaption);
+        return false;
     }
     loaded = true;
+    return true;
 }

@@ -1,16 +1,18 @@
 #include "las/las_text.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include <wx/convauto.h>
 #include <wx/file.h>
 #include <wx/log.h>
 
-#ifdef __UNIX__
 #include <sys/mman.h>
 #include <sys/stat.h>
-#endif
+#include <unistd.h>
 
 namespace {
 
@@ -75,6 +77,19 @@ constexpr std::size_t kShortText = 16;
 
 } // namespace
 
+ByteOrder DetectUnmarkedUtf16(std::string_view bytes)
+{
+    if (bytes.size() <= kShortText)
+        return ByteOrder::None;
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 64) & ~std::size_t(1);
+    bool little = true, big = true;
+    for (std::size_t i = 0; i < n; i += 2) {
+        little = little && bytes[i] != 0 && bytes[i + 1] == 0;
+        big = big && bytes[i] == 0 && bytes[i + 1] != 0;
+    }
+    return little ? ByteOrder::Little : big ? ByteOrder::Big : ByteOrder::None;
+}
+
 bool IsTolerantUtf8(const char* begin, const char* end)
 {
     auto p = reinterpret_cast<const unsigned char*>(begin);
@@ -104,49 +119,72 @@ bool IsTolerantUtf8(const char* begin, const char* end)
 
 LasText::~LasText()
 {
-#ifdef __UNIX__
     if (mapping_)
         munmap(mapping_, mappingSize_);
-#endif
 }
 
-void LasText::Load(const wxString& path)
+bool LasText::Load(const wxString& path)
 {
-    LasText& text = *this;
     wxFile file;
-    if (!file.Open(path, wxFile::read))
-        return;  // the toolkit has logged why
-    const wxFileOffset length = file.Length();
-    if (length == wxInvalidOffset)
-        return;
-#ifdef __UNIX__
-    // Mapping the file and faulting its pages in at once is cheaper than
-    // copying it into fresh memory, which costs a page fault per 4 KiB.
-    struct stat info;
-    if (length > 0 && fstat(file.fd(), &info) == 0 && S_ISREG(info.st_mode)) {
-        void* map = mmap(nullptr, static_cast<std::size_t>(length), PROT_READ,
-                         MAP_PRIVATE | MAP_POPULATE, file.fd(), 0);
-        if (map != MAP_FAILED) {
-            text.mapping_ = map;
-            text.mappingSize_ = static_cast<std::size_t>(length);
-            text.bytes_ = std::string_view(static_cast<const char*>(map), text.mappingSize_);
-            text.Detect();
-            return;
+    {
+        wxLogNull quiet;  // told through Error() instead
+        if (!file.Open(path, wxFile::read)) {
+            error_ = wxString::Format("Cannot open \"%s\".", path);
+            return false;
         }
     }
-#endif
-    // Not mappable (or not seekable): read until the end.
+    struct stat info;
+    if (fstat(file.fd(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (!LoadBytes(file.fd(), static_cast<std::size_t>(info.st_size))) {
+            error_ = wxString::Format("\"%s\" could not be read in full: it changed or failed while it was read.",
+                                      path);
+            return false;
+        }
+        Detect();
+        return true;
+    }
+    // Not a regular file (a pipe, a device): read until the end.
     char block[65536];
     for (;;) {
         const ssize_t got = file.Read(block, sizeof block);
-        if (got == wxInvalidOffset)
-            return;
+        if (got == wxInvalidOffset) {
+            error_ = wxString::Format("\"%s\" could not be read.", path);
+            return false;
+        }
         if (got == 0)
             break;
-        text.owned_.append(block, static_cast<std::size_t>(got));
+        owned_.append(block, static_cast<std::size_t>(got));
     }
-    text.bytes_ = text.owned_;
-    text.Detect();
+    bytes_ = owned_;
+    Detect();
+    return true;
+}
+
+bool LasText::LoadBytes(int fd, std::size_t length)
+{
+    if (length == 0) {
+        bytes_ = {};
+        return true;
+    }
+    // Fresh memory with its pages made present at once: copying into memory
+    // that faults page by page would cost a fault per 4 KiB.
+    void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    mapping_ = memory;
+    mappingSize_ = length;
+    char* into = static_cast<char*>(memory);
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = read(fd, into + got, std::min<std::size_t>(length - got, std::size_t(1) << 30));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;  // an error, or the file is shorter than it was
+        got += static_cast<std::size_t>(n);
+    }
+    bytes_ = std::string_view(into, length);
+    return true;
 }
 
 void LasText::Use(std::string_view bytes)
@@ -187,6 +225,19 @@ void LasText::Detect()
         return;
     }
     case Bom::None:
+        if (const ByteOrder order = DetectUnmarkedUtf16(all); order != ByteOrder::None) {
+            const wxMBConvUTF16LE little;
+            const wxMBConvUTF16BE big;
+            const wxMBConv& conv = order == ByteOrder::Little ? static_cast<const wxMBConv&>(little) : big;
+            const wxString decoded(all.data(), conv, all.size() & ~std::size_t(1));
+            if (decoded.empty()) {
+                wxLogError("Failed to convert file to Unicode.");
+                return;
+            }
+            wide_ = decoded.ToStdWstring();
+            encoding_ = LasEncoding::Wide;
+            return;
+        }
         bytes_ = all;
         encoding_ = IsTolerantUtf8(all.data(), all.data() + all.size()) ? LasEncoding::Utf8
                                                                        : LasEncoding::Latin1;

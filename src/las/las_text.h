@@ -4,7 +4,9 @@
 // UTF-8, else ISO-8859-1, wxConvAuto's single-byte fallback. UTF-8 and
 // ISO-8859-1 text is walked as bytes (line ends, spaces, digits, "~", "." and
 // ":" are the same bytes in both), so only header lines and odd number
-// tokens are ever decoded. Text with a UTF-16 or UTF-32 mark is decoded whole.
+// tokens are ever decoded. Text with a UTF-16 or UTF-32 mark is decoded whole,
+// and so is UTF-16 without a mark (every other byte zero at the start, as
+// some loggers write it), in the byte order those zeros show.
 #pragma once
 
 #include <cstddef>
@@ -27,9 +29,14 @@ public:
     LasText& operator=(const LasText&) = delete;
     ~LasText();
 
-    // Reads a file. A file that cannot be opened or read is reported through
-    // the toolkit's log and gives a text without characters.
-    void Load(const wxString& path);
+    // Reads a file with ordinary reads (a file that shrinks meanwhile is an
+    // error, never a signal). False when it cannot be opened or read in
+    // full; Error() then says why, and the text has no characters.
+    bool Load(const wxString& path);
+    // Reads `length` bytes of an open file: the size the file had when it
+    // was opened. False when the file ends sooner.
+    bool LoadBytes(int fd, std::size_t length);
+    const wxString& Error() const { return error_; }
     // The same detection on bytes held by the caller (tests, fuzzing); the
     // bytes must outlive the text.
     void Use(std::string_view bytes);
@@ -52,7 +59,14 @@ private:
     void* mapping_ = nullptr;
     std::size_t mappingSize_ = 0;
     std::string owned_;
+    wxString error_;
 };
+
+enum class ByteOrder { None, Little, Big };
+
+// UTF-16 without a byte-order mark: more than a few characters, and in the
+// first 64 bytes every other byte is zero and the bytes between are not.
+ByteOrder DetectUnmarkedUtf16(std::string_view bytes);
 
 // The toolkit's lenient UTF-8 check: lead bytes C2-F4 with the right number
 // of continuation bytes (overlong three-byte forms and surrogates pass).

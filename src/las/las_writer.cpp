@@ -1,9 +1,12 @@
-// LasData::WriteLas: a minimal LAS 2.0 file (version, curve names, data
-// rows), UTF-8 without a byte-order mark, every line ending in CR LF. It
+// LasData::WriteLas: a LAS 2.0 file with the header the dataset holds and its
+// data rows, UTF-8 without a byte-order mark, every line ending in CR LF. It
 // goes through the atomic writer, so a failed write never leaves half a file
 // over a good one.
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/stream.h>
 
@@ -40,30 +43,105 @@ private:
     bool ok_ = true;
 };
 
-void WriteContent(const LasData& dataset, BlockWriter& out)
+// MNEM .UNIT VALUE : DESCRIPTION, read back by ParseHeaderLine as the same
+// four fields: without a unit the value follows a blank after the period.
+void AppendEntry(std::string& b, const wxString& mnemonic, const wxString& unit, const wxString& value,
+                 const wxString& description)
 {
-    std::string& b = out.Buffer();
+    b += EncodeUtf8(mnemonic);
+    b += " .";
+    b += EncodeUtf8(unit);
+    b += ' ';
+    if (!value.empty()) {
+        b += EncodeUtf8(value);
+        b += ' ';
+    }
+    b += ": ";
+    b += EncodeUtf8(description);
+    b += "\r\n";
+}
+
+// A ~Well entry the writer makes, with the unit and description of the
+// dataset's own entry of that name where there is one.
+void AppendWellEntry(std::string& b, const LasData& dataset, const char* mnemonic, const wxString& value,
+                     const char* description)
+{
+    const int i = dataset.FindHeaderEntry(mnemonic, LasSection::Well);
+    if (i < 0)
+        AppendEntry(b, mnemonic, {}, value, description);
+    else
+        AppendEntry(b, mnemonic, dataset.header[i].unit, value, dataset.header[i].description);
+}
+
+bool IsWrittenWellEntry(const wxString& mnemonic)
+{
+    const wxString m = mnemonic.Upper();
+    return m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL" || m == "WELL";
+}
+
+// The first difference of the first column when every difference equals it
+// to within 1e-9 relative, otherwise 0.
+double StepOf(const std::vector<double>& depth)
+{
+    if (depth.size() < 2)
+        return 0;
+    const double step = depth[1] - depth[0];
+    for (std::size_t i = 2; i < depth.size(); ++i) {
+        if (std::fabs(depth[i] - depth[i - 1] - step) > 1e-9 * std::fabs(step))
+            return 0;
+    }
+    return step;
+}
+
+void AppendHeader(std::string& b, const LasData& dataset)
+{
     b += "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n";
-    // A dataset's own null value must come back with it; the LAS default
-    // -999.25 needs no entry, which keeps those files as they always were.
-    if (dataset.nullValue != kDefaultNullValue) {
-        b += "NULL. ";
-        b += FormatNumber(dataset.nullValue).ToStdString();
-        b += " : \r\n";
+    const std::vector<double> none;
+    const std::vector<double>& depth = dataset.columns.empty() ? none : dataset.columns[0].values;
+    const double start = depth.empty() ? dataset.nullValue : depth.front();
+    const double stop = depth.empty() ? dataset.nullValue : depth.back();
+    AppendWellEntry(b, dataset, "STRT", FormatNumber(start), "START DEPTH");
+    AppendWellEntry(b, dataset, "STOP", FormatNumber(stop), "STOP DEPTH");
+    AppendWellEntry(b, dataset, "STEP", FormatNumber(StepOf(depth)), "STEP");
+    AppendWellEntry(b, dataset, "NULL", FormatNumber(dataset.nullValue), "NULL VALUE");
+    AppendWellEntry(b, dataset, "WELL", dataset.GetName(), "WELL");
+    for (const LasHeaderEntry& entry : dataset.header) {
+        if (entry.section == LasSection::Well && !IsWrittenWellEntry(entry.mnemonic))
+            AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
     }
     b += "~curve information\r\n";
     for (const LogColumn& column : dataset.columns) {
-        b += EncodeUtf8(column.name);
-        b += " . : \r\n";
+        const int i = dataset.FindHeaderEntry(column.name, LasSection::Curve);
+        if (i < 0)
+            AppendEntry(b, column.name, {}, {}, {});
+        else
+            AppendEntry(b, column.name, dataset.header[i].unit, dataset.header[i].value, dataset.header[i].description);
     }
-    b += "~other information\r\n~A\r\n";
+    for (const auto& [section, marker] : {std::pair{LasSection::Parameter, "~parameter information\r\n"},
+                                          std::pair{LasSection::Other, "~other information\r\n"}}) {
+        b += marker;
+        for (const LasHeaderEntry& entry : dataset.header) {
+            if (entry.section == section)
+                AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
+        }
+    }
+}
 
+void WriteContent(const LasData& dataset, BlockWriter& out)
+{
+    std::string& b = out.Buffer();
+    AppendHeader(b, dataset);
+    b += "~A\r\n";
+
+    // No other reader takes "nan" or "inf": a value that is not finite is
+    // written as a gap.
     const int rows = dataset.GetRowCount(0);
     const int columns = dataset.GetColumnCount();
     char number[32];
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const int length = FormatLasValue(number, dataset.GetValue(c, r));
+            const double value = dataset.GetValue(c, r);
+            const int length = FormatLasValue(number, std::isfinite(value) ? value : dataset.nullValue);
             b.append(number, static_cast<std::size_t>(length));
             b += "  ";
         }

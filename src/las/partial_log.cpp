@@ -6,6 +6,7 @@ LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRo
     const int first = firstRow < 1 ? 0 : firstRow - 1;
     LasData part;
     part.SetName(name);
+    part.nullValue = source.nullValue;  // its gaps stay gaps
     for (const wxString& columnName : columnNames) {
         const int from = source.FindColumn(columnName);
         part.AddColumn(columnName);

@@ -13,7 +13,7 @@
 // `columnNames`, in that order. Each name is looked up with FindColumn, so
 // two entries of one name both copy its first column. Rows past a column's
 // end are not taken; a first row above the last gives columns without
-// values. The result has no header, the default null value (whatever the
-// source's null value is), fresh minima and maxima, and counts as loaded.
+// values. The result has no header, the source's null value, fresh minima
+// and maxima that leave that null value out, and counts as loaded.
 LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRow, int lastRow,
                         const std::vector<wxString>& columnNames);

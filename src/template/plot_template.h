@@ -102,12 +102,12 @@ public:
     TemplateCurve NewCurve() const;
 
     // Replaces the general settings and all tracks with a template file's
-    // content (template_file.cpp). Missing keys are told through `reporter`,
-    // one message per key, and read as empty. Sets Name to the file's name
+    // content (template_file.cpp). Missing keys keep the defaults of a new
+    // element and are told through `reporter` in one message. Sets Name to the file's name
     // without folder and extension, and Loaded when the file was read.
     // Returns false, leaving Loaded as it was, when the file cannot be opened
-    // or when a count in it asks for more tracks, curves or areas than the
-    // file has lines for; then reading stops after one message naming the
+    // or when its counts ask for more tracks, curves and areas together than
+    // the file has lines; then reading stops after one message naming the
     // count's key and the template keeps what was read before it.
     bool Read(const wxString& path, const Reporter& reporter = {});
     // Writes the stored fields, CR LF lines in UTF-8, to a temporary file

@@ -1,6 +1,298 @@
 #include "template/template_editor.h"
 
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/treectrl.h>
+#include <wx/wupdlock.h>
+
+#include "template/template_page_grid.h"
+#include "template/template_pages.h"
+#include "template/template_pickers.h"
+#include "ui/button_picture.h"
+
 editorTemplate::editorTemplate(wxWindow* parent)
 {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "wxID_ANY");
+    BuildLayout();
+    tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &editorTemplate::OnItemActivated, this);
+    grid_->Bind(wxEVT_PG_CHANGED, &editorTemplate::OnPropertyChanged, this);
+    trackPicker_ = new dlgTrackList(this);
+    curvePicker_ = new dlgCurveList(this);
+    areaPicker_ = new dlgAreaList(this);
+}
+
+void editorTemplate::BuildLayout()
+{
+    using Handler = void (editorTemplate::*)(wxCommandEvent&);
+    const struct {
+        const char* label;
+        const char* name;
+        const char* picture;
+        Handler handler;
+    } buttons[] = {
+        {"Add Track", "ID_BUTTON1", "./Images/1.ico", &editorTemplate::OnAddTrack},
+        {"Add Curve", "ID_BUTTON3", "./Images/2.ico", &editorTemplate::OnAddCurve},
+        {"Add Area", "ID_BUTTON4", "./Images/3.ico", &editorTemplate::OnAddArea},
+        {"Remove Track", "ID_BUTTON5", "./Images/4.ico", &editorTemplate::OnRemoveTrack},
+        {"Remove Curve", "ID_BUTTON2", "./Images/5.ico", &editorTemplate::OnRemoveCurve},
+        {"Remove Area", "ID_BUTTON6", "./Images/6.ico", &editorTemplate::OnRemoveArea},
+    };
+    auto* box = new wxBoxSizer(wxHORIZONTAL);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    for (const auto& spec : buttons) {
+        // The removers stand below a separator line.
+        if (spec.handler == &editorTemplate::OnRemoveTrack)
+            column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
+                                         "ID_STATICLINE1"),
+                        0, wxLEFT | wxRIGHT | wxEXPAND, 5);
+        auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, spec.name);
+        LoadButtonPicture(button, spec.picture);
+        button->Bind(wxEVT_BUTTON, spec.handler, this);
+        column->Add(button, 1, wxBOTTOM | wxEXPAND, 5);
+    }
+    // The column's horizontal centring is implied: a horizontal box sizer
+    // ignores (and the toolkit refuses) horizontal alignment of its items.
+    box->Add(column, 0, 0, 0);
+
+    auto* views = new wxBoxSizer(wxHORIZONTAL);
+    tree_ = new wxTreeCtrl(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(300, -1),
+                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
+    views->Add(tree_, 0, wxRIGHT | wxEXPAND, 5);
+    grid_ = new wxPropertyGrid(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(100, 100), 0,
+                               "wxPropertyGrid");
+    views->Add(grid_, 1, wxEXPAND, 0);
+    box->Add(views, 1, wxLEFT | wxEXPAND, 5);
+    SetSizer(box);
+    box->Fit(this);
+    box->SetSizeHints(this);
+}
+
+void editorTemplate::SetEditedTemplate(const PlotTemplate& plotTemplate)
+{
+    working_ = plotTemplate;
+    ClearPage();
+    RebuildTree();
+}
+
+void editorTemplate::RebuildTree()
+{
+    wxWindowUpdateLocker freeze(tree_);
+    tree_->DeleteAllItems();
+    trackItems_.clear();
+    curveItems_.clear();
+    areaItems_.clear();
+    const wxTreeItemId root = tree_->AddRoot(working_.GetName());
+    for (std::size_t t = 0; t < working_.Tracks.size(); ++t) {
+        const TemplateTrack& track = working_.Tracks[t];
+        const int trackIndex = static_cast<int>(t);
+        const wxTreeItemId trackItem = tree_->AppendItem(root, ElementLabel("Track-", t));
+        trackItems_.push_back({trackItem, trackIndex, -1});
+        for (std::size_t c = 0; c < track.Curves.size(); ++c)
+            curveItems_.push_back(
+                {tree_->AppendItem(trackItem, ElementLabel("Curve-", c)), trackIndex, static_cast<int>(c)});
+        for (std::size_t a = 0; a < track.Areas.size(); ++a)
+            areaItems_.push_back(
+                {tree_->AppendItem(trackItem, ElementLabel("Area-", a)), trackIndex, static_cast<int>(a)});
+    }
+    tree_->ExpandAll();
+}
+
+void editorTemplate::OnItemActivated(wxTreeEvent& event)
+{
+    const wxTreeItemId item = event.GetItem();
+    if (!item.IsOk())
+        return;
+    if (item == tree_->GetRootItem()) {
+        ShowPage(PageKind::General, -1, -1);
+        return;
+    }
+    const std::pair<const std::vector<ItemPlace>*, PageKind> lists[] = {
+        {&areaItems_, PageKind::Area}, {&curveItems_, PageKind::Curve}, {&trackItems_, PageKind::Track}};
+    for (const auto& [places, kind] : lists)
+        for (const ItemPlace& place : *places)
+            if (place.item == item) {
+                ShowPage(kind, place.track, place.index);
+                return;
+            }
+}
+
+template <typename Visitor>
+bool editorTemplate::VisitPage(Visitor& visitor)
+{
+    if (pageKind_ == PageKind::General) {
+        VisitGeneralPage(visitor, working_);
+        return true;
+    }
+    if (pageTrack_ < 0 || pageTrack_ >= static_cast<int>(working_.Tracks.size()))
+        return false;
+    TemplateTrack& track = working_.Tracks[pageTrack_];
+    const auto within = [this](const auto& list) {
+        return pageIndex_ >= 0 && pageIndex_ < static_cast<int>(list.size());
+    };
+    switch (pageKind_) {
+    case PageKind::Track:
+        VisitTrackPage(visitor, track);
+        return true;
+    case PageKind::Curve:
+        if (!within(track.Curves))
+            return false;
+        VisitCurvePage(visitor, track.Curves[pageIndex_]);
+        return true;
+    case PageKind::Area:
+        if (!within(track.Areas))
+            return false;
+        VisitAreaPage(visitor, track.Areas[pageIndex_]);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void editorTemplate::ShowPage(PageKind kind, int track, int index)
+{
+    pageKind_ = kind;
+    pageTrack_ = track;
+    pageIndex_ = index;
+    wxWindowUpdateLocker freeze(grid_);
+    grid_->Clear();
+    PageBuilder builder(grid_);
+    VisitPage(builder);
+    grid_->CenterSplitter();
+}
+
+void editorTemplate::ClearPage()
+{
+    pageKind_ = PageKind::None;
+    pageTrack_ = -1;
+    pageIndex_ = -1;
+    grid_->Clear();
+}
+
+void editorTemplate::OnPropertyChanged(wxPropertyGridEvent&)
+{
+    // Every property of the page is written back, whichever one changed.
+    PageWriter writer(grid_);
+    VisitPage(writer);
+}
+
+void editorTemplate::ShowMessage(const wxString& text, const wxString& caption)
+{
+    wxMessageBox(text, caption, wxOK | wxCENTRE, this);
+}
+
+int editorTemplate::AskForTrack(const wxString& noTrackMessage)
+{
+    const int tracks = static_cast<int>(working_.Tracks.size());
+    if (tracks == 0) {
+        ShowMessage(noTrackMessage, "Tovrel++");
+        return -1;
+    }
+    trackPicker_->Fill(TrackLabels(working_.Tracks.size()));
+    if (trackPicker_->ShowModal() != wxID_OK)
+        return -1;
+    const int track = trackPicker_->GetSelection();
+    return track >= 0 && track < tracks ? track : -1;
+}
+
+bool editorTemplate::AskForElement(dlgCurveList* picker, const wxString& noun, int& track, int& index)
+{
+    picker->Fill(working_);
+    if (picker->ShowModal() != wxID_OK)
+        return false;
+    track = picker->GetChosenTrack();
+    index = picker->GetChosenItem();
+    if (track < 0 || index < 0) {
+        const wxString missing = track < 0 && index < 0 ? "track and " + noun
+                                 : track < 0            ? wxString("track")
+                                                        : noun;
+        ShowMessage("Please spesify " + missing + "!", "Message");
+        return false;
+    }
+    return track < static_cast<int>(working_.Tracks.size());
+}
+
+void editorTemplate::OnAddTrack(wxCommandEvent&)
+{
+    working_.Tracks.emplace_back();
+    working_.nTrack = static_cast<int>(working_.Tracks.size());
+    RebuildTree();
+}
+
+void editorTemplate::OnAddCurve(wxCommandEvent&)
+{
+    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(working_.NewCurve()); });
+}
+
+void editorTemplate::OnAddArea(wxCommandEvent&)
+{
+    AddToTrack([](TemplateTrack& track) { track.Areas.emplace_back(); });
+}
+
+void editorTemplate::AddToTrack(const std::function<void(TemplateTrack&)>& add)
+{
+    const int t = AskForTrack("There is no available track. Please create new track first!");
+    if (t < 0)
+        return;
+    TemplateTrack& track = working_.Tracks[t];
+    add(track);
+    track.nCurve = static_cast<int>(track.Curves.size());
+    track.nArea = static_cast<int>(track.Areas.size());
+    RebuildTree();
+}
+
+void editorTemplate::OnRemoveTrack(wxCommandEvent&)
+{
+    const int t = AskForTrack("There is no available track.");
+    if (t < 0)
+        return;
+    working_.Tracks.erase(working_.Tracks.begin() + t);
+    working_.nTrack = static_cast<int>(working_.Tracks.size());
+    // The page of that track, of its elements or of a track after it would
+    // now address another element.
+    if (pageKind_ != PageKind::None && pageKind_ != PageKind::General && pageTrack_ >= t)
+        ClearPage();
+    RebuildTree();
+}
+
+void editorTemplate::OnRemoveCurve(wxCommandEvent&)
+{
+    if (working_.Tracks.empty()) {
+        ShowMessage("There is no available track.", "Tovrel++");
+        return;
+    }
+    RemoveFromTrack(curvePicker_, "curve", PageKind::Curve, &TemplateTrack::Curves);
+}
+
+// With no tracks the area picker offers nothing, and OK asks for a track and
+// an area.
+void editorTemplate::OnRemoveArea(wxCommandEvent&)
+{
+    RemoveFromTrack(areaPicker_, "area", PageKind::Area, &TemplateTrack::Areas);
+}
+
+template <typename Element>
+void editorTemplate::RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+                                     std::vector<Element> TemplateTrack::*list)
+{
+    int t = -1;
+    int index = -1;
+    if (!AskForElement(picker, noun, t, index))
+        return;
+    TemplateTrack& track = working_.Tracks[t];
+    std::vector<Element>& elements = track.*list;
+    if (index >= static_cast<int>(elements.size()))
+        return;
+    elements.erase(elements.begin() + index);
+    track.nCurve = static_cast<int>(track.Curves.size());
+    track.nArea = static_cast<int>(track.Areas.size());
+    // The page of that element or of one after it would now address another.
+    if (pageKind_ == kind && pageTrack_ == t && pageIndex_ >= index)
+        ClearPage();
+    RebuildTree();
 }

@@ -1,18 +1,90 @@
-// The template page's editor of a working copy of one template.
-// (The tree and property grid arrive with the editor work; for now it only
-// keeps the working copy that "Save" takes back.)
+// The template page's editor of a working copy of one template: a tree of
+// the template's tracks, curves and areas, a property grid with the page of
+// the element last activated in the tree, and six buttons that add and
+// remove tracks, curves and areas. It never writes to the project: the
+// page's Save takes the working copy back.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <wx/panel.h>
+#include <wx/treebase.h>
 
 #include "template/plot_template.h"
+
+class wxCommandEvent;
+class wxPropertyGrid;
+class wxPropertyGridEvent;
+class wxTreeCtrl;
+class wxTreeEvent;
+class dlgAreaList;
+class dlgCurveList;
+class dlgTrackList;
 
 class editorTemplate : public wxPanel {
 public:
     explicit editorTemplate(wxWindow* parent);
-    void SetEditedTemplate(const PlotTemplate& plotTemplate) { working_ = plotTemplate; }
+
+    // Replaces the working copy, rebuilds the tree and clears the property
+    // page, which showed an element of the template it replaces.
+    void SetEditedTemplate(const PlotTemplate& plotTemplate);
     PlotTemplate GetEditedTemplate() const { return working_; }
 
 private:
+    enum class PageKind { None, General, Track, Curve, Area };
+    // A tree item and the positions of the element it shows.
+    struct ItemPlace {
+        wxTreeItemId item;
+        int track;
+        int index; // curve or area within the track; -1 for a track
+    };
+
+    void BuildLayout();
+    void RebuildTree();
+    void OnItemActivated(wxTreeEvent& event);
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+    void OnAddTrack(wxCommandEvent& event);
+    void OnAddCurve(wxCommandEvent& event);
+    void OnAddArea(wxCommandEvent& event);
+    void OnRemoveTrack(wxCommandEvent& event);
+    void OnRemoveCurve(wxCommandEvent& event);
+    void OnRemoveArea(wxCommandEvent& event);
+
+    // Shows the page of an element and remembers where it is.
+    void ShowPage(PageKind kind, int track, int index);
+    // Empties the property grid and forgets the page's element.
+    void ClearPage();
+    // Visits the fields of the page's element with `visitor`; false when
+    // there is no page or its element no longer exists.
+    template <typename Visitor>
+    bool VisitPage(Visitor& visitor);
+    // The track the user picks; -1 after a cancel, no choice, or no track
+    // (then `noTrackMessage` has been shown).
+    int AskForTrack(const wxString& noTrackMessage);
+    // The track and element the user picks in `picker`, or false after a
+    // cancel or a missing choice (told with "Please spesify ... <noun>!").
+    bool AskForElement(dlgCurveList* picker, const wxString& noun, int& track, int& index);
+    void ShowMessage(const wxString& text, const wxString& caption);
+    // Asks for a track and lets `add` append to it.
+    void AddToTrack(const std::function<void(TemplateTrack&)>& add);
+    // Asks for a track and one of its curves or areas with `picker`, and
+    // removes it from `list`.
+    template <typename Element>
+    void RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+                         std::vector<Element> TemplateTrack::*list);
+
     PlotTemplate working_;
+    PageKind pageKind_ = PageKind::None;
+    int pageTrack_ = -1;
+    int pageIndex_ = -1; // the page's curve or area within its track
+    std::vector<ItemPlace> trackItems_;
+    std::vector<ItemPlace> curveItems_;
+    std::vector<ItemPlace> areaItems_;
+
+    wxTreeCtrl* tree_ = nullptr;     // ID_TREECTRL1
+    wxPropertyGrid* grid_ = nullptr; // wxPropertyGrid
+    dlgTrackList* trackPicker_ = nullptr;
+    dlgCurveList* curvePicker_ = nullptr;
+    dlgAreaList* areaPicker_ = nullptr;
 };

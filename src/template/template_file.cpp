@@ -17,10 +17,12 @@
 #include "common/atomic_file.h"
 #include "common/function.h"
 #include "common/item_name.h"
+#include "common/unicode_text.h"
 #include "template/plot_template.h"
 
 void TemplateKeyTable::AddLine(wxString line)
 {
+    ReplaceNonCharacters(line);
     line.Trim(true).Trim(false);
     if (line.empty())
         return;
@@ -33,17 +35,32 @@ void TemplateKeyTable::AddLine(wxString line)
     }
     // emplace keeps an existing pair: of two equal keys the earlier one wins.
     pairs_.emplace(std::move(key), std::move(value));
-    ++size_;
 }
 
-wxString TemplateKeyTable::Lookup(const wxString& key, const Reporter& reporter) const
+const wxString* TemplateKeyTable::Lookup(const wxString& key) const
 {
     const auto found = pairs_.find(key);
-    if (found != pairs_.end())
-        return found->second;
-    if (reporter)
-        reporter("Variable - " + key + " - tidak ditemukan", "Message");
-    return wxString();
+    return found == pairs_.end() ? nullptr : &found->second;
+}
+
+void MissingKeys::Add(const wxString& key)
+{
+    if (shown_.size() < kShown)
+        shown_.push_back(key);
+    ++count_;
+}
+
+void MissingKeys::Report(const Reporter& reporter) const
+{
+    if (count_ == 0 || !reporter)
+        return;
+    wxString text = "The following keys are missing in the template file:";
+    for (const wxString& key : shown_)
+        text += "\n" + key;
+    if (count_ > shown_.size())
+        text += wxString::FromUTF8("\n\u2026 and ") + FormatInteger(static_cast<long>(count_ - shown_.size())) +
+                " more";
+    reporter(text, "Message");
 }
 
 double ReadTemplateReal(const wxString& value)
@@ -74,9 +91,6 @@ namespace {
 
 const char* const kCurvePrefix = "Curve";
 const char* const kAreaPrefix = "Area";
-constexpr std::int64_t kKeysPerTrack = 5;
-constexpr std::int64_t kKeysPerCurve = 35;
-constexpr std::int64_t kKeysPerArea = 3;
 
 template <typename Visitor, typename Grid>
 void VisitGrid(Visitor& v, const wxString& p, Grid& grid)
@@ -131,44 +145,71 @@ wxString ElementPrefix(const wxString& trackPrefix, const char* kind, std::size_
     return trackPrefix + kind + FormatInteger(static_cast<long>(index + 1)) + ".";
 }
 
-// Fills fields from the key table, one lookup per key.
+// Fills fields from the key table, one lookup per key. A key the file lacks
+// leaves its field at the default of a new element and is noted as missing.
 class FieldReader {
 public:
-    FieldReader(const TemplateKeyTable& keys, const Reporter& reporter)
-        : keys_(keys), reporter_(reporter), unclaimed_(static_cast<std::int64_t>(keys.Size()))
+    FieldReader(const TemplateKeyTable& keys, std::size_t lines, const Reporter& reporter)
+        : keys_(keys), lines_(static_cast<std::int64_t>(lines)), reporter_(reporter)
     {
     }
 
-    void Text(const wxString& key, wxString& field) { field = keys_.Lookup(key, reporter_); }
-    void Real(const wxString& key, double& field) { field = ReadTemplateReal(keys_.Lookup(key, reporter_)); }
-    void Int(const wxString& key, int& field) { field = ReadTemplateInt(keys_.Lookup(key, reporter_)); }
-    void Bool(const wxString& key, bool& field) { field = ReadTemplateBool(keys_.Lookup(key, reporter_)); }
+    void Text(const wxString& key, wxString& field)
+    {
+        if (const wxString* value = Find(key))
+            field = *value;
+    }
+    void Real(const wxString& key, double& field)
+    {
+        if (const wxString* value = Find(key))
+            field = ReadTemplateReal(*value);
+    }
+    void Int(const wxString& key, int& field)
+    {
+        if (const wxString* value = Find(key))
+            field = ReadTemplateInt(*value);
+    }
+    void Bool(const wxString& key, bool& field)
+    {
+        if (const wxString* value = Find(key))
+            field = ReadTemplateBool(*value);
+    }
 
-    // Every element a count asks for needs keys of its own, so a file cannot
-    // hold more elements than it has lines for. Counts are claimed against
-    // the file's lines as they are read; a count the file cannot satisfy is
-    // refused with one message, instead of asking for billions of missing
-    // keys. Counts of 0 or less claim nothing.
-    bool Claim(const wxString& key, int count, std::int64_t keysEach)
+    // Every track, curve and area stands for lines of its own, so no file
+    // holds more of them than it has lines. A count that takes the elements
+    // asked for so far past the file's line count is refused with one
+    // message instead of building millions of defaulted elements. Counts of
+    // 0 or less ask for nothing.
+    bool Claim(const wxString& key, int count)
     {
         if (count <= 0)
             return true;
-        const std::int64_t needed = count * keysEach;
-        if (needed > unclaimed_) {
-            if (reporter_)
-                reporter_("Variable - " + key + " - asks for " + FormatInteger(count) +
-                              ", more than the file holds. The template was not read completely.",
-                          "Message");
-            return false;
-        }
-        unclaimed_ -= needed;
-        return true;
+        asked_ += count;
+        if (asked_ <= lines_)
+            return true;
+        if (reporter_)
+            reporter_("Variable - " + key + " - asks for " + FormatInteger(count) +
+                          ", more than the file holds. The template was not read completely.",
+                      "Message");
+        return false;
     }
 
+    void ReportMissing() const { missing_.Report(reporter_); }
+
 private:
+    const wxString* Find(const wxString& key)
+    {
+        const wxString* value = keys_.Lookup(key);
+        if (value == nullptr)
+            missing_.Add(key);
+        return value;
+    }
+
     const TemplateKeyTable& keys_;
+    const std::int64_t lines_;
     const Reporter& reporter_;
-    std::int64_t unclaimed_;
+    std::int64_t asked_ = 0;
+    MissingKeys missing_;
 };
 
 // Reads one track with its curves and areas into `track`; false when one of
@@ -183,8 +224,7 @@ bool ReadTrack(FieldReader& reader, const PlotTemplate& owner, const wxString& p
     reader.Real(prefix + "Width", track.Width);
     reader.Int(prefix + "nCurve", curves);
     reader.Int(prefix + "nArea", areas);
-    if (!reader.Claim(prefix + "nCurve", curves, kKeysPerCurve) ||
-        !reader.Claim(prefix + "nArea", areas, kKeysPerArea))
+    if (!reader.Claim(prefix + "nCurve", curves) || !reader.Claim(prefix + "nArea", areas))
         return false;
     for (int c = 0; c < curves; ++c) {
         TemplateCurve curve = owner.NewCurve();
@@ -227,6 +267,7 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
     *this = std::move(fresh);
 
     TemplateKeyTable keys;
+    std::size_t lines = 0;
     {
         // A missing or unreadable file is the caller's to handle, silently.
         wxLogNull quiet;
@@ -234,18 +275,19 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
         if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
             return false;
         Name = ReplaceControlCharacters(wxFileName(path).GetName());
-        for (std::size_t i = 0; i < file.GetLineCount(); ++i)
+        lines = file.GetLineCount();
+        for (std::size_t i = 0; i < lines; ++i)
             keys.AddLine(file[i]);
     }
 
-    FieldReader reader(keys, reporter);
+    FieldReader reader(keys, lines, reporter);
     int tracks = 0;
     reader.Int("All.nTrack", tracks);
     reader.Real("All.PosX", PosX);
     reader.Real("All.PosY", PosY);
     reader.Real("All.Scale", Scale);
     reader.Text("All.AxisY", AxisY);
-    if (!reader.Claim("All.nTrack", tracks, kKeysPerTrack))
+    if (!reader.Claim("All.nTrack", tracks))
         return false;
     for (int t = 0; t < tracks; ++t) {
         TemplateTrack track;
@@ -255,6 +297,7 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
         if (!complete)
             return false;
     }
+    reader.ReportMissing();
     Loaded = true;
     return true;
 }

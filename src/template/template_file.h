@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <unordered_map>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -17,16 +18,30 @@ public:
     // nothing; the key is the text before the first "=", the value the text
     // between the first and the second "=" (empty when there is none).
     void AddLine(wxString line);
-    // Number of pairs added (non-blank lines), duplicates included.
-    std::size_t Size() const { return size_; }
     // The value of the first line whose key is exactly `key` (letter case and
-    // blanks count). A missing key is told through `reporter` as
-    // "Variable - <key> - tidak ditemukan" titled "Message" and reads empty.
-    wxString Lookup(const wxString& key, const Reporter& reporter) const;
+    // blanks count); nullptr when no line has that key.
+    const wxString* Lookup(const wxString& key) const;
 
 private:
     std::unordered_map<wxString, wxString> pairs_;
-    std::size_t size_ = 0;
+};
+
+// The keys a read looked up and did not find, told in one message at the
+// end. Only the first kShown names are kept, so a junk file asking for
+// millions of keys costs a count, not a list.
+class MissingKeys {
+public:
+    static constexpr std::size_t kShown = 30;
+    void Add(const wxString& key);
+    std::size_t Count() const { return count_; }
+    // "The following keys are missing in the template file:", one key a line,
+    // then "… and N more" past the first 30; titled "Message". Nothing when
+    // no key was missing.
+    void Report(const Reporter& reporter) const;
+
+private:
+    std::vector<wxString> shown_;
+    std::size_t count_ = 0;
 };
 
 // Values as the C library reads them: leading blanks skipped, the longest

@@ -1,4 +1,5 @@
 // tovrel-cli calc, run as a user runs it.
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -37,7 +38,7 @@ TEST_F(CalcCli, AddsTheColumnAsTheCalculatorDoes)
     LasData out;
     out.ReadLas(Path("out.las"));
     ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "GR2"}));
-    EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{100.0, -1998.5, 240.0}));
+    EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{100.0, -999.25, 240.0}));
 }
 
 TEST_F(CalcCli, AFormulaThatDoesNotParseWritesNothing)
@@ -48,5 +49,65 @@ TEST_F(CalcCli, AFormulaThatDoesNotParseWritesNothing)
     }
     EXPECT_NE(Cli(Path("missing.las") + " x1 GR2 " + Path("out.las")), 0);
     EXPECT_NE(Cli(Path("in.las") + " x1 GR2"), 0) << "usage";
+    EXPECT_FALSE(wxFileExists(Path("out.las")));
+}
+
+TEST_F(CalcCli, ANameWithAControlCharacterIsRefusedAndNothingIsWritten)
+{
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x01"}) {
+        EXPECT_NE(Cli(Path("in.las") + " x1 '" + name + "' " + Path("out.las")), 0) << name;
+        EXPECT_FALSE(wxFileExists(Path("out.las"))) << name;
+    }
+    const std::string command =
+        std::string(TOVREL_CLI) + " calc " + Path("in.las") + " x1 'A\nB' " + Path("out.las") + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char text[256] = {};
+    std::fread(text, 1, sizeof text - 1, pipe);
+    EXPECT_NE(pclose(pipe), 0);
+    EXPECT_STREQ(text, "tovrel-cli: Invalid Column Name!\n");
+}
+
+TEST_F(CalcCli, FileNamesThatAreNotUtf8OpenAndKeepTheirBytes)
+{
+    // Latin-1 names from an old share, whatever the locale the test runs under.
+    const std::string latin1 = dir.Path().ToStdString() + "/caf\xe9.las";
+    const std::string out = dir.Path().ToStdString() + "/r\xe9sultat.las";
+    ASSERT_EQ(std::rename(Path("in.las").c_str(), latin1.c_str()), 0);
+    ASSERT_EQ(Cli("'" + latin1 + "' x1*2 GR2 '" + out + "'"), 0);
+    // Renamed to a UTF-8 name for the reader under test.
+    ASSERT_EQ(std::rename(out.c_str(), Path("out.las").c_str()), 0) << "the output keeps its name byte for byte";
+    LasData read;
+    read.ReadLas(Path("out.las"));
+    EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "GR2"}));
+    EXPECT_EQ(read.GetColumnValues(2), (std::vector<double>{100.0, -999.25, 240.0}));
+}
+
+TEST_F(CalcCli, SaysOnStderrHowManyEvaluationsFailed)
+{
+    // GR is 50, null, 120: log10(x1-50) fails on the first row only.
+    const std::string command = std::string(TOVREL_CLI) + " calc " + Path("in.las") + " 'log10(x1-50)' L " +
+                                Path("out.las") + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string errors;
+    char buffer[512];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        errors.append(buffer, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(errors, "tovrel-cli: 1 row got the null value because its evaluation failed.\n");
+    LasData out;
+    out.ReadLas(Path("out.las"));
+    const std::vector<double> values = out.GetColumnValues(2);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0], -999.25);
+    EXPECT_EQ(values[1], -999.25);
+    EXPECT_NEAR(values[2], std::log10(70.0), 1e-12);
+}
+
+TEST_F(CalcCli, AFileWithoutCurvesFailsAndWritesNothing)
+{
+    WriteBytes(Path("junk.las"), "not a log\n");
+    EXPECT_EQ(Cli(Path("junk.las") + " x0 N " + Path("out.las")) >> 8, 1);
     EXPECT_FALSE(wxFileExists(Path("out.las")));
 }

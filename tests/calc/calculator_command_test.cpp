@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/grid.h>
 #include <wx/panel.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
@@ -63,7 +66,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(variableRows, 3);
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
     EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
-    EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -1998.5, 240.0, 200.0}));
+    EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
     EXPECT_EQ(ReadBytes(kHistory), "X1*2\r\n");
     // The dataset page shows the new column at once.
     wxWindow* page = FindIn<wxPanel>(frame, "ID_PANEL5");
@@ -80,6 +83,23 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
         return wxID_CANCEL;
     }));
     EXPECT_EQ(proposed, "Column4");
+}
+
+TEST_F(CalculatorCommand, TheStatusBarCountsTheRowsWhoseEvaluationFailed)
+{
+    // GR is 50, null, 120, 100: log10 fails on the first and last rows; the
+    // null row is a gap, not a failure.
+    RunCalculator(Execute("log10(x1-100)", "LOG"));
+    ASSERT_EQ(Dataset().GetColumnCount(), 4);
+    const std::vector<double> values = Dataset().GetColumnValues(3);
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], -999.25);
+    EXPECT_EQ(values[1], -999.25);
+    EXPECT_NEAR(values[2], std::log10(20.0), 1e-14);
+    EXPECT_EQ(values[3], -999.25);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "2 rows got the null value because their evaluation failed.");
+    RunCalculator(Execute("x1*2", "GR2"));
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(0), "");
 }
 
 TEST_F(CalculatorCommand, ClosingTheDialogAddsNothingButSavesTheHistory)
@@ -105,6 +125,18 @@ TEST_F(CalculatorCommand, AParseErrorShowsTheParsersTextAndChangesNothing)
     for (const char* formula : {"GR*2", "x3"}) {
         wxTEST_DIALOG(Click(CalculatorButton()), Execute(formula, "Column3"),
                       ExpectMessage("Syntax error: Unknown identifier", "Tovrel++"));
+        EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+        EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
+    }
+}
+
+TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
+{
+    wxFileName::Mkdir("Data");
+    WriteBytes(kHistory, "kept\r\n");
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
+        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", name),
+                      ExpectMessage("Invalid Column Name!", "Tovrel++"));
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
         EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
     }

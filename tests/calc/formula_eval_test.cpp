@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr double kN = kDefaultNullValue;
+
 LasData Dataset(std::vector<std::pair<const char*, std::vector<double>>> columns)
 {
     LasData dataset;
@@ -46,12 +48,13 @@ TEST(FormulaEval, GivesTheValuesOfEachRow)
         std::vector<double> expected;
     };
     const Case cases[] = {
-        {"X1*2", {100.0, -1998.5, 240.0, 200.0}},
-        {"log10(x1)", {std::log10(50.0), 0.0, std::log10(120.0), 2.0}},
+        {"X1*2", {100.0, kN, 240.0, 200.0}},
+        {"log10(x1)", {std::log10(50.0), kN, std::log10(120.0), 2.0}},
         {"SIN(X0)", {std::sin(1000.0), std::sin(1000.5), std::sin(1001.0), std::sin(1001.5)}},
-        {"if(x1>100, 1, 0)", {0.0, 0.0, 1.0, 0.0}},
-        {"sqrt(X1)", {std::sqrt(50.0), 0.0, std::sqrt(120.0), 10.0}},
-        {"x2/(x1-50)", {0.0, 2.3 / (-999.25 - 50.0), 2.0 / 70.0, 2.45 / 50.0}},
+        {"if(x1>100, 1, 0)", {0.0, kN, 1.0, 0.0}},
+        {"sqrt(X1)", {std::sqrt(50.0), kN, std::sqrt(120.0), 10.0}},
+        {"x2/(x1-50)", {kN, kN, 2.0 / 70.0, 2.45 / 50.0}},
+        {"x2*2", {5.3, 4.6, 4.0, 4.9}},  // GR's gap is no gap of a formula that does not name GR
         {"7", {7.0, 7.0, 7.0, 7.0}},
     };
     const LasData dataset = ThreeLogs();
@@ -60,6 +63,58 @@ TEST(FormulaEval, GivesTheValuesOfEachRow)
         ASSERT_TRUE(result.ok) << c.formula << ": " << result.error;
         EXPECT_EQ(result.values, c.expected) << c.formula;
     }
+}
+
+// A null in gives a null out, a failed evaluation gives a null, and isnull
+// lets a formula see the gaps. Rows: a gap in X1, a zero, a negative, an
+// ordinary row, and a gap in X2 alone.
+TEST(FormulaEval, NullsAndFailedEvaluationsGiveTheNullValue)
+{
+    LasData dataset = Dataset({{"DEPT", {1000, 1001, 1002, 1003, 1004}},
+                               {"GR", {-9999, 0, -4, 200, 100}},
+                               {"RHOB", {2.4, 2.3, 2.2, 2.65, -9999}}});
+    dataset.nullValue = -9999;
+    constexpr double N = -9999;
+    const struct {
+        const char* formula;
+        std::vector<double> expected;
+        std::size_t failedRows;
+    } cases[] = {
+        {"X1*2", {N, 0, -8, 400, 200}, 0},
+        {"log10(x1)", {N, N, N, std::log10(200.0), 2}, 2},
+        {"sqrt(x1)", {N, 0, N, std::sqrt(200.0), 10}, 1},
+        {"1/x1", {N, N, -0.25, 1 / 200.0, 0.01}, 1},
+        {"(2.65-x2)/(2.65-1)", {(2.65 - 2.4) / 1.65, (2.65 - 2.3) / 1.65, (2.65 - 2.2) / 1.65, 0, N}, 0},
+        {"min(x1,150)", {N, 0, -4, 150, 100}, 0},
+        {"x1*0", {N, 0, -0.0, 0, 0}, 0},
+        {"x1-x1+x2^0", {N, 1, 1, 1, N}, 0},
+        {"if(x1>100,1,0)", {N, 0, 0, 1, 0}, 0},
+        {"if(isnull(x1),0,x1)", {0, 0, -4, 200, 100}, 0},
+        {"if(isnull(x2),-1,x2)", {2.4, 2.3, 2.2, 2.65, -1}, 0},
+        {"isnull(x1)+isnull(x2)", {1, 0, 0, 0, 1}, 0},
+        {"if(isnull(x1),log10(x2-2.4),x1)", {N, 0, -4, 200, 100}, 0},
+        {"x1*1e308", {N, 0, N, N, N}, 3},                       // not finite
+        {"if(isnull(x1),1e308*1e308,0)", {N, 0, 0, 0, 0}, 0},  // not finite, but from a gap
+    };
+    for (const auto& c : cases) {
+        for (const FormulaResult& result : {EvaluateFormula(dataset, c.formula), EvaluateFormulaPerRow(dataset, c.formula)}) {
+            ASSERT_TRUE(result.ok) << c.formula << ": " << result.error;
+            ASSERT_EQ(result.values.size(), c.expected.size()) << c.formula;
+            // The null value exactly; numbers as fparser's functions give them.
+            for (std::size_t i = 0; i < c.expected.size(); ++i)
+                EXPECT_TRUE(c.expected[i] == N ? result.values[i] == N : UlpDistance(result.values[i], c.expected[i]) <= 4)
+                    << c.formula << " row " << i << ": " << result.values[i];
+            EXPECT_EQ(result.failedRows, c.failedRows) << c.formula;
+        }
+    }
+
+    // The new column's extremes ignore the gaps.
+    std::size_t failed = 99;
+    EXPECT_EQ(AddFormulaColumn(dataset, "log10(x1)", "LOG", &failed), "");
+    EXPECT_EQ(failed, 2u);
+    EXPECT_EQ(dataset.columns[3].minValue, 2);
+    EXPECT_LE(UlpDistance(dataset.columns[3].maxValue, std::log10(200.0)), 4);
+    EXPECT_EQ(FailedRowsMessage(failed), "2 rows got the null value because their evaluation failed.");
 }
 
 TEST(FormulaEval, RefusesWhatDoesNotParseWithTheParsersText)
@@ -177,9 +232,9 @@ TEST(FormulaEval, AddsTheResultAsTheLastColumnUnderTheGivenName)
     EXPECT_EQ(AddFormulaColumn(dataset, "x1*2", " GR2 "), "");
     ASSERT_EQ(dataset.GetColumnCount(), 4);
     EXPECT_EQ(dataset.GetColumnName(3), " GR2 ");
-    EXPECT_EQ(dataset.GetColumnValues(3), (std::vector<double>{100.0, -1998.5, 240.0, 200.0}));
-    // -1998.5 is not the null value, so it takes part in the extremes.
-    EXPECT_EQ(dataset.columns[3].minValue, -1998.5);
+    EXPECT_EQ(dataset.GetColumnValues(3), (std::vector<double>{100.0, kN, 240.0, 200.0}));
+    // The gap takes no part in the extremes.
+    EXPECT_EQ(dataset.columns[3].minValue, 100.0);
     EXPECT_EQ(dataset.columns[3].maxValue, 240.0);
 
     // A result equal to the null value is left out of the extremes.

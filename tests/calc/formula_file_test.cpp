@@ -47,6 +47,8 @@ TEST_F(FormulaFile, ReadsAnyLineEndAndEncoding)
         {"a\rb\r", {"a", "b"}},
         {"\xef\xbb\xbf" "a\n\n  \nb\n", {"a", "", "  ", "b"}},
         {"x1*2 \xb5\n", {wxString::FromUTF8("x1*2 \xc2\xb5")}}, // Latin-1 fallback
+        // Beyond U+10FFFF: replaced, so that showing or saving it never asserts.
+        {"x0\xf4\x90\x80\x80\n", {wxString::FromUTF8("x0\xef\xbf\xbd")}},
         {"", {}},
     };
     for (const auto& [bytes, expected] : cases) {

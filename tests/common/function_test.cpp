@@ -96,3 +96,14 @@ TEST(NextLogGridValue, JustBelowAPowerOfTenStillMovesUp)
     EXPECT_EQ(NextLogGridValue(99.5), 200);
     EXPECT_GT(NextLogGridValue(0.995), 0.995);
 }
+
+TEST(NextLogGridValue, LargerForEveryFinitePositiveValue)
+{
+    const double cases[][2] = {{1e20, 2e20}, {9.95e19, 2e20}, {3e25, 4e25}, {1e-25, 2e-21}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(NextLogGridValue(c[0]), c[1]) << c[0];
+    EXPECT_GT(NextLogGridValue(4.9e-324), 4.9e-324);
+    for (double v = 1e-300; v < 1e308; v *= 1.37)
+        ASSERT_GT(NextLogGridValue(v), v) << v;
+    EXPECT_GT(NextLogGridValue(1.7e308), 1.7e308);
+}

@@ -1,33 +1,123 @@
-// libFuzzer target for the LAS reader: any bytes, read as a LAS file.
-// The reader must neither crash, hang nor touch memory it does not own.
+// The LAS reader on any bytes. Beyond not crashing, hanging or asserting:
+// every column has as many values as the first; a small input reads the
+// same through the fast reader as through the plain reference reader; and
+// what was read survives the writer and a second read (column names, the
+// null value, and every value to the 14 digits the writer keeps).
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <string>
+#include <cstring>
 
-#include <unistd.h>
-
-#include <wx/log.h>
-
+#include "common/function.h"
+#include "common/unicode_text.h"
+#include "fuzz_input.h"
 #include "las/las_data.h"
+#include "las_naive_reader.h"
+
+namespace {
+
+// The reference reader holds every line as a wide string: keep it to small
+// inputs so the fuzzer keeps its pace.
+constexpr std::size_t kReferenceLimit = 4096;
+// Files of every line a curve and a row give millions of values from a few
+// kilobytes; comparing those or writing and reading them back would slow
+// the fuzzer to a crawl while adding no shape of its own.
+constexpr std::size_t kComparedValues = 20000;
+
+std::size_t ValueCount(const LasData& dataset)
+{
+    return dataset.columns.empty() ? 0 : dataset.columns.size() * dataset.columns.front().values.size();
+}
+
+bool SameNumber(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b);
+}
+
+// Equal in the 14 significant digits the writer keeps.
+bool SameWritten(double a, double b)
+{
+    char textA[32];
+    char textB[32];
+    FormatNumberTo(textA, a);
+    FormatNumberTo(textB, b);
+    return std::strcmp(textA, textB) == 0;
+}
+
+void CheckShape(const LasData& dataset)
+{
+    for (const LogColumn& column : dataset.columns)
+        if (column.values.size() != dataset.columns.front().values.size())
+            fuzz::Fail("columns of different lengths");
+}
+
+void CheckSameAsReference(const LasData& fast, const std::string& path)
+{
+    LasData reference;
+    ReadLasNaive(reference, path);
+    if (fast.GetName() != reference.GetName())
+        fuzz::Fail("name differs from the reference reader's");
+    if (!SameNumber(fast.nullValue, reference.nullValue))
+        fuzz::Fail("null value differs from the reference reader's");
+    if (fast.GetColumnNames() != reference.GetColumnNames())
+        fuzz::Fail("column names differ from the reference reader's");
+    for (std::size_t c = 0; c < fast.columns.size(); ++c) {
+        const std::vector<double>& a = fast.columns[c].values;
+        const std::vector<double>& b = reference.columns[c].values;
+        if (a.size() != b.size())
+            fuzz::Fail("row count differs from the reference reader's");
+        for (std::size_t r = 0; r < a.size(); ++r)
+            if (!SameNumber(a[r], b[r]))
+                fuzz::Fail("a value differs from the reference reader's");
+    }
+}
+
+void CheckRoundTrip(const LasData& read, const std::string& path)
+{
+    if (!read.WriteLas(path))
+        fuzz::Fail("writing the dataset read failed");
+    LasData again;
+    again.ReadLas(path);
+    // A UTF-16 file can hold lone surrogates, which no UTF-8 file can: the
+    // writer puts U+FFFD in their place.
+    std::vector<wxString> names = read.GetColumnNames();
+    for (wxString& name : names)
+        ReplaceNonCharacters(name);
+    if (again.GetColumnNames() != names)
+        fuzz::Fail("column names change in a write and read");
+    if (!SameWritten(again.nullValue, read.nullValue))
+        fuzz::Fail("the null value changes in a write and read");
+    for (std::size_t c = 0; c < read.columns.size(); ++c) {
+        const std::vector<double>& a = read.columns[c].values;
+        const std::vector<double>& b = again.columns[c].values;
+        if (a.size() != b.size())
+            fuzz::Fail("the row count changes in a write and read");
+        for (std::size_t r = 0; r < a.size(); ++r)
+            if (!SameWritten(a[r], b[r]))
+                fuzz::Fail("a value changes in a write and read");
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/fuzz_las_" + std::to_string(getpid()) + ".las";
-    static wxLogNull quiet;  // unreadable input is logged by design; keep the output clean
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
+    fuzz::Setup();
+    static const std::string input = fuzz::ScratchPath("las", ".las");
+    static const std::string written = fuzz::ScratchPath("las", "_written.las");
+    if (!fuzz::WriteFile(input, data, size))
         return 0;
-    std::fwrite(data, 1, size, file);
-    std::fclose(file);
 
     LasData dataset;
     int warnings = 0;
-    dataset.ReadLas(path, [&](const wxString&, const wxString&) { ++warnings; });
-    // Invariants every read keeps: one warning at most, equal column lengths.
+    dataset.ReadLas(input, [&](const wxString&, const wxString&) { ++warnings; });
     if (warnings > 1)
-        __builtin_trap();
-    for (const LogColumn& column : dataset.columns)
-        if (column.values.size() != dataset.columns.front().values.size())
-            __builtin_trap();
+        fuzz::Fail("more than one warning for one read");
+    CheckShape(dataset);
+    if (ValueCount(dataset) > kComparedValues)
+        return 0;
+    if (size <= kReferenceLimit)
+        CheckSameAsReference(dataset, input);
+    if (!dataset.columns.empty())
+        CheckRoundTrip(dataset, written);
     return 0;
 }

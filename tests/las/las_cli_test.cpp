@@ -14,9 +14,11 @@ struct CliRun {
     std::string out;
 };
 
-CliRun Cli(const std::string& arguments)
+// stdout, or with `errors` stderr instead.
+CliRun Cli(const std::string& arguments, bool errors = false, const std::string& limit = "")
 {
-    const std::string command = std::string(TOVREL_CLI) + " " + arguments + " 2>/dev/null";
+    const std::string command = limit + std::string(TOVREL_CLI) + " " + arguments +
+                                (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
     FILE* pipe = popen(command.c_str(), "r");
     CliRun run{-1, {}};
     if (!pipe)
@@ -65,12 +67,18 @@ TEST(LasCli, InfoShowsWarningsEmptyColumnsAndNonFiniteNumbers)
     CliRun run = Cli("info " + Quoted(file.Path()));
     ASSERT_EQ(run.status, 0);
     const nlohmann::json info = nlohmann::json::parse(run.out);
-    EXPECT_EQ(info["warnings"], nlohmann::json::array({"Warning! Missing log header section. May causes unexpected results."}));
+    const std::string notNumbers = "3 values of the data were not numbers and were read as null values (the first on line 8).";
+    EXPECT_EQ(info["warnings"], nlohmann::json::array({"Warning! Missing log header section. May causes unexpected results.",
+                                                        notNumbers}));
     EXPECT_EQ(info["columns"][0]["last"].get<double>(), 0.30000000000000004);  // exact round trip
-    EXPECT_EQ(info["columns"][1]["max"], "inf");
-    EXPECT_EQ(info["columns"][1]["last"], "nan");
-    EXPECT_EQ(info["columns"][2]["first"], "-inf");
+    EXPECT_EQ(info["columns"][1]["max"], -1e10);  // nothing but gaps
+    EXPECT_EQ(info["columns"][1]["last"], -999.25);
+    EXPECT_EQ(info["columns"][2]["first"], -999.25);
     EXPECT_EQ(info["columns"][2]["last"].get<double>(), 1e-320);
+    run = Cli("info " + Quoted(file.Path()), true);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tovrel-cli: Warning! Missing log header section. May causes unexpected results.\n"
+                       "tovrel-cli: " + notNumbers + "\n");
 
     run = Cli("info " + Quoted(LasFixture("header_only.las")));
     const nlohmann::json empty = nlohmann::json::parse(run.out)["columns"][0];
@@ -97,4 +105,43 @@ TEST(LasCli, ConvertRoundTripsAndFailsClearlyOnBadPaths)
     EXPECT_NE(Cli("convert " + Quoted(LasFixture("markers_any_case.las")) + " " + Quoted(out.Path() + "/x/y.las")).status, 0);
     EXPECT_NE(Cli("info " + Quoted(LasFixture("no_such.las"))).status, 0);
     EXPECT_NE(Cli("info " + Quoted(LasFixture(""))).status, 0) << "a folder is no file";
+}
+
+TEST(LasCli, FilesWithoutCurvesFailAndWriteNothing)
+{
+    ScratchFile out("out.las");
+    for (const char* name : {"binary.las", "empty.las", "wrapped_no_curves.las"}) {
+        const wxString path = LasFixture(name);
+        const CliRun info = Cli("info " + Quoted(path), true);
+        EXPECT_EQ(info.status >> 8, 1) << name;
+        EXPECT_NE(info.out.find("tovrel-cli: \"" + path.ToStdString() + "\" holds no curves"), std::string::npos)
+            << info.out;
+        EXPECT_EQ(Cli("info " + Quoted(path)).out, "") << name;
+        EXPECT_NE(Cli("convert " + Quoted(path) + " " + Quoted(out.Path())).status, 0) << name;
+        EXPECT_FALSE(wxFileExists(out.Path())) << name;
+    }
+    // A header without rows is a dataset: its curves, no rows.
+    const CliRun run = Cli("info " + Quoted(LasFixture("header_only.las")));
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json columns = nlohmann::json::parse(run.out)["columns"];
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_EQ(columns[1]["name"], "GR");
+    EXPECT_EQ(columns[1]["count"], 0);
+}
+
+TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    // 2000 curves of 10,000 rows need 160 MB; the process gets 100 MB.
+    const std::string text = ManyCurvesLas(2000, 10000);
+    ScratchFile file("a.las");
+    file.Write(text);
+    const CliRun run = Cli("convert " + Quoted(file.Path()) + " " + Quoted(file.Path()), true,
+                           "prlimit --as=" + std::to_string(100 << 20) + " ");
+    EXPECT_EQ(run.status >> 8, 1);
+    EXPECT_EQ(run.out, "tovrel-cli: Not enough memory to read \"" + file.Path().ToStdString() +
+                           "\". Nothing was loaded.\n");
+    EXPECT_EQ(file.Read(), text);
 }

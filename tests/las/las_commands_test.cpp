@@ -74,6 +74,31 @@ TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"missing_well"});
 }
 
+TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
+{
+    for (const char* name : {"binary.las", "empty.las"}) {
+        const wxString path = Fixture(wxString("las/fixtures/") + name);
+        ScriptedPaths paths;
+        paths.Add(path);
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                      ExpectMessage("\"" + path + "\" holds no curves: it is not a LAS file that can be imported.",
+                                    "Tovrel++"));
+    }
+    EXPECT_TRUE(frame->GetProject().datasets.empty());
+    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+}
+
+TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
+{
+    ScriptedPaths paths;
+    paths.Add(Fixture("las/fixtures/token_err_in_row.las"));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("10 values of the data were not numbers and were read as null values (the first on line 11).",
+                                "Tovrel++"));
+    ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
+    EXPECT_EQ(frame->GetProject().datasets[0].GetValue(1, 1), -999.25);
+}
+
 TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
 {
     ScriptedPaths paths;
@@ -128,6 +153,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
-                             "~curve information\r\nDEPT . : \r\n~other information\r\n~A\r\n"
-                             "1000  \r\n1000.5  \r\n");
+                             "STRT . 1000 : START DEPTH\r\nSTOP . 1000.5 : STOP DEPTH\r\nSTEP . 0.5 : STEP\r\n"
+                             "NULL . -999.25 : NULL VALUE\r\nWELL . SECOND : WELL\r\n"
+                             "~curve information\r\nDEPT . : \r\n~parameter information\r\n~other information\r\n"
+                             "~A\r\n1000  \r\n1000.5  \r\n");
 }

@@ -40,7 +40,9 @@ TEST(LasHeaderLine, ParseHeaderLineSplitsTheFourFields)
         {"DT     .US/M           60 520 32 00             :  2  SONIC", "DT", "US/M", "60 520 32 00", "2  SONIC"},
         {"A:B.C", "A:B", "", "C", "B.C"},
         {" . : ", "", "", "", ""},
-        {"GR.GAPI\tx : tab is no separator", "GR", "", "GAPI\tx", "tab is no separator"},
+        {"GR.GAPI\tx : a tab separates", "GR", "GAPI", "x", "a tab separates"},
+        {"VERS.\t2.0\t:\tVERSION", "VERS", "", "2.0", "VERSION"},
+        {"STRT.M\t1670.0\t: START", "STRT", "M", "1670.0", "START"},
         {"D.M 1 : a : b", "D", "M", "1", "a : b"},
     };
     for (const auto& c : cases) {
@@ -52,7 +54,7 @@ TEST(LasHeaderLine, ParseHeaderLineSplitsTheFourFields)
     }
 }
 
-TEST(LasNumber, FollowsTheCLibraryPrefixRule)
+TEST(LasNumber, IsATextThatIsWhollyAFiniteNumber)
 {
     const struct {
         const wchar_t* text;
@@ -60,10 +62,13 @@ TEST(LasNumber, FollowsTheCLibraryPrefixRule)
         double value;
     } cases[] = {
         {L"1670.5", true, 1670.5},     {L"-999.25", true, -999.25}, {L"+2.5", true, 2.5},
-        {L"1e3x", true, 1000.0},       {L"0x10", true, 16.0},       {L" 7", true, 7.0},
+        {L"1e3x", false, 0.0},         {L"0x10", true, 16.0},       {L" 7", true, 7.0},
         {L".5", true, 0.5},            {L"abc", false, 0.0},        {L"", false, 0.0},
         {L"-", false, 0.0},            {L"1e999", false, 0.0},      {L"-1e999", false, 0.0},
-        {L"1e-999", true, 0.0},        {L"INF", true, HUGE_VAL},
+        {L"1e-999", true, 0.0},        {L"INF", false, 0.0},        {L"nan", false, 0.0},
+        {L"ERR", false, 0.0},          {L"(null)", false, 0.0},     {L"--", false, 0.0},
+        {L"****************", false, 0.0}, {L"-1.#IND0000", false, 0.0}, {L"1e309", false, 0.0},
+        {L"7.020101130.188", false, 0.0},  {L"123,420", false, 0.0},
     };
     for (const auto& c : cases) {
         double value = -1.0;

@@ -1,4 +1,6 @@
 // ReadLas on small fixture files, each showing one rule of the reader.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "las/las_reader.h"
@@ -9,10 +11,12 @@ namespace {
 using Values = std::vector<double>;
 constexpr double kN = kDefaultNullValue;
 
+const char* const kMissing = "Warning! Missing log header section. May causes unexpected results.";
+
 struct FixtureCase {
     const char* file;
     const char* name;  // UTF-8
-    int warnings;
+    std::vector<wxString> messages;
     bool wrapped;
     double null;
     std::vector<wxString> columns;
@@ -27,31 +31,44 @@ void PrintTo(const FixtureCase& c, std::ostream* os)
 class LasFixtureRead : public ::testing::TestWithParam<FixtureCase> {};
 
 const FixtureCase kCases[] = {
-    {"markers_any_case.las", "MIXED CASE", 0, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {50.5, 60.25}}},
-    {"missing_well.las", "missing_well", 1, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {10, 11}}},
-    {"curve_comments.las", "CURVES", 0, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {kN, 80}}},
-    {"null_values.las", "NULLS", 0, false, -9999, {"DEPT", "GR", "RHOB"},
+    {"markers_any_case.las", "MIXED CASE", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {50.5, 60.25}}},
+    {"missing_well.las", "missing_well", {kMissing}, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {10, 11}}},
+    {"curve_comments.las", "CURVES", {}, false, kN, {"DEPT", "GR"}, {{1000, 1001}, {kN, 80}}},
+    {"null_values.las", "NULLS", {}, false, -9999, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001}, {-9999, kN, 70}, {2.45, -9999, 2.55}}},
-    {"wrap_yes.las", "WRAPPED", 0, true, kN, {"DEPT", "GR", "RHOB"},
+    {"wrap_yes.las", "WRAPPED", {}, true, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1001}, {10.5, 11.5}, {20.5, 21.5}}},
-    {"wrap_no.las", "WRAPPED", 0, false, kN, {"DEPT", "GR", "RHOB"},
-     {{1000, 10.5, 1001, 11.5, 21.5, 1002}, {kN, 20.5, 20.5, 20.5, 20.5, 12.5}, Values(6, kN)}},
-    {"token_counts.las", "TOKENS", 0, false, kN, {"DEPT", "GR", "RHOB"},
-     {{1000, 1000.5, 1001, 1001.5}, {50, 55, 55, 57}, {2.4, 2.4, 2.6, 2.7}}},
-    {"first_row_gaps.las", "GAPS", 0, false, -9999, {"DEPT", "GR", "RHOB"},
+    {"wrap_no.las", "WRAPPED", {}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 10.5, 1001, 11.5, 21.5, 1002}, {kN, 20.5, kN, kN, kN, 12.5}, Values(6, kN)}},
+    {"token_counts.las", "TOKENS", {NotNumbersWarning(1, 12)}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001, 1001.5}, {50, 55, kN, 57}, {2.4, kN, 2.6, 2.7}}},
+    {"first_row_gaps.las", "GAPS", {NotNumbersWarning(1, 11)}, false, -9999, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5}, {-9999, 55}, {-9999, 2.5}}},
-    {"well_spaces.las", "ANY ET AL 12-34", 0, false, kN, {"DEPT"}, {{1}}},
-    {"well_empty.las", "", 0, false, kN, {"DEPT"}, {{1}}},
-    {"well_control_characters.las", "A B C D", 0, false, kN, {"DEPT"}, {{1}}},
-    {"utf16_bom.las", "Bohrung S\xC3\xBC" "d", 0, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {42.5, 43.5}}},
-    {"latin1.las", "Po\xC3\xA7o L\xC3\xA2mina", 0, false, kN, {"DEPT", "GR"}, {{1000}, {42.5}}},
-    {"cr_only.las", "MAC", 0, false, kN, {"DEPT", "GR"}, {{1000, 1001, 1002}, {1, 2, 3}}},
-    {"header_only.las", "HEADER ONLY", 0, false, kN, {"DEPT", "GR"}, {{}, {}}},
-    {"empty.las", "empty", 1, false, kN, {}, {}},
-    {"binary.las", "binary", 1, false, kN, {}, {}},
-    {"wrapped_no_curves.las", "NO CURVES", 0, true, kN, {}, {}},
-    {"data_before_curves.las", "DATA FIRST", 1, true, kN, {}, {}},
-    {"sample_2.0.las", "AAAAA_2", 0, false, kN,
+    {"token_err_in_row.las", "TOKENS", {NotNumbersWarning(10, 11)}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001, 1001.5, 1002, 1002.5, 1003, 1003.5},
+      {50, kN, kN, kN, kN, kN, 60, 70},
+      {2.4, kN, kN, kN, kN, kN, kN, 2.5}}},
+    {"tab_separated.las", "TAB WELL", {}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001}, {50.5, 55, kN}, {2.45, 2.5, 2.55}}},
+    {"comment_in_data.las", "COMMENTS", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5, 1001}, {50, 55, 60}}},
+    {"utf16le_no_bom.las", "UTF16", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {50.5, kN}}},
+    {"curves_without_colon.las", "NO COLONS", {}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5}, {50, 55}, {2.4, 2.5}}},
+    {"data_marker_missing.las", "NO DATA MARKER", {kMissing}, false, kN, {"DEPT", "GR"}, {{}, {}}},
+    {"curves_named_null_well.las", "REAL NAME", {}, false, kN, {"DEPT", "NULL", "WELL"},
+     {{1000, 1000.5}, {5, 6}, {kN, 7}}},
+    {"well_spaces.las", "ANY ET AL 12-34", {}, false, kN, {"DEPT"}, {{1}}},
+    {"well_empty.las", "well_empty", {}, false, kN, {"DEPT"}, {{1}}},
+    {"well_control_characters.las", "A B C D", {}, false, kN, {"DEPT"}, {{1}}},
+    {"utf16_bom.las", "Bohrung S\xC3\xBC" "d", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {42.5, 43.5}}},
+    {"latin1.las", "Po\xC3\xA7o L\xC3\xA2mina", {}, false, kN, {"DEPT", "GR"}, {{1000}, {42.5}}},
+    {"cr_only.las", "MAC", {}, false, kN, {"DEPT", "GR"}, {{1000, 1001, 1002}, {1, 2, 3}}},
+    {"header_only.las", "HEADER ONLY", {}, false, kN, {"DEPT", "GR"}, {{}, {}}},
+    {"empty.las", "empty", {kMissing}, false, kN, {}, {}},
+    {"binary.las", "binary", {kMissing}, false, kN, {}, {}},
+    {"wrapped_no_curves.las", "NO CURVES", {}, true, kN, {}, {}},
+    {"data_before_curves.las", "DATA FIRST", {kMissing}, true, kN, {}, {}},
+    {"sample_2.0.las", "AAAAA_2", {}, false, kN,
      {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
      {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
       {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
@@ -67,16 +84,23 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
     const LasData& d = read.dataset;
     EXPECT_TRUE(d.loaded);
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
-    ASSERT_EQ(read.messages.size(), static_cast<std::size_t>(c.warnings));
-    for (std::size_t i = 0; i < read.messages.size(); ++i) {
-        EXPECT_EQ(read.messages[i], "Warning! Missing log header section. May causes unexpected results.");
-        EXPECT_EQ(read.captions[i], "Tovrel++");
-    }
+    EXPECT_EQ(read.messages, c.messages);
+    for (const wxString& caption : read.captions)
+        EXPECT_EQ(caption, "Tovrel++");
     EXPECT_EQ(d.wrapped, c.wrapped);
     EXPECT_EQ(d.nullValue, c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
     for (std::size_t i = 0; i < c.values.size() && i < d.columns.size(); ++i)
         EXPECT_EQ(d.columns[i].values, c.values[i]) << "column " << c.columns[i];
+    // The extremes leave the gaps out.
+    for (const LogColumn& column : d.columns) {
+        for (double v : column.values) {
+            if (v != d.nullValue)
+                EXPECT_TRUE(column.minValue <= v && v <= column.maxValue) << column.name;
+        }
+        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.nullValue; }))
+            EXPECT_EQ(column.maxValue, kColumnMaxSentinel) << column.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LasFixtureRead, ::testing::ValuesIn(kCases));
@@ -143,13 +167,17 @@ TEST(LasReader, ReadsAnyNumberOfCurves)
     }
 }
 
-TEST(LasReader, UnreadableFileIsAFileWithoutLines)
+TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
 {
-    ReadResult read = ReadRecorded(LasFixture("no_such_file.las"));
-    EXPECT_EQ(read.messages.size(), 1u);
-    EXPECT_EQ(read.dataset.GetName(), "no_such_file");
+    const wxString path = LasFixture("no_such_file.las");
+    ReadResult read;
+    read.dataset.AddColumn("OLD");
+    EXPECT_FALSE(read.dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+        read.messages.push_back(message);
+    }));
+    EXPECT_EQ(read.messages, std::vector<wxString>{"Cannot open \"" + path + "\". Nothing was loaded."});
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_TRUE(read.dataset.loaded);
+    EXPECT_FALSE(read.dataset.loaded);
 }
 
 TEST(LasReader, ReplacesTheContentOfAUsedDataset)

@@ -21,10 +21,10 @@ bool SameNumber(double a, double b)
 
 void ExpectSameDataset(const wxString& path)
 {
-    int fastWarnings = 0, naiveWarnings = 0;
+    std::vector<wxString> fastWarnings, naiveWarnings;
     LasData fast, naive;
-    fast.ReadLas(path, [&](const wxString&, const wxString&) { ++fastWarnings; });
-    ReadLasNaive(naive, path, [&](const wxString&, const wxString&) { ++naiveWarnings; });
+    fast.ReadLas(path, [&](const wxString& message, const wxString&) { fastWarnings.push_back(message); });
+    ReadLasNaive(naive, path, [&](const wxString& message, const wxString&) { naiveWarnings.push_back(message); });
     EXPECT_EQ(fastWarnings, naiveWarnings);
     EXPECT_EQ(fast.GetName(), naive.GetName());
     EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;
@@ -55,13 +55,15 @@ const char* const kMarkers[] = {"~V", "~version", "~W", "~well INFO", "~C", "~cu
                                 "~", "~x", "~Ċ"};
 const char* const kEntries[] = {"VERS. 2.0 :", "WRAP. YES :", "WRAP. NO :", "NULL. -9999 :", "NULL. abc :",
                                 "WELL. W\xC3\xA9LL 1 :", "WELL. :", "DEPT.M : depth", "GR.GAPI 1 : gamma",
-                                "#X.Y : comment", ".:", "A:B.C", "free text", "", "  \t "};
+                                "#X.Y : comment", ".:", "A:B.C", "free text", "", "  \t ", "GR .GAPI", "RHOB.G/C3\t2.65",
+                                "NULL. 5 : curve", "WELL. : empty", "DLM.\tTAB\t:"};
 const std::string kTokens[] = {
     "1.5", "-2", "+3", "0x1A", "-0X1p3", "inf", "-Infinity", "nan", "NaN(12)", "1e400", "-1e400", "1e-400",
     "4e-320", "2.2250738585072011e-308", "1.7976931348623157e308", "1.8e308", "abc", "\t", "1,5", "1e5x",
     ".", "-.", "-", "00012", "0", "-0", ".5e-3", "5.", "1e", "1e+", "\xC2\xA0" "5", "\xE2\x80\x83" "7", "\xE9" "1",
     "123456789012345678901234567890", "0.000000000000000000000000000001234567890123456789",
-    "9007199254740993", "1\t2", "\v8", std::string("3\0" "4", 3), std::string("\0", 1), "-999.25", "2.45"};
+    "9007199254740993", "1\t2", "\v8", "ERR", "(null)", "--", "-1.#IND0000", "1e309", "7.020101130.188",
+    "#", "# note", "\t-999.25\t", std::string("3\0" "4", 3), std::string("\0", 1), "-999.25", "2.45"};
 
 std::string RandomFile(std::mt19937& random)
 {
@@ -111,6 +113,8 @@ std::string Encode(const std::string& utf8, int how)
         conv.FromWChar(encoded.data(), bytes, text.wc_str(), text.length());
         return (how == 2 ? std::string("\xFF\xFE") : std::string("\xFE\xFF")) + encoded;
     }
+    case 4:
+        return Encode(utf8, 2).substr(2);  // UTF-16 LE without its mark
     default:
         return utf8;
     }
@@ -122,7 +126,7 @@ TEST(LasReaderReference, FixturesReadAsThePlainReaderReadsThem)
 {
     wxArrayString files;
     wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "*.las");
-    ASSERT_GE(files.size(), 19u);
+    ASSERT_GE(files.size(), 26u);
     if (wxDirExists(TOVREL_LAS_SAMPLES))
         wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
     for (const wxString& file : files) {
@@ -136,7 +140,7 @@ TEST(LasReaderReference, RandomFilesReadAsThePlainReaderReadsThem)
     std::mt19937 random(2024);
     ScratchFile file("random.las");
     for (int i = 0; i < 400; ++i) {
-        std::string bytes = Encode(RandomFile(random), i % 6 < 3 ? 0 : i % 6 - 2);
+        std::string bytes = Encode(RandomFile(random), i % 7 < 3 ? 0 : i % 7 - 2);
         file.Write(bytes);
         SCOPED_TRACE("case " + std::to_string(i));
         ExpectSameDataset(file.Path());

@@ -41,3 +41,16 @@ inline ReadResult ReadRecorded(const wxString& path)
     });
     return result;
 }
+
+// A LAS file of `curves` curves named a and `rows` data lines holding one
+// value each: a small file whose columns need rows x curves x 8 bytes.
+inline std::string ManyCurvesLas(int curves, int rows)
+{
+    std::string text = "~V\nVERS. 2.0 :\n~W\nWELL. BIG :\n~C\n";
+    for (int i = 0; i < curves; ++i)
+        text += "a.:\n";
+    text += "~A\n";
+    for (int i = 0; i < rows; ++i)
+        text += "1\n";
+    return text;
+}

@@ -1,5 +1,6 @@
 // WriteLas: the exact file, number texts, the null entry, the round trip
 // through ReadLas and failures that leave the target alone.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -34,19 +35,105 @@ std::string Written(const LasData& d)
 
 const std::string kHead = "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n";
 
+std::string Entry(const LasHeaderEntry& e)
+{
+    return (e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString() + "|" +
+           std::to_string(static_cast<int>(e.section));
+}
+
 } // namespace
 
-TEST(LasWriter, WritesTheLineTableWithCrLfAndTwoSpacesAfterEveryValue)
+TEST(LasWriter, WritesTheHeaderAndTheLinesWithCrLfAndTwoSpacesAfterEveryValue)
 {
-    const LasData d = Dataset({"DEPT", "GR"}, {{1000, 1000.5}, {50.5, -999.25}});
+    LasData d = Dataset({"DEPT", "GR"}, {{1000, 1000.5}, {50.5, -999.25}});
+    d.SetName("WELL-1");
     EXPECT_EQ(Written(d), kHead +
-                              "~curve information\r\nDEPT . : \r\nGR . : \r\n~other information\r\n~A\r\n"
+                              "STRT . 1000 : START DEPTH\r\nSTOP . 1000.5 : STOP DEPTH\r\nSTEP . 0.5 : STEP\r\n"
+                              "NULL . -999.25 : NULL VALUE\r\nWELL . WELL-1 : WELL\r\n"
+                              "~curve information\r\nDEPT . : \r\nGR . : \r\n"
+                              "~parameter information\r\n~other information\r\n~A\r\n"
                               "1000  50.5  \r\n1000.5  -999.25  \r\n");
 }
 
-TEST(LasWriter, DatasetWithoutColumnsGivesSevenLines)
+TEST(LasWriter, DatasetWithoutColumnsGivesTheHeaderAlone)
 {
-    EXPECT_EQ(Written(LasData()), kHead + "~curve information\r\n~other information\r\n~A\r\n");
+    EXPECT_EQ(Written(LasData()), kHead +
+                                      "STRT . -999.25 : START DEPTH\r\nSTOP . -999.25 : STOP DEPTH\r\n"
+                                      "STEP . 0 : STEP\r\nNULL . -999.25 : NULL VALUE\r\nWELL . : WELL\r\n"
+                                      "~curve information\r\n~parameter information\r\n~other information\r\n~A\r\n");
+}
+
+TEST(LasWriter, StepIsTheFirstDifferenceOnlyWhenEveryDifferenceEqualsIt)
+{
+    const struct {
+        std::vector<double> depth;
+        const char* step;
+    } cases[] = {
+        {{1000, 999.875, 999.75, 999.625}, "-0.125"},
+        {{0.1, 0.2, 0.30000000000000004, 0.4}, "0.1"},
+        {{1000, 1000.5, 1001.5}, "0"},
+        {{1000}, "0"},
+    };
+    for (const auto& c : cases) {
+        const std::string file = Written(Dataset({"DEPT"}, {c.depth}));
+        EXPECT_NE(file.find("\r\nSTEP . " + std::string(c.step) + " : STEP\r\n"), std::string::npos) << c.step;
+    }
+}
+
+TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
+{
+    LasData d = Dataset({"A", "B"}, {{1, 2}, {HUGE_VAL, std::nan("")}});
+    d.nullValue = -9999;
+    const std::string file = Written(d);
+    EXPECT_EQ(file.substr(file.find("~A\r\n") + 4), "1  -9999  \r\n2  -9999  \r\n");
+}
+
+TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
+{
+    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
+    const LasData source = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
+    ScratchFile out("exported.las");
+    ASSERT_TRUE(source.WriteLas(out.Path()));
+    const ReadResult back = ReadRecorded(out.Path());
+    EXPECT_TRUE(back.messages.empty());
+    const LasData& d = back.dataset;
+    EXPECT_EQ(d.GetName(), "AAAAA_2");
+    EXPECT_EQ(d.nullValue, -999.25);
+    EXPECT_EQ(d.GetColumnNames(), source.GetColumnNames());
+    for (int c = 0; c < source.GetColumnCount(); ++c)
+        EXPECT_EQ(d.columns[c].values, source.columns[c].values) << c;
+
+    // Version: VERS and WRAP only; Well: the entries the writer makes, then
+    // the others as read; Curve, Parameter and Other entries as read.
+    std::vector<std::string> expected = {"VERS||2.0||0", "WRAP||NO||0",
+                                         "STRT|M|1670|START DEPTH|1", "STOP|M|1669.75|STOP DEPTH|1",
+                                         "STEP|M|-0.125|STEP|1", "NULL||-999.25|NULL VALUE|1",
+                                         "WELL||AAAAA_2|WELL|1"};
+    for (const LasHeaderEntry& e : source.header) {
+        const wxString m = e.mnemonic.Upper();
+        if (e.section != LasSection::Version && m != "STRT" && m != "STOP" && m != "STEP" && m != "NULL" && m != "WELL")
+            expected.push_back(Entry(e));
+    }
+    std::vector<std::string> got;
+    for (const LasHeaderEntry& e : d.header)
+        got.push_back(Entry(e));
+    EXPECT_EQ(got, expected);
+    EXPECT_NE(std::find(got.begin(), got.end(), "DT|US/M|60 520 32 00|2  SONIC TRANSIT TIME|2"), got.end());
+    EXPECT_NE(std::find(got.begin(), got.end(), "BHT|DEGC|35.5000|BOTTOM HOLE TEMPERATURE|3"), got.end());
+}
+
+TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
+{
+    LasData d = Dataset({"DEPT", "NULL", "WELL"}, {{1000, 1001}, {5, -9999}, {7, 8}});
+    d.nullValue = -9999;
+    d.SetName("W-1");
+    ScratchFile out("named.las");
+    ASSERT_TRUE(d.WriteLas(out.Path()));
+    const LasData back = ReadRecorded(out.Path()).dataset;
+    EXPECT_EQ(back.nullValue, -9999);
+    EXPECT_EQ(back.GetName(), "W-1");
+    EXPECT_EQ(back.GetColumnNames(), d.GetColumnNames());
+    EXPECT_EQ(back.GetColumnMin("NULL"), 5);
 }
 
 TEST(LasWriter, NumbersHaveFourteenSignificantDigits)
@@ -75,12 +162,12 @@ TEST(LasWriter, ShorterColumnsAreFilledWithTheNullValueAndLongerOnesCut)
     EXPECT_EQ(file.substr(file.find("~A\r\n") + 4), "1  3  4  \r\n2  -999.25  5  \r\n");
 }
 
-TEST(LasWriter, OwnNullValueIsTheOnlyWellEntry)
+TEST(LasWriter, OwnNullValueComesBack)
 {
     LasData d = Dataset({"DEPT", "GR"}, {{1000, 1001}, {-9999, 5}});
     d.nullValue = -9999;
     const std::string file = Written(d);
-    EXPECT_EQ(file.substr(0, file.find("~curve")), kHead + "NULL. -9999 : \r\n");
+    EXPECT_NE(file.find("\r\nNULL . -9999 : NULL VALUE\r\n"), std::string::npos);
 
     ScratchFile out("null.las");
     ASSERT_TRUE(d.WriteLas(out.Path()));
@@ -139,7 +226,10 @@ TEST(LasWriter, ReplacesAnExistingFileWhole)
     ScratchFile file("old.las");
     file.Write(std::string(100000, 'x'));
     ASSERT_TRUE(Dataset({"A"}, {{1}}).WriteLas(file.Path()));
-    EXPECT_EQ(file.Read(), kHead + "~curve information\r\nA . : \r\n~other information\r\n~A\r\n1  \r\n");
+    const std::string written = file.Read();
+    EXPECT_EQ(written, Written(Dataset({"A"}, {{1}})));
+    EXPECT_EQ(written.substr(written.find("~curve")),
+              "~curve information\r\nA . : \r\n~parameter information\r\n~other information\r\n~A\r\n1  \r\n");
 }
 
 TEST(LasWriter, BulkNumberTextIsFormatNumbersText)

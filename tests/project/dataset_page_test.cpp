@@ -59,14 +59,14 @@ protected:
             return wxID_OK;
         });
         if (message != nullptr) {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer, *message);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer, *message);
         } else {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON1")), answer);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer);
         }
     }
     void DeleteColumn(int chosen)
     {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON3")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON3")),
                       ExpectDialog<dlgLasColumnDelete>([=](dlgLasColumnDelete* dialog) {
                           auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
                           if (chosen >= 0)
@@ -145,13 +145,15 @@ TEST_F(DatasetPage, RenameColumnTrimsChangesTheLabelAndLeavesTheCells)
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"GR_CORR", "GR_CORR"}));
 }
 
-TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnOrABlankName)
+TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnABlankNameOrControlCharacters)
 {
     Show(MakeDataset("W", {{"DEPT", {1, 2}}}));
     const ExpectMessage noColumn("Invalid Column!", "Tovrel++");
     RenameColumn(-1, "NEW", &noColumn);
     const ExpectMessage noName("Invalid Column Name!", "Tovrel++");
     RenameColumn(0, " \t ", &noName);
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "G\tR", "G\x01R"})
+        RenameColumn(0, name, &noName);
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT"}));
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT"}));
 }
@@ -184,7 +186,7 @@ TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
     frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, button)),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), button)),
                       ExpectDialog<wxDialog>([&](wxDialog*) {
                           shown = true;
                           return wxID_CANCEL;

@@ -94,14 +94,15 @@ TEST(PartialLog, TwoTicksOfOneNameBothCopyItsFirstColumn)
     EXPECT_EQ(part.columns[1].values, (std::vector<double>{10, 20, 30}));
 }
 
-TEST(PartialLog, TakesTheDefaultNullValueSoTheSourcesNullsCountInTheExtremes)
+TEST(PartialLog, KeepsTheSourcesNullValueSoItsGapsStayGaps)
 {
     LasData well = Well(4);
     well.nullValue = -9999;
     well.SetColumnValues(1, std::vector<double>{5, -9999, 7, -999.25});
     EXPECT_EQ(well.columns[1].minValue, -999.25);
     const LasData part = BuildPartialLog(well, "P", 1, 4, {"GR"});
-    EXPECT_EQ(part.nullValue, -999.25);
-    EXPECT_EQ(part.columns[0].minValue, -9999);
+    EXPECT_EQ(part.nullValue, -9999);
+    EXPECT_EQ(part.columns[0].values, (std::vector<double>{5, -9999, 7, -999.25}));
+    EXPECT_EQ(part.columns[0].minValue, -999.25);
     EXPECT_EQ(part.columns[0].maxValue, 7);
 }

@@ -1,6 +1,7 @@
 // Create Partial Log on the dataset page: the proposals of its dialog and
 // the dataset it adds to the project.
 #include <wx/checklst.h>
+#include <wx/panel.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -37,7 +38,7 @@ protected:
     Proposal Run(const Answer& answer)
     {
         Proposal proposal;
-        wxTEST_DIALOG(Click(FindIn<wxButton>(frame, "ID_BUTTON4")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON4")),
                       ExpectDialog<dlgPartialLog>([&](dlgPartialLog* dialog) {
                           auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
                           auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
@@ -120,7 +121,7 @@ TEST_F(PartialLogCommand, NoTickedColumnGivesADatasetWithoutColumns)
     EXPECT_EQ(project().datasets[1].GetName(), "EMPTY_PART");
 }
 
-TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999HasTheDefaultNull)
+TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999KeepsItsNull)
 {
     LasData well = Well500(-9999);
     well.columns[1].values[0] = -9999;
@@ -128,7 +129,7 @@ TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999HasTheDefaultNull)
     Show(well);
     Run({1, 3, {1}});
     const LasData& part = project().datasets[1];
-    EXPECT_EQ(part.nullValue, -999.25);
+    EXPECT_EQ(part.nullValue, -9999);
     EXPECT_EQ(part.columns[0].values, (std::vector<double>{-9999, 20, 30}));
-    EXPECT_EQ(part.columns[0].minValue, -9999);
+    EXPECT_EQ(part.columns[0].minValue, 20);  // the gap takes no part
 }

@@ -118,7 +118,7 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    wxTreeCtrl* ProjectTree() { return FindIn<wxTreeCtrl>(frame, "ID_TREECTRL1"); }
+    wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "ID_TREECTRL1"); } // the editor has one too
 
     OrvaneFrame* frame = nullptr;
 };

@@ -171,7 +171,7 @@ TEST_F(TemplateCommands, ImportShowsEachProblemOfTheFileInAMessageBox)
         bool loaded;
         std::size_t tracks;
     } cases[] = {
-        {"missing_narea", "Variable - Track1.nArea - tidak ditemukan", true, 1},
+        {"missing_narea", "The following keys are missing in the template file:\nTrack1.nArea", true, 1},
         {"huge_track_count",
          "Variable - All.nTrack - asks for 2000000000, more than the file holds. The template was not read "
          "completely.",

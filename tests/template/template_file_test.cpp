@@ -248,7 +248,7 @@ TEST(TemplateRead, BoolFieldsReadFromTheFile)
     }
 }
 
-TEST(TemplateRead, MissingKeysAreToldOneByOneInLookupOrder)
+TEST(TemplateRead, MissingKeysAreToldInOneMessageInLookupOrder)
 {
     ScratchDir dir;
     OneOfEach().Write(dir.File("full.template"));
@@ -258,7 +258,7 @@ TEST(TemplateRead, MissingKeysAreToldOneByOneInLookupOrder)
     bool ok = false;
     const PlotTemplate read = ReadText(dir, Joined(lines, "\r\n"), recorder, &ok);
     ASSERT_EQ(recorder.messages.size(), 1u);
-    EXPECT_EQ(recorder.messages[0].text, "Variable - Track1.nArea - tidak ditemukan");
+    EXPECT_EQ(recorder.messages[0].text, "The following keys are missing in the template file:\nTrack1.nArea");
     EXPECT_EQ(recorder.messages[0].caption, "Message");
     EXPECT_TRUE(ok);
     EXPECT_TRUE(read.Loaded);
@@ -270,8 +270,77 @@ TEST(TemplateRead, MissingKeysAreToldOneByOneInLookupOrder)
     // Keys are matched exactly: letter case and a blank before "=" count.
     Recorder wrong;
     ReadText(dir, "all.nTrack=1\nAll.PosX =3\nAll.PosY=1\nAll.Scale=1\nAll.AxisY=D\n", wrong);
-    EXPECT_EQ(wrong.Texts(), (std::vector<wxString>{"Variable - All.nTrack - tidak ditemukan",
-                                                    "Variable - All.PosX - tidak ditemukan"}));
+    EXPECT_EQ(wrong.Texts(), std::vector<wxString>{
+                                 "The following keys are missing in the template file:\nAll.nTrack\nAll.PosX"});
+}
+
+TEST(TemplateRead, ThousandsOfMissingKeysGiveOneMessageNamingTheFirstThirty)
+{
+    ScratchDir dir;
+    // 2,000 tracks asked for by 2,001 lines: every track key is missing.
+    std::string text = "All.nTrack=2000\nAll.PosX=0\nAll.PosY=0\nAll.Scale=250\nAll.AxisY=DEPT\n";
+    for (int i = 0; i < 1996; ++i)
+        text += "Note" + std::to_string(i) + "=\n";
+    Recorder recorder;
+    bool ok = false;
+    const PlotTemplate read = ReadText(dir, text, recorder, &ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(read.Tracks.size(), 2000u);
+    wxString expected = "The following keys are missing in the template file:";
+    for (int t = 1; t <= 6; ++t)
+        for (const char* key : {"PosX", "PosY", "Width", "nCurve", "nArea"})
+            expected += wxString::Format("\nTrack%d.%s", t, key);
+    expected += wxString::FromUTF8("\n\u2026 and 9970 more");
+    EXPECT_EQ(recorder.Texts(), std::vector<wxString>{expected});
+    EXPECT_EQ(recorder.messages[0].caption, "Message");
+}
+
+TEST(TemplateRead, ElementsLackingSomeKeysAreKeptWithTheDefaultsOfThoseKeys)
+{
+    ScratchDir dir;
+    const PlotTemplate original = DistinctTemplate();
+    original.Write(dir.File("full.template"));
+    const std::vector<std::string> lines = SplitCrLf(ReadBytes(dir.File("full.template")));
+    std::vector<std::string> noGrids;
+    std::vector<std::string> noLineWidth;
+    for (const std::string& line : lines) {
+        if (line.find(".Grid") == std::string::npos)
+            noGrids.push_back(line);
+        if (line.find(".LineWidth=") == std::string::npos)
+            noLineWidth.push_back(line);
+    }
+    const TemplateCurve defaults = PlotTemplate().NewCurve();
+    for (const auto& [name, kept] : {std::pair{"no grid keys", noGrids}, {"one key missing a curve", noLineWidth}}) {
+        SCOPED_TRACE(name);
+        Recorder recorder;
+        bool ok = false;
+        const PlotTemplate read = ReadText(dir, Joined(kept, "\r\n"), recorder, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(read.Loaded);
+        EXPECT_EQ(recorder.messages.size(), 1u);
+        ASSERT_EQ(read.Tracks.size(), original.Tracks.size());
+        for (std::size_t t = 0; t < read.Tracks.size(); ++t) {
+            const TemplateTrack& want = original.Tracks[t];
+            const TemplateTrack& got = read.Tracks[t];
+            ASSERT_EQ(got.Curves.size(), want.Curves.size());
+            ASSERT_EQ(got.Areas.size(), want.Areas.size());
+            EXPECT_EQ(got.nCurve, static_cast<int>(want.Curves.size()));
+            EXPECT_EQ(got.nArea, static_cast<int>(want.Areas.size()));
+            for (std::size_t c = 0; c < got.Curves.size(); ++c) {
+                EXPECT_EQ(got.Curves[c].NameX, want.Curves[c].NameX);
+                if (kept == noGrids) {
+                    EXPECT_EQ(got.Curves[c].LineWidth, want.Curves[c].LineWidth);
+                    EXPECT_EQ(got.Curves[c].GridX.MacroStep, defaults.GridX.MacroStep);
+                    EXPECT_EQ(got.Curves[c].GridY.MicroLineColor, defaults.GridY.MicroLineColor);
+                } else {
+                    EXPECT_EQ(got.Curves[c].LineWidth, defaults.LineWidth);
+                    EXPECT_EQ(got.Curves[c].GridX.MacroStep, want.Curves[c].GridX.MacroStep);
+                }
+            }
+            for (std::size_t a = 0; a < got.Areas.size(); ++a)
+                EXPECT_EQ(got.Areas[a].Color, want.Areas[a].Color);
+        }
+    }
 }
 
 TEST(TemplateRead, ZeroOrNegativeTrackCountReadsNoTracks)
@@ -317,8 +386,8 @@ TEST(TemplateRead, ACountTheFileCannotHoldIsRefusedWithOneMessage)
         text.replace(text.find(from), from.size(), to);
         return text;
     };
-    // 24 lines: each track's 4 areas alone would fit, both together do not.
-    std::string twoTracks = "All.nTrack=2\nTrack1.nArea=4\nTrack2.nArea=4\n";
+    // 24 lines: 20 areas in the first track fit, 5 more in the second do not.
+    std::string twoTracks = "All.nTrack=2\nTrack1.nArea=20\nTrack2.nArea=5\n";
     for (int i = 0; i < 21; ++i)
         twoTracks += "Filler" + std::to_string(i) + "=\n";
 
@@ -327,23 +396,22 @@ TEST(TemplateRead, ACountTheFileCannotHoldIsRefusedWithOneMessage)
         std::string bytes;
         const char* refused; // the message naming the refused key
         std::size_t tracks;  // tracks kept
-        std::size_t messages;
     } cases[] = {
         {"billions of tracks", with("All.nTrack=1", "All.nTrack=2000000000"),
          "Variable - All.nTrack - asks for 2000000000, more than the file holds. The template was not read completely.",
-         0, 1},
-        {"ten tracks in 48 lines", with("All.nTrack=1", "All.nTrack=10"),
-         "Variable - All.nTrack - asks for 10, more than the file holds. The template was not read completely.",
-         0, 1},
+         0},
+        {"49 tracks in 48 lines", with("All.nTrack=1", "All.nTrack=49"),
+         "Variable - All.nTrack - asks for 49, more than the file holds. The template was not read completely.",
+         0},
         {"curves", with("Track1.nCurve=1", "Track1.nCurve=2147483647"),
          "Variable - Track1.nCurve - asks for 2147483647, more than the file holds. The template was not read completely.",
-         1, 1},
-        {"areas", with("Track1.nArea=1", "Track1.nArea=14"),
-         "Variable - Track1.nArea - asks for 14, more than the file holds. The template was not read completely.",
-         1, 1},
+         1},
+        {"areas", with("Track1.nArea=1", "Track1.nArea=47"),
+         "Variable - Track1.nArea - asks for 47, more than the file holds. The template was not read completely.",
+         1},
         {"counts that add up", twoTracks,
-         "Variable - Track2.nArea - asks for 4, more than the file holds. The template was not read completely.",
-         2, 25},
+         "Variable - Track2.nArea - asks for 5, more than the file holds. The template was not read completely.",
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -353,7 +421,7 @@ TEST(TemplateRead, ACountTheFileCannotHoldIsRefusedWithOneMessage)
         EXPECT_FALSE(ok);
         EXPECT_FALSE(read.Loaded);
         EXPECT_EQ(read.Name, "t");
-        ASSERT_EQ(recorder.messages.size(), c.messages);
+        ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages.back().text, c.refused);
         EXPECT_EQ(recorder.messages.back().caption, "Message");
         EXPECT_EQ(read.Tracks.size(), c.tracks);
@@ -422,4 +490,15 @@ TEST(TemplateRead, TheDefaultTemplateReadsWithoutAMessageAndIsWrittenAsItStands)
     ScratchDir dir;
     t.Write(dir.File("again.template"));
     EXPECT_EQ(ReadBytes(dir.File("again.template")), ReadBytes(path));
+}
+
+TEST(TemplateRead, CharactersBeyondUnicodeAreReplacedNotAsserted)
+{
+    ScratchDir dir;
+    Recorder recorder;
+    bool ok = false;
+    const PlotTemplate read = ReadText(dir, "All.PosX=\xf4\x90\x80\x80\nAll.AxisY=a\xf4\x90\x80\x80" "b\n", recorder, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(read.PosX, 0);
+    EXPECT_EQ(read.AxisY, wxString::FromUTF8("a\uFFFDb"));
 }

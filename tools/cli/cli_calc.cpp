@@ -1,13 +1,16 @@
 // tovrel-cli calc IN.las "FORMULA" NAME OUT.las: the calculator without the
 // window. Same evaluation as the Advance Log Calculator: columns are X0, X1,
-// ..., a formula that does not parse is refused and nothing is written.
+// ..., a formula that does not parse or a file without curves is refused
+// and nothing is written.
 #include <cstdio>
 
 #include <wx/filefn.h>
 #include <wx/string.h>
 
 #include "calc/formula_eval.h"
+#include "cli_paths.h"
 #include "commands.h"
+#include "common/unicode_text.h"
 #include "las/las_data.h"
 
 int RunCalc(const Args& args)
@@ -16,29 +19,35 @@ int RunCalc(const Args& args)
         std::fprintf(stderr, "Usage: tovrel-cli calc IN.las FORMULA NAME OUT.las\n");
         return 2;
     }
-    const wxString in = wxString::FromUTF8(args[0]);
+    const wxString in = PathArgument(args[0]);
     const wxString formula = wxString::FromUTF8(args[1]);
     const wxString name = wxString::FromUTF8(args[2]);
-    const wxString out = wxString::FromUTF8(args[3]);
+    const wxString out = PathArgument(args[3]);
+    if (!IsWritableColumnName(name)) {
+        std::fputs("tovrel-cli: Invalid Column Name!\n", stderr);
+        return 1;
+    }
     if (!wxFileExists(in)) {
-        std::fprintf(stderr, "tovrel-cli: cannot open '%s'\n", args[0].c_str());
+        std::fprintf(stderr, "tovrel-cli: cannot open '%s'\n", DisplayName(in).c_str());
         return 1;
     }
 
     LasData dataset;
-    dataset.ReadLas(in, [](const wxString& message, const wxString& caption) {
-        std::fprintf(stderr, "tovrel-cli: %s: %s\n", caption.utf8_str().data(), message.utf8_str().data());
-    });
-    const wxString error = AddFormulaColumn(dataset, formula, name);
+    if (!ReadLasForCommand(in, dataset))
+        return 1;
+    std::size_t failedRows = 0;
+    const wxString error = AddFormulaColumn(dataset, formula, name, &failedRows);
     if (!error.empty()) {
         std::fprintf(stderr, "tovrel-cli: %s\n", error.utf8_str().data());
         return 1;
     }
+    if (failedRows > 0)
+        std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(failedRows).utf8_str().data());
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", args[3].c_str());
+        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
         return 1;
     }
     std::printf("added column %s (%d rows) to %s\n", args[2].c_str(),
-                dataset.GetRowCount(dataset.GetColumnCount() - 1), args[3].c_str());
+                dataset.GetRowCount(dataset.GetColumnCount() - 1), DisplayName(out).c_str());
     return 0;
 }

@@ -8,18 +8,15 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "cli_paths.h"
 #include "commands.h"
 #include "las/las_data.h"
+#include "las/las_reader.h"
 #include "las/las_text.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-wxString PathArgument(const std::string& argument)
-{
-    return wxString(argument.c_str(), *wxConvFileName);
-}
 
 // The reader treats a file it cannot open as an empty one; the command line
 // says so instead.
@@ -29,7 +26,7 @@ bool CheckReadable(const wxString& path)
     wxFile file;
     if (wxFileName::FileExists(path) && file.Open(path, wxFile::read))
         return true;
-    std::fprintf(stderr, "tovrel-cli: cannot read '%s'\n", static_cast<const char*>(path.fn_str()));
+    std::fprintf(stderr, "tovrel-cli: cannot read '%s'\n", DisplayName(path).c_str());
     return false;
 }
 
@@ -47,7 +44,7 @@ Json Number(double value)
 Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
 {
     Json info;
-    info["name"] = EncodeUtf8(dataset.GetName());
+    info["name"] = DisplayName(dataset.GetName());
     info["null"] = Number(dataset.nullValue);
     info["wrapped"] = dataset.wrapped;
     info["warnings"] = Json::array();
@@ -76,6 +73,18 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
 
 } // namespace
 
+bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings)
+{
+    const bool read = dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+        std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
+        if (warnings)
+            warnings->push_back(message);
+    });
+    if (read && dataset.GetColumnCount() == 0)
+        std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(NoCurvesMessage(path)).c_str());
+    return read && dataset.GetColumnCount() > 0;
+}
+
 int RunInfo(const Args& args)
 {
     if (args.size() != 1) {
@@ -87,7 +96,8 @@ int RunInfo(const Args& args)
         return 1;
     std::vector<wxString> warnings;
     LasData dataset;
-    dataset.ReadLas(path, [&](const wxString& message, const wxString&) { warnings.push_back(message); });
+    if (!ReadLasForCommand(path, dataset, &warnings))
+        return 1;
     const std::string text = Info(dataset, warnings).dump(2, ' ', false, Json::error_handler_t::replace);
     std::printf("%s\n", text.c_str());
     return 0;
@@ -104,11 +114,10 @@ int RunConvert(const Args& args)
     if (!CheckReadable(in))
         return 1;
     LasData dataset;
-    dataset.ReadLas(in, [](const wxString& message, const wxString&) {
-        std::fprintf(stderr, "tovrel-cli: %s\n", static_cast<const char*>(message.utf8_str()));
-    });
+    if (!ReadLasForCommand(in, dataset))
+        return 1;
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", static_cast<const char*>(out.fn_str()));
+        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
         return 1;
     }
     return 0;

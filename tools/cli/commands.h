@@ -5,7 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
+#include "las/las_data.h"
+
 using Args = std::vector<std::string>;
+
+// Reads a LAS file for a command. Its warnings go to stderr (and into
+// `warnings` when given); false, with the reason on stderr, when the read
+// failed or the file gives no curves: the command then fails and writes
+// nothing.
+bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings = nullptr);
 
 int RunInfo(const Args& args);     // info FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las

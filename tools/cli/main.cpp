@@ -5,7 +5,9 @@
 
 #include <wx/init.h>
 
+#include "cli_paths.h"
 #include "commands.h"
+#include "common/assert_log.h"
 
 namespace {
 
@@ -25,7 +27,12 @@ const char* const kUsage =
 
 int main(int argc, char** argv)
 {
-    wxInitializer toolkit(argc, argv);
+    LogAssertionsToStderr();
+    UseByteExactFileNames();
+    // The commands read their arguments themselves (file names as bytes,
+    // texts as UTF-8): the toolkit needs none of them.
+    int toolkitArgc = 1;
+    wxInitializer toolkit(toolkitArgc, argv);
     if (!toolkit.IsOk()) {
         std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");
         return 2;

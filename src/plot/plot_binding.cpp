@@ -1,0 +1,147 @@
+#include "plot/plot_binding.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "common/function.h"
+
+namespace {
+
+constexpr int kMissingNamesListed = 30;
+
+void Tell(const Reporter& report, const wxString& message, const wxString& caption)
+{
+    if (report)
+        report(message, caption);
+}
+
+// Looks up every curve's columns and lists the missing names, each once.
+wxString FindCurveColumns(const LasData& dataset, PlotTemplate& plot)
+{
+    std::vector<wxString> missing;
+    std::set<wxString> seen;
+    auto find = [&](const wxString& name) {
+        const int column = dataset.FindColumn(name);
+        if (column < 0 && seen.insert(wxString(name).Trim(true).Trim(false).Lower()).second)
+            missing.push_back(name);
+        return column;
+    };
+    for (TemplateTrack& track : plot.Tracks) {
+        for (TemplateCurve& curve : track.Curves) {
+            curve.ColumnX = find(curve.NameX);
+            curve.ColumnY = find(curve.NameY);
+        }
+    }
+    if (missing.empty())
+        return {};
+    wxString text = "The following curves are not exist in log dataset: \n";
+    const std::size_t listed = std::min<std::size_t>(missing.size(), kMissingNamesListed);
+    for (std::size_t i = 0; i < listed; ++i)
+        text << "- " << missing[i] << "\n";
+    if (missing.size() > listed)
+        text << wxString::FromUTF8("\xE2\x80\xA6 and ") << FormatInteger(long(missing.size() - listed))
+             << " more\n";
+    return text;
+}
+
+wxString Gigabytes(double bytes)
+{
+    return wxString::Format("%.1f GB", bytes / 1e9);
+}
+
+// Why the derived sizes cannot be drawn, or an empty text when they can.
+wxString SizeProblem(const PlotTemplate& plot, double dataHeight, std::uint64_t availableMemoryBytes)
+{
+    const wxString cannot = "Cannot draw the plot: ";
+    if (!(plot.Scale > 0))
+        return cannot + "the template's Scale is " + FormatNumber(plot.Scale) +
+               "; it must be more than 0.";
+    for (std::size_t i = 0; i < plot.Tracks.size(); ++i) {
+        const TemplateTrack& track = plot.Tracks[i];
+        if (!std::isfinite(track.PosX) || !std::isfinite(track.PosY) || !std::isfinite(track.Width))
+            return cannot + "track " + FormatInteger(long(i + 1)) +
+                   " has a position or width that is not a number.";
+    }
+    if (plot.DepthColumn >= 0) {
+        if (plot.DepthMin > plot.DepthMax)
+            return cannot + "the depth column " + plot.AxisY + " holds no depth values.";
+        if (!std::isfinite(plot.DepthMin) || !std::isfinite(plot.DepthMax))
+            return cannot + "the depth column " + plot.AxisY + " holds an infinite depth.";
+    }
+    if (!std::isfinite(dataHeight))
+        return cannot + "the depths " + FormatNumber(plot.DepthMin) + " to " + FormatNumber(plot.DepthMax) +
+               " at Scale " + FormatNumber(plot.Scale) + " are too tall to draw. Raise the template's Scale.";
+    const double width = std::floor(plot.Width + 100);
+    const double height = std::floor(plot.Height + 100);
+    if (width > kMaxSurfaceSide)
+        return "The plot would be " + FormatNumber(width) + " pixels wide; a plot can be at most " +
+               FormatInteger(kMaxSurfaceSide) +
+               " pixels wide. Move the tracks to the left (their PosX and Width).";
+    const wxString smaller = ". Raise the template's Scale (now " + FormatNumber(plot.Scale) + ") to draw it smaller.";
+    if (height > kMaxPlotImageHeight)
+        return "The plot would be " + FormatNumber(width) + " x " + FormatNumber(height) +
+               " pixels; a plot can be at most " + FormatInteger(kMaxPlotImageHeight) + " pixels tall" + smaller;
+    const double bytes = PlotImageMemoryBytes(width, height);
+    if (availableMemoryBytes > 0 && bytes > availableMemoryBytes / 2.0)
+        return "The plot would be " + FormatNumber(width) + " x " + FormatNumber(height) +
+               " pixels and need about " + Gigabytes(bytes) + " of memory, more than half of the " +
+               Gigabytes(double(availableMemoryBytes)) + " available" + smaller;
+    return {};
+}
+
+} // namespace
+
+double PlotImageMemoryBytes(double imageWidth, double imageHeight)
+{
+    const double side = kMaxSurfaceSide;
+    return imageWidth * imageHeight * (3 + 4) + imageWidth * std::min(imageHeight, side) * 4 +
+           imageWidth * std::min(imageHeight, 2 * side) * 4;
+}
+
+PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
+                         std::uint64_t availableMemoryBytes)
+{
+    if (!plot.Loaded || !dataset.loaded)
+        return {};
+
+    plot.DepthColumn = dataset.FindColumn(plot.AxisY);
+    if (plot.DepthColumn < 0)
+        Tell(report, "Cannot find " + plot.AxisY + " in log data.", "Message");
+    const wxString missing = FindCurveColumns(dataset, plot);
+    if (!missing.empty())
+        Tell(report, missing, "Tovrel++");
+
+    plot.DepthMin = dataset.GetColumnMin(plot.AxisY);
+    plot.DepthMax = dataset.GetColumnMax(plot.AxisY);
+    const double dataHeight = (plot.DepthMax - plot.DepthMin) * 125 / plot.Scale;
+    double lowest = 0, rightmost = 0;
+    for (TemplateTrack& track : plot.Tracks) {
+        for (TemplateCurve& curve : track.Curves) {
+            curve.ScaleYMin = plot.DepthMin;
+            curve.ScaleYMax = plot.DepthMax;
+        }
+        track.Height = dataHeight;
+        lowest = std::max(lowest, track.PosY);
+        rightmost = std::max(rightmost, track.PosX + track.Width);
+    }
+    plot.Height = dataHeight + lowest + 100;
+    plot.Width = rightmost + 100;
+
+    const wxString problem = SizeProblem(plot, dataHeight, availableMemoryBytes);
+    if (!problem.empty()) {
+        Tell(report, problem, "Tovrel++");
+        return {};
+    }
+    PlotBinding binding;
+    binding.ready = true;
+    binding.hasTracks = !plot.Tracks.empty();
+    binding.imageWidth = int(plot.Width + 100);
+    binding.imageHeight = int(plot.Height + 100);
+    if (!binding.hasTracks)
+        Tell(report, "Template is not containing any track. Plot might not complete.", "Tovrel++");
+    else if (plot.DepthColumn >= 0 && plot.DepthMax == plot.DepthMin)
+        Tell(report, "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
+                         ": the tracks have no height.", "Tovrel++");
+    return binding;
+}

@@ -1,0 +1,58 @@
+// Binding a dataset to a plot's own template copy, as plain data: the checks
+// of the column names, the depth range and the plot sizes, with every message
+// told through the caller's Reporter. The plot view calls it once per
+// rendering, then draws the scene (plot_scene.h) into an image of the size it
+// answers.
+#pragma once
+
+#include <cstdint>
+
+#include "common/reporter.h"
+#include "common/system_memory.h"
+#include "las/las_data.h"
+#include "template/plot_template.h"
+
+// Widest and tallest drawing surface (cairo's image surfaces, behind both a
+// wxBitmap and a graphics context on a wxImage). Wider plots are refused;
+// taller ones are drawn in horizontal strips of at most this height.
+constexpr int kMaxSurfaceSide = 32767;
+// Tallest plot image: strips are translated by their top, and cairo keeps
+// path coordinates in 24.8 fixed point (about 8.4 million pixels).
+constexpr int kMaxPlotImageHeight = 8000000;
+
+struct PlotBinding {
+    // The view shows the plot image (the Part's `ready`): the dataset and the
+    // template are loaded and the sizes are sound. False means a white area
+    // without scrollbars and no image at all (nothing to export).
+    bool ready = false;
+    // The image holds tracks to draw: build the scene and paint it. When
+    // `ready` is true and this is false the template has no track and the
+    // image stays white.
+    bool hasTracks = false;
+    // The plot image: the template's Width + 100 by Height + 100 pixels.
+    int imageWidth = 0;
+    int imageHeight = 0;
+};
+
+// What UpdatePlot checks and derives, without the window. Fills the derived
+// fields of `plot` (DepthColumn, DepthMin, DepthMax, every track's Height,
+// every curve's ColumnX, ColumnY, ScaleYMin, ScaleYMax, the plot's Width and
+// Height) and tells, each at most once:
+// - "Cannot find " + AxisY + " in log data." (title "Message");
+// - the missing curve columns, each name once, at most 30 (title "Tovrel++");
+// - why the plot cannot be drawn: a Scale of 0 or less, a depth column of
+//   nulls only or with an infinite depth, a track position that is not a
+//   number, a plot wider than kMaxSurfaceSide or taller than
+//   kMaxPlotImageHeight, or an image that would need
+//   more than half of `availableMemoryBytes` (0: not known, not checked);
+// - "Template is not containing any track. Plot might not complete."
+//   (title "Tovrel++").
+// A template or dataset that is not loaded answers "not ready" silently.
+PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
+                         std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
+
+// Memory a plot image of this size takes while it is drawn, shown and
+// exported: the strips kept for painting (3 bytes a pixel), the whole image
+// composed for export (4 bytes a pixel), one strip's drawing surface and the
+// bitmaps of the two strips a view can show at once (4 bytes a pixel each).
+double PlotImageMemoryBytes(double imageWidth, double imageHeight);

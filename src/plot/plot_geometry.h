@@ -1,0 +1,158 @@
+// Plot geometry in plot pixels: where a curve's values and depths land, the
+// value and depth grids of a curve, curve lines and area fills as paths. No
+// drawing here: plot_scene.h puts these pieces in drawing order.
+//
+// Everything here answers finite coordinates only, and nothing far outside
+// the track: cairo keeps path coordinates in 24.8 fixed point (about
+// +-8 million pixels), beyond which a point lands in the wrong place.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "las/las_data.h"
+#include "template/plot_template.h"
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+    bool operator==(const PlotPoint&) const = default;
+};
+
+// Sub-paths of one shape: sub-path k holds points[ends[k - 1]] up to but not
+// including points[ends[k]] (from points[0] for k = 0).
+struct PlotPath {
+    std::vector<PlotPoint> points;
+    std::vector<std::size_t> ends;
+    bool empty() const { return ends.empty(); }
+};
+
+struct PlotBox {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// ScaleToPixel (common/function.h) with the logarithms of the scale's ends
+// taken once: the same results, for mapping a million samples.
+class AxisMap {
+public:
+    AxisMap(double s0, double s1, double p0, double length, bool logarithmic);
+    double operator()(double v) const;
+
+private:
+    double s0_, s1_, p0_, length_, log0_, log1_;
+    bool logarithmic_;
+};
+
+// The curve's value axis across its track: ScaleXMin at the left edge,
+// ScaleXMax at the right (exchanged with Reverse), logarithmic or linear.
+AxisMap ValueAxis(const TemplateTrack& track, const TemplateCurve& curve);
+// The depth axis down the track: ScaleYMin at the top edge, ScaleYMax at the
+// bottom, always linear.
+AxisMap DepthAxis(const TemplateTrack& track, const TemplateCurve& curve);
+
+// A logarithmic curve with an end of 0 or less (or not a number): its grids
+// are refused with a message, its line is not drawn, and areas treat it as
+// a missing curve.
+bool LogScaleUnusable(const TemplateCurve& curve);
+
+// The value-axis grid of a curve (GridX), micro or macro, as scale values,
+// in increasing order: linear steps strictly inside the scale, or on a
+// logarithmic scale NextLogGridValue (micro) and NextPowerOfTen (macro)
+// from ScaleXMin, strictly below ScaleXMax. A step of 0 or less, or a
+// logarithmic scale that LogScaleUnusable refuses, gives none. Lines are
+// kept at least a pixel apart across `trackWidth` pixels, so no grid has
+// more than trackWidth + 4 lines.
+std::vector<double> ValueGridValues(const TemplateCurve& curve, bool micro, double trackWidth);
+// x of a value-grid line: the value on the curve's value axis (its
+// logarithm on a logarithmic curve).
+double ValueGridX(const TemplateTrack& track, const TemplateCurve& curve, double value);
+
+// The depth that fixes the phase of both depth grids: ScaleYMin divided by
+// the macro step, rounded half away from zero, lowered by one when that
+// quotient is greater than ScaleYMin, times the macro step.
+double DepthGridAnchor(double scaleYMin, double macroStep);
+
+struct DepthGridLine {
+    double depth = 0;
+    double y = 0;
+    bool operator==(const DepthGridLine&) const = default;
+};
+
+struct DepthGrid {
+    std::vector<DepthGridLine> macro; // shown macro lines, each labelled when MacroLabelShown
+    std::vector<DepthGridLine> micro; // shown micro lines, macro depths left out
+};
+
+// The depth grid of a curve (GridY) down its track, in drawing order. Macro
+// lines at anchor + k * MacroStep (k >= 0) below ScaleYMax and inside the
+// track; micro lines at anchor - MacroStep + k * MicroStep from ScaleYMin to
+// ScaleYMax inclusive, except at macro depths of a shown macro grid (a whole
+// number of macro steps from the anchor, so decimal steps match too). A
+// shown macro grid whose step is 0 or less hides the whole depth grid.
+// Values are multiples of the step from the anchor, the first one found by
+// division; lines finer than a pixel are thinned to one a pixel, so neither
+// grid has more than Height + 4 lines.
+DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve);
+
+// The box a track's drawing is clipped to (PosX, PosY, Width + 1,
+// Height + 1), grown by `margin` pixels on every side.
+PlotBox TrackBox(const TemplateTrack& track, double margin);
+
+// Sutherland-Hodgman clipping of a path of points to a box: the parts
+// outside it run along its edges instead, so whatever lies inside the box
+// (strokes and odd-even fills alike) is unchanged. `closed` joins the last
+// point to the first (polygons); an open path loses the parts before its
+// first and after its last point inside the box.
+std::vector<PlotPoint> ClipToBox(const std::vector<PlotPoint>& points, const PlotBox& box, bool closed);
+
+// Point reduction per pixel row. Feed the samples of one unbroken run in
+// data order; consecutive samples in the same pixel row (the same floor of
+// y) form one group, of which only the first, the last and, for each x
+// series, the samples with the smallest and the largest x are kept, in data
+// order. A stroke through the kept points covers the same pixels as one
+// through all of them. An area gives both of its boundaries as two series,
+// so the same samples are kept for both.
+struct RowSample {
+    std::size_t index = 0;
+    double y = 0;
+    double x[2] = {0, 0};
+};
+
+class RowReducer {
+public:
+    explicit RowReducer(int series) : series_(series < 2 ? 1 : 2) {} // 1 or 2 x series
+    void Add(std::size_t index, double y, double x0, double x1 = 0);
+    // The kept samples of the run fed so far; the reducer starts afresh.
+    std::vector<RowSample> Finish();
+
+private:
+    void CloseRow();
+    int series_;
+    bool open_ = false;
+    double row_ = 0;
+    RowSample first_, last_, min_[2], max_[2];
+    std::vector<RowSample> kept_;
+};
+
+// The box both boxes share (empty when left > right or top > bottom).
+PlotBox Intersection(const PlotBox& a, const PlotBox& b);
+
+// A curve's line: open sub-paths through its samples in row order, broken
+// at every null sample (of either column); reduced per pixel row and
+// clipped to `box` (the track's box grown by more than half the pen width).
+// Empty for a curve whose columns are missing or whose logarithmic scale
+// LogScaleUnusable refuses.
+PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
+                   const PlotBox& box);
+
+// An area's fill: closed sub-paths, one per run of depths where both
+// boundaries have values, each going down the left boundary and back up the
+// right boundary where it lies right of the left one (else the left). The
+// depths come from the track's first curve; a boundary is the last curve
+// whose NameX equals the area's name exactly, else "$LEFT_BORDER" or
+// "$RIGHT_BORDER", else the track's left (CurveLeft) or right (CurveRight)
+// edge; a missing or unusable curve is the edge on its side. Clipped to
+// `box` (the track's box grown a little). Empty when the track has no curves
+// or its first curve's depth column is missing.
+PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
+                  const PlotBox& box);

@@ -1,0 +1,92 @@
+// Reads that cannot complete load nothing and say why: out of memory, a file
+// whose columns would not fit in the machine, a file that shrinks while read.
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "las/las_text.h"
+#include "las_test_util.h"
+
+namespace {
+
+long VirtualSizeKib()
+{
+    long kib = -1;
+    FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmSize: %ld kB", &kib) == 1)
+            break;
+    if (status)
+        std::fclose(status);
+    return kib;
+}
+
+} // namespace
+
+TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
+{
+    // 80 KB of curve lines and 800 KB of rows ask for 64 GB.
+    ScratchFile file("degenerate.las");
+    file.Write(ManyCurvesLas(20000, 400000));
+    ReadResult read;
+    read.dataset.AddColumn("OLD");
+    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString& caption) {
+        read.messages.push_back(message);
+        read.captions.push_back(caption);
+    }));
+    ASSERT_EQ(read.messages.size(), 1u);
+    EXPECT_TRUE(read.messages[0].StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves, "
+                                            "which need 67.2 GB of memory; "))
+        << read.messages[0];
+    EXPECT_TRUE(read.messages[0].EndsWith(" GB are available. Nothing was loaded.")) << read.messages[0];
+    EXPECT_EQ(read.captions[0], "Tovrel++");
+    EXPECT_EQ(read.dataset.GetColumnCount(), 0);
+    EXPECT_TRUE(read.dataset.header.empty());
+    EXPECT_FALSE(read.dataset.loaded);
+}
+
+TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#else
+    // 2000 curves of 10,000 rows need 160 MB; the process may grow by 64 MB.
+    ScratchFile file("hungry.las");
+    file.Write(ManyCurvesLas(2000, 10000));
+    rlimit before;
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = static_cast<rlim_t>(VirtualSizeKib() + 64 * 1024) * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
+    std::vector<wxString> messages;
+    LasData dataset;
+    const bool read = dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString&) {
+        messages.push_back(message);
+    });
+    setrlimit(RLIMIT_AS, &before);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(messages, std::vector<wxString>{"Not enough memory to read \"" + file.Path() + "\". Nothing was loaded."});
+    EXPECT_EQ(dataset.GetColumnCount(), 0);
+    EXPECT_FALSE(dataset.loaded);
+#endif
+}
+
+TEST(LasReadFailure, AFileShorterThanItWasWhenOpenedIsAReadError)
+{
+    ScratchFile file("shrunk.las");
+    file.Write(std::string(4096, '1'));
+    const int fd = open(file.Path().fn_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    LasText text;
+    EXPECT_TRUE(text.LoadBytes(fd, 4096));
+    lseek(fd, 0, SEEK_SET);
+    LasText shrunk;
+    EXPECT_FALSE(shrunk.LoadBytes(fd, 8192));  // the size it had before a logger cut it
+    close(fd);
+}

@@ -1,0 +1,70 @@
+// Small datasets and templates for the plot's core tests, and a reporter
+// that records what it was told.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "common/reporter.h"
+#include "las/las_data.h"
+#include "template/plot_template.h"
+
+struct NamedColumn {
+    const char* name;
+    std::vector<double> values;
+};
+
+inline LasData MakeDataset(std::initializer_list<NamedColumn> columns, const char* name = "WELL-1")
+{
+    LasData dataset;
+    dataset.SetName(name);
+    for (const NamedColumn& column : columns) {
+        dataset.AddColumn(column.name);
+        dataset.SetColumnValues(dataset.GetColumnCount() - 1, column.values);
+    }
+    dataset.loaded = true;
+    return dataset;
+}
+
+// Depths first, first + step, ... (count of them).
+inline std::vector<double> Depths(double first, double step, int count)
+{
+    std::vector<double> depths;
+    for (int i = 0; i < count; ++i)
+        depths.push_back(first + i * step);
+    return depths;
+}
+
+// A loaded template on depth column DEPT with one track and curves of
+// these names, each on a linear scale from 0 to 150.
+inline PlotTemplate MakeTemplate(std::initializer_list<const char*> curves, double posX = 10, double posY = 50,
+                                 double width = 200, double scale = 250)
+{
+    PlotTemplate plot;
+    plot.Loaded = true;
+    plot.AxisY = "DEPT";
+    plot.Scale = scale;
+    TemplateTrack track;
+    track.PosX = posX;
+    track.PosY = posY;
+    track.Width = width;
+    for (const char* name : curves) {
+        TemplateCurve curve = plot.NewCurve();
+        curve.NameX = name;
+        curve.ScaleXMax = 150;
+        track.Curves.push_back(curve);
+    }
+    track.nCurve = int(track.Curves.size());
+    plot.Tracks.push_back(track);
+    plot.nTrack = 1;
+    return plot;
+}
+
+struct Recorder {
+    std::vector<std::pair<wxString, wxString>> told; // message, caption
+    Reporter Report()
+    {
+        return [this](const wxString& message, const wxString& caption) { told.emplace_back(message, caption); };
+    }
+};

@@ -1,0 +1,251 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "plot/plot_binding.h"
+#include "plot/plot_scene.h"
+#include "plot_core_test_util.h"
+
+namespace {
+
+template <typename... F>
+struct Overload : F... {
+    using F::operator()...;
+};
+
+// One letter per primitive: Clip, Reset clip, Line, Box (rectangle),
+// Polyline, Fill, Text, Underline.
+std::string Kinds(const PlotScene& scene)
+{
+    std::string kinds;
+    for (const SceneItem& item : scene.items)
+        kinds += "CRLBPFTU"[item.primitive.index()];
+    return kinds;
+}
+
+std::vector<PlotPoint> PointsOf(const ScenePrimitive& primitive)
+{
+    return std::visit(
+        Overload{[](const SceneClip& c) { return std::vector<PlotPoint>{{c.x, c.y}, {c.x + c.width, c.y + c.height}}; },
+                 [](const SceneResetClip&) { return std::vector<PlotPoint>{}; },
+                 [](const SceneLine& l) { return std::vector<PlotPoint>{l.from, l.to}; },
+                 [](const SceneRectangle& r) { return std::vector<PlotPoint>{{r.x, r.y}, {r.x + r.width, r.y + r.height}}; },
+                 [](const ScenePolyline& p) { return p.path.points; },
+                 [](const SceneFill& f) { return f.path.points; },
+                 [](const SceneText& t) { return std::vector<PlotPoint>{t.anchor}; },
+                 [](const SceneTitleUnderline& u) { return std::vector<PlotPoint>{{u.x0, u.titleTop}, {u.x1, u.titleTop}}; }},
+        primitive);
+}
+
+template <typename T>
+std::vector<T> All(const PlotScene& scene)
+{
+    std::vector<T> found;
+    for (const SceneItem& item : scene.items)
+        if (const T* p = std::get_if<T>(&item.primitive))
+            found.push_back(*p);
+    return found;
+}
+
+struct Bound {
+    LasData dataset;
+    PlotTemplate plot;
+    PlotBinding binding;
+};
+
+Bound BindQuietly(LasData dataset, PlotTemplate plot)
+{
+    Bound bound{std::move(dataset), std::move(plot), {}};
+    bound.binding = BindPlotData(bound.dataset, bound.plot, {}, 16ull << 30);
+    return bound;
+}
+
+// Depths 1000 to 1200 (a track 100 pixels tall at Scale 250), GR inside 0..150.
+LasData SmallWell()
+{
+    return MakeDataset({{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
+}
+
+void ShowOnlyMacroGrids(TemplateCurve& curve)
+{
+    curve.GridX.MacroStep = 50;
+    curve.GridY.MacroStep = 100;
+}
+
+} // namespace
+
+TEST(BuildPlotScene, DrawsInThePlotsOrder)
+{
+    PlotTemplate plot = MakeTemplate({"GR", "ILD"}, 60, 100, 200);
+    ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
+    TemplateArea area;
+    area.CurveLeft = "$LEFT_BORDER";
+    area.CurveRight = "GR";
+    plot.Tracks[0].Areas = {area};
+    TemplateTrack second = MakeTemplate({"GR"}, 300, 100, 100).Tracks[0];
+    second.Curves[0].GridX.MacroShown = false;
+    second.Curves[0].GridY.MacroShown = false;
+    plot.Tracks.push_back(second);
+    Bound bound = BindQuietly(SmallWell(), plot);
+    ASSERT_TRUE(bound.binding.hasTracks);
+
+    Recorder recorder;
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
+    EXPECT_TRUE(recorder.told.empty());
+    // Fills of every track; title and underline; then per track its frame and
+    // per found curve: line, header (line and three texts), value grid lines,
+    // depth lines with their labels. ILD is missing and has nothing.
+    EXPECT_EQ(Kinds(scene), std::string("CFR") + "TU" + "CBCPRLTTTLLLTLTR" + "CBCPRLTTTR");
+    const auto frames = All<SceneRectangle>(scene);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].pen.color, kRedColorText);
+    EXPECT_EQ((PlotPoint{frames[0].x, frames[0].y}), (PlotPoint{60, 100}));
+    EXPECT_EQ((PlotPoint{frames[0].width, frames[0].height}), (PlotPoint{200, 100}));
+    const auto clips = All<SceneClip>(scene);
+    EXPECT_EQ((PlotPoint{clips[0].width, clips[0].height}), (PlotPoint{201, 101}));
+    EXPECT_EQ(All<SceneFill>(scene)[0].color, kBlueColorText);
+}
+
+TEST(BuildPlotScene, TitleHeadersAndLabelsAreAnchoredForMeasuring)
+{
+    PlotTemplate plot = MakeTemplate({"GR", "GR", "GR"}, 60, 100, 200);
+    for (int i = 0; i < 3; ++i) {
+        plot.Tracks[0].Curves[i].Color = wxString::Format("rgb(%d,0,0)", i + 1);
+        plot.Tracks[0].Curves[i].GridY.MacroShown = false;
+    }
+    plot.Tracks[0].Curves[1].Reverse = true;
+    TemplateCurve& first = plot.Tracks[0].Curves[0];
+    first.GridY = AxisGrid{};
+    first.GridY.MacroStep = 100;
+    first.GridY.MicroShown = true;
+    first.GridY.MicroStep = 50;
+    first.GridY.MacroLineWidth = 5; // width and type of depth lines are not used
+    first.GridY.MacroLineType = 2;
+    first.GridY.MacroLineColor = "rgb(0,128,0)";
+    Bound bound = BindQuietly(SmallWell(), plot);
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+
+    const auto texts = All<SceneText>(scene);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "WELL-1");
+    EXPECT_EQ(texts[0].points, kTitleFontPoints);
+    EXPECT_EQ(texts[0].anchor, (PlotPoint{bound.plot.Width / 2, 10}));
+    EXPECT_TRUE(texts[0].across == TextAcross::Centre && texts[0].down == TextDown::Top);
+    const auto underline = All<SceneTitleUnderline>(scene).at(0);
+    EXPECT_EQ((PlotPoint{underline.x0, underline.x1}), (PlotPoint{0, bound.plot.Width}));
+    EXPECT_EQ(underline.titleTop, 10);
+    EXPECT_EQ(underline.title, "WELL-1");
+
+    // Headers stack upward, 20 pixels a curve: a line and three texts each.
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const double y = 100 - 20 * (i + 1);
+        const wxString color = wxString::Format("rgb(%d,0,0)", i + 1);
+        int lines = 0;
+        for (const SceneLine& line : All<SceneLine>(scene))
+            lines += line.from == PlotPoint{60, y} && line.to == PlotPoint{260, y} && line.pen.color == color;
+        EXPECT_EQ(lines, 1);
+        std::vector<SceneText> header;
+        for (const SceneText& text : texts)
+            if (text.anchor.y == y && text.color == color)
+                header.push_back(text);
+        ASSERT_EQ(header.size(), 3u);
+        EXPECT_EQ(header[0].text, i == 1 ? "150" : "0");
+        EXPECT_TRUE(header[0].anchor.x == 60 && header[0].across == TextAcross::Left);
+        EXPECT_EQ(header[1].text, i == 1 ? "0" : "150");
+        EXPECT_TRUE(header[1].anchor.x == 260 && header[1].across == TextAcross::Right);
+        EXPECT_EQ(header[2].text, "GR");
+        EXPECT_TRUE(header[2].anchor.x == 160 && header[2].across == TextAcross::Centre);
+        for (const SceneText& text : header)
+            EXPECT_TRUE(text.points == kHeaderFontPoints && text.down == TextDown::Bottom);
+    }
+
+    // Depth labels of the first curve: macro 1000 and 1100 in 10 points,
+    // micro 1050, 1150 and 1200 in 8, right-aligned 2 pixels left of the track.
+    std::vector<std::pair<wxString, int>> labels;
+    for (const SceneText& text : texts)
+        if (text.across == TextAcross::Right && text.down == TextDown::Middle) {
+            EXPECT_EQ(text.anchor.x, 58);
+            EXPECT_EQ(text.color, kBlackColorText);
+            labels.emplace_back(text.text, text.points);
+        }
+    EXPECT_EQ(labels, (std::vector<std::pair<wxString, int>>{
+                          {"1000", 10}, {"1100", 10}, {"1050", 8}, {"1150", 8}, {"1200", 8}}));
+    int green = 0;
+    for (const SceneLine& line : All<SceneLine>(scene))
+        if (line.pen.color == "rgb(0,128,0)") {
+            EXPECT_TRUE(line.pen.width == 1 && line.pen.lineType == kLineSolid);
+            ++green;
+        }
+    EXPECT_EQ(green, 2);
+}
+
+TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
+{
+    const struct {
+        bool micro, macro;
+        const char* message;
+    } cases[] = {
+        {true, true, "Scale for logaritmic must be more than 0."},
+        {false, true, "Scale for logaritmic must be positive."},
+        {false, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        PlotTemplate plot = MakeTemplate({"GR", "GR"}, 60, 100, 200);
+        TemplateCurve& log = plot.Tracks[0].Curves[0];
+        log.Logaritmic = true;
+        log.GridX.MicroShown = c.micro;
+        log.GridX.MacroShown = c.macro;
+        log.GridY.MacroStep = 100;
+        plot.Tracks[0].Curves[1].GridY.MacroShown = false;
+        plot.Tracks[0].Curves[1].GridX.MacroShown = false;
+        Bound bound = BindQuietly(SmallWell(), plot);
+        Recorder recorder;
+        const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
+        // The log curve: header only, plus its depth lines when no grid
+        // refused; the next curve: line and header.
+        if (*c.message) {
+            ASSERT_EQ(recorder.told.size(), 1u);
+            EXPECT_EQ(recorder.told[0], (std::pair<wxString, wxString>{c.message, "Message"}));
+            EXPECT_EQ(Kinds(scene), "TU" "CB" "CRLTTT" "CPRLTTT" "R");
+        } else {
+            EXPECT_TRUE(recorder.told.empty());
+            EXPECT_EQ(Kinds(scene), "TU" "CB" "CRLTTTLTLT" "CPRLTTT" "R");
+        }
+    }
+}
+
+TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
+{
+    const double null = kDefaultNullValue;
+    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
+    dataset.columns[1].values[7] = null;
+    dataset.columns[1].values[8] = -999.25e3; // far outside the scale, not null
+    dataset.columns[1].values[9] = 1e300;
+    PlotTemplate plot = MakeTemplate({"GR"}, -1e9, -5e8, 1e9 + 200); // a track reaching in from far away
+    plot.Tracks[0].Curves[0].ScaleXMax = 0.01;
+    plot.Tracks[0].Curves[0].GridX.MicroShown = true;
+    plot.Tracks[0].Curves[0].GridY.MicroShown = true;
+    TemplateArea area;
+    area.CurveLeft = "GR";
+    area.CurveRight = "$RIGHT_BORDER";
+    plot.Tracks[0].Areas = {area};
+    plot.Tracks.push_back(MakeTemplate({"GR"}, 250, 60, 150).Tracks[0]);
+    plot.Tracks[1].Areas = {area};
+    Bound bound = BindQuietly(dataset, plot);
+    ASSERT_TRUE(bound.binding.hasTracks);
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+    ASSERT_GT(scene.items.size(), 10u);
+    for (const SceneItem& item : scene.items) {
+        for (const PlotPoint& p : PointsOf(item.primitive)) {
+            ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+            EXPECT_GE(p.x, -kSceneMargin);
+            EXPECT_LE(p.x, bound.binding.imageWidth + kSceneMargin);
+            EXPECT_GE(p.y, -kSceneMargin);
+            EXPECT_LE(p.y, bound.binding.imageHeight + kSceneMargin);
+            EXPECT_GE(p.y, item.top);
+            EXPECT_LE(p.y, item.bottom);
+        }
+    }
+}

@@ -1,0 +1,86 @@
+// Helpers of the template editor and picker window tests: a choice made as
+// the user makes it, scripted answers for the pickers, and a template with
+// three tracks to edit.
+#pragma once
+
+#include <vector>
+
+#include <wx/choice.h>
+#include <wx/testing.h>
+
+#include "support/gui_test.h"
+#include "template/template_pickers.h"
+
+// Chooses an entry of `choice` and sends the event the user's choice sends.
+inline void Choose(wxChoice* choice, int index)
+{
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->ProcessWindowEvent(event);
+}
+
+inline std::vector<wxString> Entries(const wxChoice* choice)
+{
+    const wxArrayString strings = choice->GetStrings();
+    return std::vector<wxString>(strings.begin(), strings.end());
+}
+
+// Answers the track picker: chooses `index` (-1: none) and presses `button`;
+// the entries it offered go to `offered`.
+inline ExpectDialog<dlgTrackList> PickTrack(int index, int button = wxID_OK,
+                                            std::vector<wxString>* offered = nullptr)
+{
+    return ExpectDialog<dlgTrackList>([=](dlgTrackList* dialog) {
+        auto* tracks = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+        if (offered)
+            *offered = Entries(tracks);
+        if (index >= 0)
+            Choose(tracks, index);
+        return button;
+    });
+}
+
+// Answers the curve or area picker: chooses track `track` (which refills the
+// second choice), then entry `item` of the second choice (-1: none), and OK.
+inline ExpectDialog<dlgCurveList> PickElement(int track, int item, std::vector<wxString>* offered = nullptr)
+{
+    return ExpectDialog<dlgCurveList>([=](dlgCurveList* dialog) {
+        if (track >= 0)
+            Choose(FindIn<wxChoice>(dialog, "ID_CHOICE1"), track);
+        auto* items = FindIn<wxChoice>(dialog, "ID_CHOICE2");
+        if (offered)
+            *offered = Entries(items);
+        if (item >= 0 && item < static_cast<int>(items->GetCount()))
+            items->SetSelection(item);
+        return wxID_OK;
+    });
+}
+
+// "logs": Track-1 at 12.7 with curves GR and NPHI and one area, Track-2 at
+// -12.7 and Track-3 at 300, both empty.
+inline PlotTemplate ThreeTracks()
+{
+    PlotTemplate t;
+    t.SetName("logs");
+    t.AxisY = "DEPT";
+    const double positions[] = {12.7, -12.7, 300};
+    for (const double x : positions) {
+        TemplateTrack track;
+        track.PosX = x;
+        track.PosY = x / 2;
+        t.Tracks.push_back(track);
+    }
+    TemplateTrack& first = t.Tracks[0];
+    for (const char* name : {"GR", "NPHI"}) {
+        TemplateCurve curve = t.NewCurve();
+        curve.NameX = name;
+        first.Curves.push_back(curve);
+    }
+    first.Areas.push_back({"GR", "$RIGHT_BORDER", "rgb(10,20,30)"});
+    first.nCurve = 2;
+    first.nArea = 1;
+    t.nTrack = 3;
+    return t;
+}
