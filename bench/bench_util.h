@@ -36,3 +36,28 @@ inline bool Selected(int argc, char** argv, const std::string& name)
 {
     return argc < 2 || name.find(argv[1]) != std::string::npos;
 }
+
+// A memory figure of this process from /proc/self/status ("VmRSS",
+// "VmHWM"), in MB; -1 when it cannot be read.
+inline double StatusMb(const char* key)
+{
+    FILE* status = std::fopen("/proc/self/status", "r");
+    char line[256];
+    double kib = -1;
+    const std::string format = std::string(key) + ": %lf kB";
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, format.c_str(), &kib) == 1)
+            break;
+    if (status)
+        std::fclose(status);
+    return kib / 1024.0;
+}
+
+// Makes VmHWM start again from the current resident size.
+inline void ResetPeakMemory()
+{
+    if (FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", file);
+        std::fclose(file);
+    }
+}

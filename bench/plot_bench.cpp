@@ -18,28 +18,6 @@
 
 namespace {
 
-double StatusMb(const char* key)
-{
-    FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    double kib = -1;
-    const std::string format = std::string(key) + ": %lf kB";
-    while (status && std::fgets(line, sizeof line, status))
-        if (std::sscanf(line, format.c_str(), &kib) == 1)
-            break;
-    if (status)
-        std::fclose(status);
-    return kib / 1024.0;
-}
-
-void ResetPeakMemory()
-{
-    if (FILE* file = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", file);
-        std::fclose(file);
-    }
-}
-
 TemplateCurve Curve(const PlotTemplate& plot, const char* name, double min, double max)
 {
     TemplateCurve curve = plot.NewCurve();

@@ -28,8 +28,14 @@ void OrvaneFrame::OnTreeItemActivated(wxTreeEvent& event)
 
 void OrvaneFrame::ShowItem(ItemKind kind, int index)
 {
-    wxBusyCursor busy;
     Project& project = GetProject();
+    if (kind == ItemKind::Plot) {
+        // Binding takes its own busy cursor and shows its messages after it.
+        project.currentPlot = index;
+        plotPage_->BindPlot(project.plots[index]);
+        return;
+    }
+    wxBusyCursor busy;
     switch (kind) {
     case ItemKind::Dataset:
         project.currentDataset = index;
@@ -40,9 +46,6 @@ void OrvaneFrame::ShowItem(ItemKind kind, int index)
         templatePage_->ShowTemplate(project.templates[index]);
         break;
     case ItemKind::Plot:
-        project.currentPlot = index;
-        plotPage_->ShowPlot(project.plots[index]);
-        break;
     case ItemKind::None: break;
     }
 }
@@ -95,5 +98,7 @@ void OrvaneFrame::OnItemDelete()
                                   : project.currentPlot) = -1;
     if (kind == ItemKind::Dataset)
         datasetPage_->Clear(); // the value grid reads the project's datasets in place
+    if (kind == ItemKind::Plot)
+        plotPage_->Reset(); // nothing of a removed plot stays to be exported
     ShowPage(ItemKind::None);
 }

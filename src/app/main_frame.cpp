@@ -14,7 +14,9 @@
 #include "app/about_dialog.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
+#include "plot/plot_commands.h"
 #include "plot/plot_page.h"
+#include "plot/plot_view.h"
 #include "project/project_commands.h"
 #include "template/template_commands.h"
 #include "template/template_page.h"
@@ -76,6 +78,7 @@ void OrvaneFrame::BuildLayout()
     plotPage_ = new PlotPanel(container_);
     workspace_ = std::make_unique<ProjectWorkspace>(projectTree_, plotPage_->DatasetChoice(),
                                                     plotPage_->TemplateChoice());
+    plotPage_->SetWorkspace(*workspace_);
     datasetPage_ = new DatasetPanel(container_, *workspace_, dialogs_->ForDatasetPage());
     templatePage_ = new TemplatePanel(container_, *workspace_);
     for (wxPanel* page : {static_cast<wxPanel*>(plotPage_), static_cast<wxPanel*>(datasetPage_),
@@ -174,6 +177,10 @@ void OrvaneFrame::ConnectEvents()
         {ids_.newTemplate, [this, &workspace] { NewTemplate(this, workspace); }},
         {ids_.importTemplate, [this, &workspace] { ImportTemplate(this, workspace); }},
         {ids_.exportTemplate, [this, &workspace, &dialogs] { ExportTemplate(this, workspace.GetProject(), *dialogs.templateList); }},
+        {ids_.newLogPlot, [&workspace] { NewLogPlot(workspace); }},
+        {ids_.exportLogPlot, [this] { ExportLogPlot(this, *plotPage_->View()); }},
+        {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
+        {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
         {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, kHelpPage); }},
         {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
         {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},

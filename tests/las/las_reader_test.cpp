@@ -95,11 +95,13 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
     // The extremes leave the gaps out.
     for (const LogColumn& column : d.columns) {
         for (double v : column.values) {
-            if (v != d.nullValue)
+            if (v != d.nullValue) {
                 EXPECT_TRUE(column.minValue <= v && v <= column.maxValue) << column.name;
+            }
         }
-        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.nullValue; }))
+        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.nullValue; })) {
             EXPECT_EQ(column.maxValue, kColumnMaxSentinel) << column.name;
+        }
     }
 }
 

@@ -105,12 +105,15 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     AddDatasets({"A", "B"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
+    plotTemplate.AxisY = "V";
     frame->GetWorkspace().AddTemplate(plotTemplate);
     frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
     EXPECT_TRUE(PageShown("ID_PANEL3"));
     EXPECT_EQ(project().currentTemplate, 0);
-    Activate(NodeOf(ItemKind::Plot, 0));
+    // Activating the plot binds and draws it: the template has no track.
+    wxTEST_DIALOG(Activate(NodeOf(ItemKind::Plot, 0)),
+                  ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     EXPECT_TRUE(PageShown("ID_PANEL4"));
     EXPECT_EQ(project().currentPlot, 0);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);

@@ -1,0 +1,390 @@
+// The plot page in the main window: plot items, binding through the tree,
+// the choices and Refresh, the view's zoom, scrolling and painting, and the
+// image export.
+#include <wx/choice.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+
+#include "plot/log_plot.h"
+#include "plot/plot_binding.h"
+#include "plot/plot_core_test_util.h"
+#include "plot/plot_page.h"
+#include "plot/plot_view.h"
+#include "support/files.h"
+#include "support/gui_test.h"
+
+namespace {
+
+// A message box whose text starts and ends as given (its middle names the
+// machine's memory), with OK.
+class ExpectMessageAround : public wxExpectModalBase<wxMessageDialog, ExpectMessageAround> {
+public:
+    ExpectMessageAround(const wxString& start, const wxString& end) : start_(start), end_(end) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().StartsWith(start_)) << dialog->GetMessage();
+        EXPECT_TRUE(dialog->GetMessage().EndsWith(end_)) << dialog->GetMessage();
+        EXPECT_EQ(dialog->GetCaption(), "Tovrel++");
+        return wxID_OK;
+    }
+
+private:
+    wxString start_, end_;
+};
+
+// What the view paints at its scroll position, drawn into a bitmap the size
+// of its client area.
+wxImage PaintedBy(myTovrel* view)
+{
+    const wxSize client = view->GetClientSize();
+    wxBitmap painted(client.x, client.y, 24);
+    wxMemoryDC dc(painted);
+    dc.SetBackground(*wxBLACK_BRUSH); // unlike any pixel of the plot image
+    dc.Clear();
+    view->DoPrepareDC(dc);
+    view->OnDraw(dc);
+    dc.SelectObject(wxNullBitmap);
+    return painted.ConvertToImage();
+}
+
+class PlotPage : public FrameTest {
+protected:
+    Project& project() { return frame->GetProject(); }
+    PlotPanel* Page() { return FindIn<PlotPanel>(frame, "ID_PANEL4"); }
+    myTovrel* View() { return Page()->View(); }
+    wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
+    wxTreeItemId PlotNode(int i) { return wxTreeItemId(project().plots[i].GetTreeItem().GetID()); }
+    void ActivatePlot(int i) { ActivateTreeItem(ProjectTree(), PlotNode(i)); }
+    void Choose(const char* name, int index)
+    {
+        wxChoice* choice = Choice(name);
+        choice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+        event.SetEventObject(choice);
+        event.SetInt(index);
+        choice->ProcessWindowEvent(event);
+    }
+    void Refresh() { Click(FindIn<wxButton>(Page(), "ID_BUTTON7")); }
+    // The sizing example: one track at PosY 50, Width 200, PosX 10, Scale
+    // 250 over depths 1000 to 1500 gives a 410 x 500 image.
+    void AddExamplePlot(const char* dataset = "WELL-1")
+    {
+        frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}, dataset));
+        frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
+        frame->GetWorkspace().AddPlot(
+            LogPlot{int(project().datasets.size()) - 1, int(project().templates.size()) - 1, {}, "LogPlot1"});
+    }
+    void ExpectImageSize(int width, int height)
+    {
+        EXPECT_TRUE(View()->IsReady());
+        EXPECT_EQ(View()->GetPlotImage().GetWidth(), width);
+        EXPECT_EQ(View()->GetPlotImage().GetHeight(), height);
+    }
+    void ExpectWhiteAndUnready()
+    {
+        EXPECT_FALSE(View()->IsReady());
+        EXPECT_FALSE(View()->GetPlotImage().IsOk());
+        EXPECT_TRUE(View()->VisiblePlotRect().IsEmpty());
+        EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 0);
+    }
+};
+
+TEST_F(PlotPage, NewLogPlotAddsUnboundPlotsNamedByTheirCount)
+{
+    SendMenu(frame, frame->Ids().newLogPlot);
+    SendMenu(frame, frame->Ids().newLogPlot);
+    ASSERT_EQ(project().plots.size(), 2u);
+    EXPECT_EQ(project().plots[1].name, "LogPlot2");
+    EXPECT_EQ(project().plots[1].datasetIndex, -1);
+    EXPECT_EQ(project().plots[1].templateIndex, -1);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[2]),
+              (std::vector<wxString>{"LogPlot1", "LogPlot2"}));
+    EXPECT_FALSE(Page()->IsShown());
+}
+
+TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
+{
+    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 1}}}, "A"));
+    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}, "B"));
+    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
+    SendMenu(frame, frame->Ids().newLogPlot);
+    ActivatePlot(0);
+    EXPECT_TRUE(Page()->IsShown());
+    EXPECT_EQ(Choice("ID_CHOICE1")->GetCount(), 2u);
+    EXPECT_EQ(Choice("ID_CHOICE1")->GetString(1), "B");
+    EXPECT_EQ(Choice("ID_CHOICE2")->GetCount(), 1u);
+    EXPECT_EQ(Choice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Choice("ID_CHOICE2")->GetSelection(), wxNOT_FOUND);
+    ExpectWhiteAndUnready();
+
+    Choose("ID_CHOICE1", 1);
+    EXPECT_EQ(project().plots[0].datasetIndex, 1);
+    ExpectWhiteAndUnready();
+    View()->SetSize(100, 100); // smaller than the plot: both scrollbars show
+    Choose("ID_CHOICE2", 0);
+    EXPECT_EQ(project().plots[0].templateIndex, 0);
+    ExpectImageSize(410, 500);
+    EXPECT_EQ(View()->GetTemplate().Width, 310);
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15); // 310 / 20
+    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 20);   // 400 / 20
+}
+
+TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
+{
+    AddExamplePlot();
+    project().plots[0].templateIndex = -1;
+    ActivatePlot(0);
+    ExpectWhiteAndUnready();
+    Choice("ID_CHOICE1")->SetSelection(wxNOT_FOUND);
+    Choice("ID_CHOICE2")->SetSelection(0); // would draw if Refresh read it
+    Refresh();
+    ExpectWhiteAndUnready();
+    Choice("ID_CHOICE1")->SetSelection(0);
+    Refresh();
+    ExpectImageSize(410, 500);
+}
+
+TEST_F(PlotPage, StoredIndicesOutsideTheListsBindAsUnbound)
+{
+    AddExamplePlot();
+    project().plots[0].datasetIndex = 7;
+    ActivatePlot(0);
+    EXPECT_EQ(Choice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Choice("ID_CHOICE2")->GetSelection(), 0);
+    ExpectWhiteAndUnready();
+}
+
+TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
+{
+    struct Case {
+        std::vector<NamedColumn> columns;
+        wxString message, caption;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {{{"DEPT", {1000, 1500}}, {"GR", {1, 2}}},
+         "The following curves are not exist in log dataset: \n- ILD\n", "Tovrel++", true},
+        {{{"MD", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "Cannot find DEPT in log data.", "Message", true},
+        {{{" dept ", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "", "", true},
+    };
+    for (const Case& c : cases) {
+        frame->ResetProject();
+        LasData dataset;
+        dataset.SetName("W");
+        for (const NamedColumn& column : c.columns) {
+            dataset.AddColumn(column.name);
+            dataset.SetColumnValues(dataset.GetColumnCount() - 1, column.values);
+        }
+        dataset.loaded = true;
+        frame->GetWorkspace().AddDataset(std::move(dataset));
+        PlotTemplate plot = MakeTemplate({"GR", "ILD"});
+        for (TemplateCurve& curve : plot.Tracks[0].Curves)
+            curve.NameY = "GR"; // the depth column only as AxisY
+        frame->GetWorkspace().AddTemplate(plot);
+        frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "P"});
+        if (c.message.empty())
+            ActivatePlot(0);
+        else
+            wxTEST_DIALOG(ActivatePlot(0), ExpectMessage(c.message, c.caption));
+        EXPECT_EQ(View()->IsReady(), c.drawn) << c.message;
+    }
+}
+
+TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
+{
+    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 10}}}, "A"));
+    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 20}}}, "B"));
+    AddExamplePlot("C");
+    ActivatePlot(0);
+    ExpectImageSize(410, 500);
+    ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
+    ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
+    Choose("ID_CHOICE2", 0); // draws again without binding the dataset again
+    ExpectImageSize(410, 500);
+    EXPECT_EQ(project().plots[0].datasetIndex, 0);
+}
+
+TEST_F(PlotPage, ZoomStepsScrollToTheTopLeft)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    View()->SetSize(100, 100);
+    auto expectAtTopLeft = [&] {
+        int x = -1, y = -1;
+        View()->GetViewStart(&x, &y);
+        EXPECT_EQ(wxPoint(x, y), wxPoint(0, 0));
+    };
+    View()->Scroll(3, 5);
+    SendMenu(frame, frame->Ids().zoomOut);
+    EXPECT_EQ(View()->GetZoomX(), 1);
+    for (int step = 2; step <= 4; ++step) {
+        View()->Scroll(3, 5);
+        SendMenu(frame, frame->Ids().zoomIn);
+        EXPECT_EQ(View()->GetZoomX(), step);
+        EXPECT_EQ(View()->GetZoomY(), step);
+        expectAtTopLeft();
+    }
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 62); // 310 / 20 x 4
+    View()->Scroll(3, 5);
+    SendMenu(frame, frame->Ids().zoomOut);
+    EXPECT_EQ(View()->GetZoomX(), 3);
+    expectAtTopLeft();
+    View()->Scroll(3, 5);
+    EXPECT_EQ(View()->VisiblePlotRect().GetTopLeft(), wxPoint(20, 33)); // 60 / 3, 100 / 3
+}
+
+TEST_F(PlotPage, ZoomStopsWhereTheZoomedVisiblePartStaysSmall)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    View()->SetSize(100, 100);
+    View()->SetZoom(5000, 5000);
+    EXPECT_EQ(View()->GetZoomX(), 1000);
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15500); // 310 / 20 x 1000
+    const wxImage painted = PaintedBy(View());
+    EXPECT_EQ(wxColour(painted.GetRed(50, 50), painted.GetGreen(50, 50), painted.GetBlue(50, 50)), *wxWHITE);
+}
+
+TEST_F(PlotPage, ThePlotImageIsGoneBeforeTheFirstRenderingAndAfterAReset)
+{
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
+    AddExamplePlot();
+    ActivatePlot(0);
+    ExpectImageSize(410, 500);
+    SendMenu(frame, frame->Ids().zoomIn);
+    frame->ResetProject();
+    ExpectWhiteAndUnready();
+    EXPECT_EQ(View()->GetZoomX(), 1);
+    ScriptedPaths paths; // no dialog may ask
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
+    EXPECT_TRUE(paths.Requests().empty());
+}
+
+TEST_F(PlotPage, TemplateWithoutTracksShowsItsMessageAndAWhitePlot)
+{
+    AddExamplePlot();
+    project().templates[0].Tracks.clear();
+    project().templates[0].nTrack = 0;
+    wxTEST_DIALOG(ActivatePlot(0),
+                  ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
+    ExpectImageSize(200, 450); // Width 100, Height 250 + 100
+    const wxImage whole = View()->GetPlotImage().Compose();
+    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(100, 100), wxPoint(199, 449)})
+        EXPECT_EQ(wxColour(whole.GetRed(p.x, p.y), whole.GetGreen(p.x, p.y), whole.GetBlue(p.x, p.y)), *wxWHITE);
+}
+
+TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
+{
+    const int rows = 1000000;
+    std::vector<double> depth(rows), values(rows);
+    for (int i = 0; i < rows; ++i) {
+        depth[i] = 1000 + i * 0.1524;
+        values[i] = 50 + 40 * std::sin(i * 0.01);
+    }
+    LasData dataset = MakeDataset({{"DEPT", depth}}, "LONG");
+    for (const char* curve : {"GR", "ILD", "ILM", "RHOB", "NPHI"}) {
+        dataset.AddColumn(curve);
+        dataset.SetColumnValues(dataset.GetColumnCount() - 1, values);
+    }
+    frame->GetWorkspace().AddDataset(std::move(dataset));
+    PlotTemplate plot;
+    ASSERT_TRUE(plot.Read(TOVREL_RESOURCES_DIR "/data/template.tovrel++"));
+    frame->GetWorkspace().AddTemplate(plot);
+    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    ActivatePlot(0);
+
+    const PlotImage& image = View()->GetPlotImage();
+    ASSERT_TRUE(View()->IsReady());
+    EXPECT_NEAR(image.GetHeight(), 76000, 500);
+    EXPECT_GE(image.Strips().size(), 3u);
+    View()->SetSize(300, 200);
+    View()->Scroll(0, View()->GetScrollLines(wxVERTICAL));
+    // The scrollbars span the plot's Height, which ends 100 pixels below the
+    // tracks' bottom.
+    const wxRect visible = View()->VisiblePlotRect();
+    const TemplateTrack& track = View()->GetTemplate().Tracks[0];
+    EXPECT_GE(visible.GetBottom(), track.PosY + track.Height);
+    EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * myTovrel::kScrollUnit - 1);
+    const wxImage painted = PaintedBy(View());
+    const wxImage expected = image.SubImage(visible);
+    int vx = 0, vy = 0;
+    View()->GetViewStart(&vx, &vy);
+    const int dy = visible.y - vy * myTovrel::kScrollUnit; // the part's top in the client area
+    for (int y = std::max(0, dy); y < std::min(painted.GetHeight(), dy + expected.GetHeight()); y += 7)
+        for (int x = 0; x < std::min(painted.GetWidth(), expected.GetWidth()); x += 5)
+            ASSERT_EQ(painted.GetRed(x, y), expected.GetRed(x, y - dy)) << x << "," << y;
+}
+
+TEST_F(PlotPage, ScaleNeedingMoreMemoryThanTheMachineHasIsRefused)
+{
+    AddExamplePlot();
+    project().templates[0].Tracks[0].Width = 20000;
+    project().templates[0].Scale = 0.0125;
+    wxTEST_DIALOG(ActivatePlot(0),
+                  ExpectMessageAround("The plot would be 20210 x 5000250 pixels and need about ",
+                                      "Raise the template's Scale (now 0.0125) to draw it smaller."));
+    ExpectWhiteAndUnready();
+}
+
+TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    ScratchDir dir;
+    ScriptedPaths paths;
+    for (int zoom = 1; zoom <= 3; ++zoom) {
+        const wxString path = dir.File(wxString::Format("plot%d.PNG", zoom));
+        paths.Add(path);
+        SendMenu(frame, frame->Ids().exportLogPlot);
+        wxImage saved;
+        ASSERT_TRUE(saved.LoadFile(path, wxBITMAP_TYPE_PNG)) << zoom;
+        EXPECT_EQ(saved.GetSize(), wxSize(410, 500)) << zoom;
+        SendMenu(frame, frame->Ids().zoomIn);
+    }
+    ASSERT_EQ(paths.Requests().size(), 3u);
+    EXPECT_EQ(paths.Requests()[0].message, "Save Plot As");
+    EXPECT_TRUE(paths.Requests()[0].save);
+}
+
+TEST_F(PlotPage, ExportAsksBeforeOverwritingAndRefusesUnknownTypes)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    ScratchDir dir;
+    ScriptedPaths paths;
+    const wxString old = dir.File("old.BMP");
+    WriteBytes(old, "old");
+    paths.Add(old);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
+    EXPECT_EQ(ReadBytes(old), "old");
+
+    const wxString gif = dir.File("plot.gif");
+    paths.Add(gif);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+                  ExpectMessage("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.", "Tovrel++"));
+    EXPECT_FALSE(wxFileName::Exists(gif));
+}
+
+TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
+{
+    AddExamplePlot();
+    SendMenu(frame, frame->Ids().newLogPlot);
+    ActivatePlot(1);
+    ExpectWhiteAndUnready();
+    RecordedPopups popups;
+    RightClickTreeItem(ProjectTree(), PlotNode(1));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
+                  ExpectMessage("Are you sure to remove LogPlot2 from project?", "Tovrel++", wxID_YES));
+    EXPECT_EQ(project().currentPlot, 0);
+    ExpectImageSize(410, 500);
+    RightClickTreeItem(ProjectTree(), PlotNode(0));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
+                  ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    ExpectWhiteAndUnready();
+}
+
+} // namespace
