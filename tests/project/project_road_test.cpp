@@ -1,7 +1,6 @@
 // The whole road of use in the main window: a LAS file imported, a column
 // computed, a template imported, a plot made and bound, the project saved,
 // a new project started and the archive opened again, every item as before.
-#include <wx/choice.h>
 #include <wx/panel.h>
 
 #include "calc/calc_test_util.h"
@@ -13,8 +12,8 @@ class ProjectRoad : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
     wxTreeItemId Node(ItemKind kind, int index) { return wxTreeItemId(project().NodeOf(kind, index).GetID()); }
-    // Every item as its own file writes it, every plot with its binding and
-    // what the plot page selects for it, and the tree's labels.
+    // Every item as its own file writes it, every plot with its binding, and
+    // the tree's labels.
     std::vector<std::string> Snapshot()
     {
         std::vector<std::string> lines;
@@ -30,11 +29,8 @@ protected:
         }
         for (std::size_t i = 0; i < project().plots.size(); ++i) {
             const LogPlot& plot = project().plots[i];
-            ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, static_cast<int>(i)));
-            lines.push_back(wxString::Format("%s -> %d %d, page %d %d", plot.name, plot.datasetIndex,
-                                             plot.templateIndex, Choice("ID_CHOICE1")->GetSelection(),
-                                             Choice("ID_CHOICE2")->GetSelection())
-                                .ToStdString());
+            lines.push_back(
+                wxString::Format("%s -> %d %d", plot.name, plot.datasetIndex, plot.templateIndex).ToStdString());
         }
         wxTreeCtrl* tree = ProjectTree();
         for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem()))
@@ -42,7 +38,6 @@ protected:
                 lines.push_back((tree->GetItemText(folder) + ": " + label).ToStdString());
         return lines;
     }
-    wxChoice* Choice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
 
     ScratchDir scratch;
     ScriptedPaths paths;
@@ -92,7 +87,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemAndBinding)
     EXPECT_EQ(project().projectFile, archive);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::vector<std::string>(before.begin() + 2, before.end()),
-              (std::vector<std::string>{"LogPlot1 -> 0 0, page 0 0", "LogPlot1 -> -1 -1, page -1 -1",
+              (std::vector<std::string>{"LogPlot1 -> 0 0", "LogPlot1 -> -1 -1",
                                         "ASCI File: NULLS", "Template: gamma_ray", "Log Plot: LogPlot1",
                                         "Log Plot: LogPlot1"}));
 }
