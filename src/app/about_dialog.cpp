@@ -9,9 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "common/program_files.h"
+
 namespace {
 
-const char* const kPicturePath = "./Images/me.png";
+const char* const kPicturePath = "Images/me.png";
 
 const char* const kDescription =
     "Tovrel++ is built to help petroleum and geoscience engineers manage their "
@@ -35,8 +37,9 @@ wxFont Face(int points, bool underlined, const char* face)
 // empty frame when the file is missing.
 wxBitmap Picture()
 {
+    const wxString path = ProgramFile(kPicturePath);
     wxImage image;
-    if (!wxFileExists(kPicturePath) || !image.LoadFile(kPicturePath) || !image.IsOk())
+    if (!wxFileExists(path) || !image.LoadFile(path) || !image.IsOk())
         return wxBitmap();
     return wxBitmap(image.Scale(100, 100, wxIMAGE_QUALITY_HIGH));
 }

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <clocale>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -21,8 +22,15 @@ bool OrvaneApp::OnInit()
     LogAssertionsToStderr();
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
+    SetAppDisplayName("Tovrel++");
     auto* frame = new OrvaneFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);
+    // Every argument names a LAS file to import, once the window is up.
+    std::vector<wxString> files;
+    for (int i = 1; i < argc; ++i)
+        files.push_back(argv[i]);
+    if (!files.empty())
+        CallAfter([frame, files] { frame->ImportLasFiles(files); });
     return true;
 }

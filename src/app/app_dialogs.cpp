@@ -15,7 +15,7 @@ AppDialogs::AppDialogs(wxWindow* frame)
       calculator(new dlgCalculator(frame)), columnDelete(new dlgLasColumnDelete(frame)),
       rename(new dlgRenameTree(frame)), about(new dlgAboutMe(frame)), help(new dlgHelp(frame))
 {
-    calculator->LoadHistory(kFormulaHistoryPath);
+    calculator->LoadHistory(FormulaHistoryPath());
 }
 
 DatasetDialogs AppDialogs::ForDatasetPage() const

@@ -82,7 +82,9 @@ void OrvaneFrame::OnTreeItemRightClick(wxTreeEvent& event)
 }
 
 // After a removal the first remaining item of that kind becomes the current
-// one, or the welcome page shows when none is left.
+// one, or the welcome page shows when none is left; the tree selects the
+// node of what is shown (that item, or the folder), never a neighbour the
+// deleted node's selection fell to.
 void OrvaneFrame::OnItemDelete()
 {
     const ItemKind kind = GetProject().menuKind;
@@ -91,8 +93,10 @@ void OrvaneFrame::OnItemDelete()
     Project& project = GetProject();
     if (project.CountOf(kind) > 0) {
         ShowItem(kind, 0);
+        projectTree_->SelectItem(wxTreeItemId(project.NodeOf(kind, 0).GetID()));
         return;
     }
+    projectTree_->SelectItem(wxTreeItemId(project.FolderOf(kind).GetID()));
     (kind == ItemKind::Dataset    ? project.currentDataset
      : kind == ItemKind::Template ? project.currentTemplate
                                   : project.currentPlot) = -1;

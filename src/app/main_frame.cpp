@@ -1,5 +1,6 @@
 #include "app/main_frame.h"
 
+#include <wx/dnd.h>
 #include <wx/filefn.h>
 #include <wx/iconbndl.h>
 #include <wx/log.h>
@@ -12,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include "app/about_dialog.h"
+#include "common/program_files.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "plot/plot_commands.h"
@@ -22,9 +24,24 @@
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
 
+
 namespace {
-const char* const kHelpPage = "./Doc/Help.htm";
-}
+
+// Files dropped anywhere on the main window are imported as LAS files.
+class LasDropTarget : public wxFileDropTarget {
+public:
+    explicit LasDropTarget(OrvaneFrame* frame) : frame_(frame) {}
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
+    {
+        frame_->ImportLasFiles(std::vector<wxString>(names.begin(), names.end()));
+        return true;
+    }
+
+private:
+    OrvaneFrame* frame_;
+};
+
+} // namespace
 
 OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 {
@@ -40,8 +57,9 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 
     {
         wxLogNull quiet; // a missing icon file leaves the toolkit's default icon
-        if (wxFileExists("./Images/logo.ico")) {
-            wxIconBundle icons("./Images/logo.ico", wxBITMAP_TYPE_ICO);
+        const wxString iconPath = ProgramFile("Images/logo.ico");
+        if (wxFileExists(iconPath)) {
+            wxIconBundle icons(iconPath, wxBITMAP_TYPE_ICO);
             if (icons.IsOk())
                 SetIcons(icons);
         }
@@ -54,6 +72,12 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
 
     workspace_->Reset();
     ShowPage(ItemKind::None);
+    SetDropTarget(new LasDropTarget(this));
+}
+
+void OrvaneFrame::ImportLasFiles(const std::vector<wxString>& paths)
+{
+    ::ImportLasFiles(this, *workspace_, paths);
 }
 
 OrvaneFrame::~OrvaneFrame()
@@ -181,7 +205,7 @@ void OrvaneFrame::ConnectEvents()
         {ids_.exportLogPlot, [this] { ExportLogPlot(this, *plotPage_->View()); }},
         {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
         {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
-        {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, kHelpPage); }},
+        {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, ProgramFile("Doc/Help.htm")); }},
         {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
         {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},
         {ids_.itemDuplicate, [&workspace] { DuplicateItem(workspace); }},

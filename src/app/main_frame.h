@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/frame.h>
 
@@ -31,6 +32,9 @@ public:
     void ShowPage(ItemKind kind);
     // Empties the project and every page.
     void ResetProject();
+    // Imports LAS files named on the command line or dropped on the window,
+    // as "Import Las File" does with several chosen files.
+    void ImportLasFiles(const std::vector<wxString>& paths);
 
     ProjectWorkspace& GetWorkspace() { return *workspace_; }
     Project& GetProject() { return workspace_->GetProject(); }

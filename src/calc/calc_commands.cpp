@@ -2,13 +2,32 @@
 
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/utils.h>
 
 #include "calc/calculator_dialog.h"
 #include "calc/formula_eval.h"
 #include "common/function.h"
+#include "common/program_files.h"
 #include "common/unicode_text.h"
 #include "las/dataset_page.h"
+#include "las/las_commands.h"
 #include "project/project_workspace.h"
+
+wxString FormulaHistoryPath()
+{
+    return ProgramWrittenFile("Data/formula.Tovrel++");
+}
+
+namespace {
+
+void SaveHistory(const dlgCalculator& calculator)
+{
+    const wxString path = FormulaHistoryPath();
+    if (MakeFolderFor(path))
+        calculator.SaveHistory(path);
+}
+
+} // namespace
 
 void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator& calculator,
                    DatasetPanel& page)
@@ -20,20 +39,28 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
     calculator.SetVariables(*shown);
     calculator.SetResultName("Column" + FormatInteger(shown->GetColumnCount()));
     if (calculator.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr) {
-        calculator.SaveHistory(kFormulaHistoryPath);
+        SaveHistory(calculator);
         return;
     }
 
-    // No busy cursor of its own: the formula is parsed once and evaluated
-    // quickly; the page's fill shows one.
     if (!IsWritableColumnName(calculator.GetResultName())) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
     LasData& dataset = *workspace.ShownDataset();
+    if (dataset.FindColumn(calculator.GetResultName()) >= 0) {
+        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
+        return;
+    }
     std::size_t failedRows = 0;
-    const wxString error =
-        AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName(), &failedRows);
+    wxString error;
+    {
+        wxBusyCursor busy;
+        error = AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName(),
+                                 &failedRows);
+        if (error.empty())
+            page.ShowDataset(dataset);
+    }
     if (!error.empty()) {
         // The history is kept as it was on disk: a formula that does not
         // parse is not worth remembering yet.
@@ -42,6 +69,5 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator&
     }
     if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
         frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
-    page.ShowDataset(dataset);
-    calculator.SaveHistory(kFormulaHistoryPath);
+    SaveHistory(calculator);
 }

@@ -5,9 +5,10 @@ class DatasetPanel;
 class ProjectWorkspace;
 class dlgCalculator;
 class wxWindow;
+class wxString;
 
-// Path of the formula history beside the program.
-inline const char* const kFormulaHistoryPath = "./Data/formula.Tovrel++";
+// Path of the formula history, read at start-up and rewritten after each use.
+wxString FormulaHistoryPath();
 
 // Asks for a formula over the shown dataset and adds its result column,
 // shown on `page`; keeps the history on disk.

@@ -11,6 +11,8 @@
 #include <wx/textctrl.h>
 #include <wx/tokenzr.h>
 
+#include "common/program_files.h"
+#include "ui/close_on_escape.h"
 #include "ui/help_dialog.h"
 #include "calc/formula_file.h"
 #include "ui/file_prompt.h"
@@ -77,8 +79,9 @@ dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     BuildLayout();
+    CloseOnEscape(this);
     help_ = new dlgHelp(this);
-    help_->LoadPage(kFormulaHelpPage);
+    help_->LoadPage(ProgramFile(kFormulaHelpPage));
 }
 
 void dlgCalculator::BuildLayout()
@@ -267,7 +270,7 @@ void dlgCalculator::OnDeleteFormula(wxCommandEvent&)
 
 void dlgCalculator::OnExportHistory(wxCommandEvent&)
 {
-    const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true});
+    const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true}).Path();
     if (path.empty())
         return;
     if (ConfirmOverwrite(this, path))
@@ -276,7 +279,7 @@ void dlgCalculator::OnExportHistory(wxCommandEvent&)
 
 void dlgCalculator::OnLoadFormulaFile(wxCommandEvent&)
 {
-    const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false});
+    const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false}).Path();
     if (!path.empty())
         LoadFormulaFile(path);
 }

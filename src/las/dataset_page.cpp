@@ -65,7 +65,9 @@ DatasetPanel::DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const 
     valueGrid_ = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(100, 150), wxWANTS_CHARS,
                             "ID_GRID1");
     valueGrid_->CreateGrid(10, 5, wxGrid::wxGridSelectCells);
-    valueGrid_->EnableEditing(true);
+    // Read-only: a typed value would show in the cell yet never reach the
+    // dataset, so typing is not offered at all.
+    valueGrid_->EnableEditing(false);
     valueGrid_->EnableGridLines(true);
     valueGrid_->SetDefaultCellFont(valueGrid_->GetFont());
     valueGrid_->SetDefaultCellTextColour(valueGrid_->GetForegroundColour());
@@ -87,10 +89,14 @@ void DatasetPanel::FillValueGrid(const LasData& dataset)
     wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
     if (valueGrid_->IsCellEditControlEnabled())
         valueGrid_->DisableCellEditControl();
-    // The grid owns the table and deletes the previous one, with any texts
-    // typed into its cells: the new fill shows the dataset's values again.
+    // Each fill starts at the top-left cell, not where the last dataset was
+    // scrolled to; the cursor moves while the old table still has its cell.
+    if (valueGrid_->GetNumberRows() > 0 && valueGrid_->GetNumberCols() > 0)
+        valueGrid_->SetGridCursor(0, 0);
+    // The grid owns the table and deletes the previous one.
     valueGrid_->SetTable(new ValueGridTable(dataset, SourceFor(workspace_.GetProject(), dataset)),
                          true, wxGrid::wxGridSelectCells);
+    valueGrid_->Scroll(0, 0);
     valueGrid_->ForceRefresh();
 }
 

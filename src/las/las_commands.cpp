@@ -19,33 +19,86 @@
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
-void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
+namespace {
+
+// What the import of one file reported.
+struct FileReports {
+    wxString fileName;
+    std::vector<std::pair<wxString, wxString>> reports; // message, caption
+};
+
+// Imports the file at `path` into the workspace, recording what it reports.
+FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Import Las File", "Las File|*.LAS", false});
-    if (path.empty() || !wxFileName::FileExists(path))
-        return;
+    FileReports file{wxFileName(path).GetFullName(), {}};
+    const Reporter record = [&file](const wxString& message, const wxString& caption) {
+        file.reports.emplace_back(message, caption);
+    };
+    if (!wxFileName::FileExists(path)) {
+        record("Cannot find the file " + path + ".", "Tovrel++");
+        return file;
+    }
+    LasData dataset;
+    const bool read = dataset.ReadLas(path, record);
     // A file that could not be read, or that holds no curves, is not added:
     // one message says why.
-    std::vector<std::pair<wxString, wxString>> notices;
-    LasData dataset;
-    bool read = false;
-    {
-        wxBusyCursor busy;
-        read = dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
-            notices.emplace_back(message, caption);
-        });
-    }
     const bool usable = read && dataset.GetColumnCount() > 0;
     if (read && !usable)
-        notices = {{NoCurvesMessage(path), kLasCaption}};
-    else if (!read && !notices.empty())
-        notices = {notices.back()};  // the reason of the failure
-    MessageBoxReporter reports(parent);
-    for (const auto& [message, caption] : notices)
-        reports.Get()(message, caption);
-    reports.Show();
+        file.reports = {{NoCurvesMessage(path), kLasCaption}};
+    else if (!read && !file.reports.empty())
+        file.reports = {file.reports.back()}; // the reason of the failure
     if (usable)
         workspace.AddDataset(std::move(dataset));
+    return file;
+}
+
+// The reports of several files in one message, each under its file's name.
+wxString Summary(const std::vector<FileReports>& files)
+{
+    wxString summary;
+    for (const FileReports& file : files) {
+        if (file.reports.empty())
+            continue;
+        if (!summary.empty())
+            summary += "\n\n";
+        summary += file.fileName + ":";
+        for (const auto& report : file.reports)
+            summary += "\n" + report.first;
+    }
+    return summary;
+}
+
+} // namespace
+
+void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
+{
+    FileRequest request{parent, "Import Las File", "Las File|*.LAS", false};
+    request.multiple = true;
+    std::vector<wxString> paths = AskForPath(request).paths;
+    // The dialog offers only files that are there.
+    std::erase_if(paths, [](const wxString& path) { return !wxFileName::FileExists(path); });
+    ImportLasFiles(parent, workspace, paths);
+}
+
+void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::vector<wxString>& paths)
+{
+    std::vector<FileReports> files;
+    {
+        wxBusyCursor busy;
+        for (const wxString& path : paths)
+            files.push_back(ImportOne(path, workspace));
+    }
+    // One file tells its reports as they are; several gather theirs into one
+    // message, so a batch is not interrupted box after box.
+    if (files.size() == 1) {
+        MessageBoxReporter reports(parent);
+        for (const auto& [message, caption] : files.front().reports)
+            reports.Get()(message, caption);
+        return;
+    }
+    const wxString summary = Summary(files);
+    if (!summary.empty())
+        wxMessageBox(summary, "Tovrel++", wxOK | wxCENTRE, parent);
 }
 
 void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
@@ -58,7 +111,7 @@ void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
         wxMessageBox("Please select las data!", "Message", wxOK | wxCENTRE, parent);
         return;
     }
-    const wxString path = AskForPath(FileRequest{parent, "Export Las", "LAS File|*.LAS", true});
+    const wxString path = AskForPath(FileRequest{parent, "Export Las", "LAS File|*.LAS", true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
         return;
     // A failure is reported through the toolkit's log.
@@ -84,6 +137,11 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     name.Trim(true).Trim(false);
     if (name.empty() || !IsWritableColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+        return;
+    }
+    const int existing = dataset.FindColumn(name);
+    if (existing >= 0 && existing != column) {
+        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
         return;
     }
     dataset.RenameColumn(column, name);
@@ -116,6 +174,7 @@ void CreatePartialLog(ProjectWorkspace& workspace, dlgPartialLog& dialog)
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)
         return;
+    wxBusyCursor busy;
     workspace.AddDataset(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
                                          dialog.GetFirstRow(), dialog.GetLastRow(),
                                          dialog.GetTickedColumns()));

@@ -10,10 +10,8 @@ ValueGridTable::ValueGridTable(const LasData& shape, Source source) : source_(st
     for (const LogColumn& column : shape.columns) {
         GridColumn gridColumn;
         gridColumn.label = column.name;
-        // Two columns of one name both show the first of them, as a lookup
-        // by name gives.
-        gridColumn.source = shape.FindColumn(column.name);
-        gridColumn.rows = shape.GetRowCount(gridColumn.source);
+        gridColumn.source = static_cast<int>(columns_.size());
+        gridColumn.rows = static_cast<int>(column.values.size());
         rows_ = std::max(rows_, gridColumn.rows);
         columns_.push_back(gridColumn);
     }
@@ -39,32 +37,14 @@ const double* ValueGridTable::ValueAt(int row, int col) const
     return &dataset->columns[column->source].values[row];
 }
 
-const wxString* ValueGridTable::EditedText(int row, int col) const
-{
-    if (edited_.empty())
-        return nullptr;
-    const auto edit = edited_.find(Key(row, col));
-    return edit != edited_.end() ? &edit->second : nullptr;
-}
-
 wxString ValueGridTable::GetValue(int row, int col)
 {
-    if (const wxString* text = EditedText(row, col))
-        return *text;
     const double* value = ValueAt(row, col);
     return value != nullptr ? FormatNumber(*value) : wxString();
 }
 
-void ValueGridTable::SetValue(int row, int col, const wxString& value)
-{
-    if (Column(col) != nullptr && row >= 0 && row < rows_)
-        edited_[Key(row, col)] = value;
-}
-
 bool ValueGridTable::IsEmptyCell(int row, int col)
 {
-    if (const wxString* text = EditedText(row, col))
-        return text->empty();
     return ValueAt(row, col) == nullptr;
 }
 

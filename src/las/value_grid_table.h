@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include <wx/grid.h>
@@ -18,17 +17,18 @@ public:
     using Source = std::function<const LasData*()>;
 
     // The grid's shape is taken from `shape` now: one grid column per dataset
-    // column, labelled with its name and showing the values of the first
-    // column of that name (FindColumn), and as many rows as the longest of
-    // those. Values are read through `source` at paint time; cells past a
+    // column, in order, labelled with its name and showing that column's own
+    // values (never another column's of the same name), and as many rows as
+    // the longest column. Values are read through `source` at paint time; cells past a
     // column's end, or of a dataset that is gone, are empty.
     ValueGridTable(const LasData& shape, Source source);
 
     int GetNumberRows() override { return rows_; }
     int GetNumberCols() override { return static_cast<int>(columns_.size()); }
     wxString GetValue(int row, int col) override;
-    // A cell edited in the grid keeps its text here, never in the dataset.
-    void SetValue(int row, int col, const wxString& value) override;
+    // The grid is read-only: the dataset changes only through its commands.
+    void SetValue(int, int, const wxString&) override {}
+    bool CanSetValueAs(int, int, const wxString&) override { return false; }
     bool IsEmptyCell(int row, int col) override;
     wxString GetColLabelValue(int col) override;
     void SetColLabelValue(int col, const wxString& label) override;
@@ -43,12 +43,8 @@ private:
     const GridColumn* Column(int col) const;
     // The dataset's value behind a cell; nullptr for an empty cell.
     const double* ValueAt(int row, int col) const;
-    const wxString* EditedText(int row, int col) const;
-    long long Key(int row, int col) const { return static_cast<long long>(row) * GetColumnCount() + col; }
-    long long GetColumnCount() const { return static_cast<long long>(columns_.size()); }
 
     std::vector<GridColumn> columns_;
     int rows_ = 0;
     Source source_;
-    std::unordered_map<long long, wxString> edited_;
 };

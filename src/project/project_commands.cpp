@@ -116,6 +116,7 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& di
 void DuplicateItem(ProjectWorkspace& workspace)
 {
     const Project& project = workspace.GetProject();
+    wxBusyCursor busy; // a log of a million rows is copied whole
     workspace.Duplicate(project.menuKind, project.menuIndex);
 }
 

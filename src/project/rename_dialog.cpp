@@ -29,12 +29,20 @@ dlgRenameTree::dlgRenameTree(wxWindow* parent, wxWindowID id)
                               "ID_STATICLINE1"),
              0, wxEXPAND, 0);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK));
+    auto* ok = new wxButton(this, wxID_OK);
+    ok->SetDefault(); // Enter in "New Name" confirms; Escape cancels
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL));
     buttons->Realize();
     box->Add(buttons, 0, wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT, 5);
     SetSizer(box);
     box->Fit(this);
+    // The name is what the user came to type: start there, all of it chosen.
+    Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent& event) {
+        event.Skip();
+        newName_->SetFocus();
+        newName_->SelectAll();
+    });
 }
 
 void dlgRenameTree::SetItemName(const wxString& name)

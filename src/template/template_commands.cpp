@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
+#include "common/program_files.h"
 #include "las/las_list_dialog.h"
 #include "project/project_workspace.h"
 #include "template/template_editor.h"
@@ -11,15 +12,15 @@
 
 namespace {
 
-// The default template beside the program, relative to the working folder.
-const char* const kDefaultTemplatePath = "./data/template.tovrel++";
+// The default template shipped with the program.
+const char* const kDefaultTemplatePath = "data/template.tovrel++";
 
 // Asks for the export path and, if the file is there, whether to replace
 // it; empty when the user stopped.
 wxString AskForExportPath(wxWindow* parent)
 {
     const wxString path =
-        AskForPath(FileRequest{parent, "Save Template As", "Tovrel++ Template|*.template", true});
+        AskForPath(FileRequest{parent, "Save Template As", "Tovrel++ Template|*.template", true}).Path();
     return !path.empty() && ConfirmOverwrite(parent, path) ? path : wxString();
 }
 
@@ -37,7 +38,7 @@ PlotTemplate ReadTemplate(wxWindow* parent, const wxString& path)
 void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 {
     // A missing default file leaves the defaults of a new template, not loaded.
-    PlotTemplate plotTemplate = ReadTemplate(parent, kDefaultTemplatePath);
+    PlotTemplate plotTemplate = ReadTemplate(parent, ProgramFile(kDefaultTemplatePath));
     plotTemplate.SetName("New Template");
     workspace.AddTemplate(std::move(plotTemplate));
 }
@@ -45,7 +46,7 @@ void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const wxString path =
-        AskForPath(FileRequest{parent, "Import Las File", "Tovrel++ Template|*.TEMPLATE", false});
+        AskForPath(FileRequest{parent, "Import Las File", "Tovrel++ Template|*.TEMPLATE", false}).Path();
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     // Whatever Read answers, the template is added: a refused count has been

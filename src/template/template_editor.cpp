@@ -13,6 +13,7 @@
 #include "template/template_page_grid.h"
 #include "template/template_pages.h"
 #include "template/template_pickers.h"
+#include "common/program_files.h"
 #include "ui/button_picture.h"
 
 editorTemplate::editorTemplate(wxWindow* parent)
@@ -35,12 +36,12 @@ void editorTemplate::BuildLayout()
         const char* picture;
         Handler handler;
     } buttons[] = {
-        {"Add Track", "ID_BUTTON1", "./Images/1.ico", &editorTemplate::OnAddTrack},
-        {"Add Curve", "ID_BUTTON3", "./Images/2.ico", &editorTemplate::OnAddCurve},
-        {"Add Area", "ID_BUTTON4", "./Images/3.ico", &editorTemplate::OnAddArea},
-        {"Remove Track", "ID_BUTTON5", "./Images/4.ico", &editorTemplate::OnRemoveTrack},
-        {"Remove Curve", "ID_BUTTON2", "./Images/5.ico", &editorTemplate::OnRemoveCurve},
-        {"Remove Area", "ID_BUTTON6", "./Images/6.ico", &editorTemplate::OnRemoveArea},
+        {"Add Track", "ID_BUTTON1", "Images/1.ico", &editorTemplate::OnAddTrack},
+        {"Add Curve", "ID_BUTTON3", "Images/2.ico", &editorTemplate::OnAddCurve},
+        {"Add Area", "ID_BUTTON4", "Images/3.ico", &editorTemplate::OnAddArea},
+        {"Remove Track", "ID_BUTTON5", "Images/4.ico", &editorTemplate::OnRemoveTrack},
+        {"Remove Curve", "ID_BUTTON2", "Images/5.ico", &editorTemplate::OnRemoveCurve},
+        {"Remove Area", "ID_BUTTON6", "Images/6.ico", &editorTemplate::OnRemoveArea},
     };
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -52,7 +53,7 @@ void editorTemplate::BuildLayout()
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
         auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, spec.name);
-        LoadButtonPicture(button, spec.picture);
+        LoadButtonPicture(button, ProgramFile(spec.picture));
         button->Bind(wxEVT_BUTTON, spec.handler, this);
         column->Add(button, 1, wxBOTTOM | wxEXPAND, 5);
     }

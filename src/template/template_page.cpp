@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 
+#include "common/program_files.h"
 #include "template/template_commands.h"
 #include "template/template_editor.h"
 #include "ui/button_picture.h"
@@ -24,8 +25,8 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
     box->Add(saveBox, 0, wxALL, 5);
     SetSizer(box);
     box->SetSizeHints(this);
-    LoadButtonPicture(save, "./Images/7.ico");
-    LoadButtonPicture(saveAs, "./Images/8.ico");
+    LoadButtonPicture(save, ProgramFile("Images/7.ico"));
+    LoadButtonPicture(saveAs, ProgramFile("Images/8.ico"));
 
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplate(workspace_, *editor_); });
     saveAs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplateAs(wxGetTopLevelParent(this), workspace_); });

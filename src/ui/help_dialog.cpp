@@ -6,6 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stream.h>
 
+#include "ui/close_on_escape.h"
+
 namespace {
 
 // The HTML window picks the parser by MIME type. The calculator's guide is
@@ -58,6 +60,7 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID id)
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
            "id");
+    CloseOnEscape(this);
     RegisterHtmlFilter();
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(600, 300), wxHW_SCROLLBAR_AUTO,

@@ -129,7 +129,7 @@ TEST_F(MainLayout, DatasetPageColumnAndGrid)
     }
     auto* grid = FindIn<wxGrid>(page, "ID_GRID1");
     ExpectPlacement(grid, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
-    EXPECT_TRUE(grid->IsEditable());
+    EXPECT_FALSE(grid->IsEditable()) << "read-only: a typed value would never reach the dataset";
     EXPECT_TRUE(grid->GridLinesEnabled());
     EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectCells);
 }

@@ -232,7 +232,7 @@ TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
 
     ASSERT_EQ(paths.Requests().size(), 2u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Formula As");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Formula File|*.FORMULA");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Formula File|*.FORMULA;*.formula");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(paths.Requests()[0].parent, dialog);
 
@@ -256,7 +256,7 @@ TEST_F(CalculatorDialog, LoadFormulaFileReplacesTheFormulaBox)
     EXPECT_EQ(formula->GetValue(), "x0*2\nlog10(x1)\n");
     ASSERT_EQ(paths.Requests().size(), 2u);
     EXPECT_EQ(paths.Requests()[1].message, "Open Formula File");
-    EXPECT_EQ(paths.Requests()[1].wildcard, "Tovrel++ Formula File|*.FORMULA");
+    EXPECT_EQ(paths.Requests()[1].wildcard, "Tovrel++ Formula File|*.FORMULA;*.formula|All files|*");
     EXPECT_FALSE(paths.Requests()[1].save);
 }
 

@@ -48,7 +48,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Las File|*.LAS");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Las File|*.LAS;*.las|All files|*");
     EXPECT_FALSE(paths.Requests()[0].save);
 
     wxTreeCtrl* tree = ProjectTree();
@@ -146,7 +146,7 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Export Las");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "LAS File|*.LAS;*.las");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(target.Read(), "keep me");
 

@@ -95,22 +95,45 @@ TEST_F(DatasetPage, GridShowsEveryColumnUpToTheLongestWithEmptyCellsBelow)
     EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
 }
 
-TEST_F(DatasetPage, TwoColumnsOfOneNameBothShowTheFirst)
+TEST_F(DatasetPage, TwoColumnsOfOneNameEachShowTheirOwnValues)
 {
+    // A file may hold one mnemonic twice; the grid shows columns by position.
     Show(MakeDataset("W", {{"GR", {1, 2}}, {"gr ", {7, 8, 9}}}));
     EXPECT_EQ(Labels(), (std::vector<wxString>{"GR", "gr "}));
-    EXPECT_EQ(Grid()->GetNumberRows(), 2);
-    EXPECT_EQ(Column(1), (std::vector<wxString>{"1", "2"}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"1", "2", ""}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"7", "8", "9"}));
 }
 
-TEST_F(DatasetPage, AnEditedCellNeverReachesTheDataset)
+TEST_F(DatasetPage, TheGridIsReadOnly)
 {
     Show(MakeDataset("W", {{"GR", {1, 2}}}));
-    Grid()->SetCellValue(1, 0, "55");
-    EXPECT_EQ(Grid()->GetCellValue(1, 0), "55");
-    EXPECT_EQ(Shown().columns[0].values[1], 2);
-    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
-    EXPECT_EQ(Grid()->GetCellValue(1, 0), "2");
+    EXPECT_FALSE(Grid()->IsEditable());
+    Grid()->SetGridCursor(1, 0);
+    EXPECT_FALSE(Grid()->CanEnableCellControl()) << "no editor opens on a typed key";
+    Grid()->SetCellValue(1, 0, "777");
+    Grid()->SetCellValue(0, 0, "abc");
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"1", "2"}));
+    EXPECT_EQ(Shown().columns[0].values, (std::vector<double>{1, 2}));
+}
+
+TEST_F(DatasetPage, AnotherDatasetOpensAtTheTopLeftCell)
+{
+    std::vector<double> many(5000);
+    for (std::size_t i = 0; i < many.size(); ++i)
+        many[i] = static_cast<double>(i);
+    Show(MakeDataset("LONG", {{"DEPT", many}, {"GR", many}}));
+    Grid()->MakeCellVisible(4999, 1);
+    Grid()->SetGridCursor(4999, 1);
+    int x = 0, y = 0;
+    Grid()->GetViewStart(&x, &y);
+    ASSERT_GT(y, 0);
+    Show(MakeDataset("OTHER", {{"DEPT", many}}));
+    Grid()->GetViewStart(&x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 0);
+    EXPECT_EQ(Grid()->GetGridCursorCol(), 0);
 }
 
 TEST_F(DatasetPage, ADatasetWithoutColumnsShowsAnEmptyGridAndOnlyTheRoot)
@@ -134,15 +157,31 @@ TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
 TEST_F(DatasetPage, RenameColumnTrimsChangesTheLabelAndLeavesTheCells)
 {
     Show(MakeDataset("W", {{"DEPT", {1, 2}}, {"GR", {3, 4}}}));
-    Grid()->SetCellValue(0, 1, "typed");
     RenameColumn(1, "  GR_CORR  ");
     EXPECT_EQ(Shown().GetColumnName(1), "GR_CORR");
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR_CORR"}));
-    EXPECT_EQ(Column(1), (std::vector<wxString>{"typed", "4"})); // not refilled
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"3", "4"}));
     EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"DEPT", "GR_CORR"}));
+    RenameColumn(1, "gr_corr"); // its own name in another case
+    EXPECT_EQ(Shown().GetColumnName(1), "gr_corr");
+}
 
-    RenameColumn(0, "GR_CORR"); // a name another column has is accepted
-    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"GR_CORR", "GR_CORR"}));
+TEST_F(DatasetPage, RenameColumnRefusesANameAnotherColumnHas)
+{
+    Show(MakeDataset("W", {{"DEPT", {1, 2}}, {"GR", {3, 4}}, {"RHOB", {5, 6}}}));
+    const ExpectMessage taken("Column name already exists!", "Message");
+    RenameColumn(0, " gr ", &taken);
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
+    // Another column's old name, once free, is taken: the grid shows the
+    // renamed column's own values, not those of the column it was named after.
+    RenameColumn(1, "GR2");
+    RenameColumn(2, "GR");
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR2", "GR"}));
+    EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
+    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"3", "4"}));
+    EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
 }
 
 TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnABlankNameOrControlCharacters)

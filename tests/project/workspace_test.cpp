@@ -78,14 +78,15 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
     EXPECT_EQ(Grid()->GetCellValue(1, 1), "0.3");
 
-    // A text typed into a cell stays until the page is filled again.
-    Grid()->SetCellValue(0, 0, "typed");
+    // The same dataset again is not refilled: the cursor stays where it was.
+    Grid()->SetGridCursor(1, 1);
     Activate(DatasetNode(0));
-    EXPECT_EQ(Grid()->GetCellValue(0, 0), "typed");
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
     Activate(DatasetNode(1));
     EXPECT_EQ(project().currentDataset, 1);
     EXPECT_EQ(Grid()->GetColLabelValue(0), "V");
     Activate(DatasetNode(0));
+    EXPECT_EQ(Grid()->GetGridCursorRow(), 0);
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "100");
     EXPECT_EQ(project().datasets[0].columns[0].values[0], 100);
 }
@@ -246,9 +247,10 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
     EXPECT_EQ(project().items.size(), 3u);
-    // The first dataset is shown now; the page stays.
+    // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
     EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
 
@@ -268,6 +270,7 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(project().currentDataset, -1);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);

@@ -81,8 +81,8 @@ ScriptedPaths::ScriptedPaths()
     SetFilePrompt([this](const FileRequest& request) {
         requests_.push_back(request);
         if (answers_.empty())
-            return wxString();
-        wxString answer = answers_.front();
+            return FileAnswer();
+        FileAnswer answer = answers_.front();
         answers_.pop_front();
         return answer;
     });

@@ -94,11 +94,15 @@ class ScriptedPaths {
 public:
     ScriptedPaths();
     ~ScriptedPaths();
-    void Add(const wxString& path) { answers_.push_back(path); }
+    // The next answer: `path` chosen under filter `filterIndex`.
+    void Add(const wxString& path, int filterIndex = 0) { answers_.push_back({{path}, filterIndex}); }
+    // The next answer: several files chosen at once.
+    void AddMany(std::vector<wxString> paths) { answers_.push_back({std::move(paths), 0}); }
+    // The requests as the prompt saw them, their wildcards widened.
     const std::vector<FileRequest>& Requests() const { return requests_; }
 
 private:
-    std::deque<wxString> answers_;
+    std::deque<FileAnswer> answers_;
     std::vector<FileRequest> requests_;
 };
 

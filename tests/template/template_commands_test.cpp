@@ -3,6 +3,7 @@
 #include <deque>
 
 #include <wx/choice.h>
+#include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
@@ -115,21 +116,39 @@ TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
     EXPECT_TRUE(t.GetTreeItem().IsOk());
 }
 
-TEST_F(TemplateCommands, NewTemplateWithoutTheDefaultFileAddsAnEmptyTemplate)
+TEST_F(TemplateCommands, NewTemplateFromAnotherFolderReadsTheDefaultFileBesideTheProgram)
 {
     // The working folder's "data" is a link to the resources; step aside.
     const wxString here = wxGetCwd();
     ScratchDir elsewhere;
     wxSetWorkingDirectory(elsewhere.File(""));
     {
-        ScriptedDialogs dialogs;
+        wxTestingModalHook noDialog;
         SendMenu(frame, frame->Ids().newTemplate);
     }
     wxSetWorkingDirectory(here);
     ASSERT_EQ(Templates().size(), 1u);
     EXPECT_EQ(Templates()[0].GetName(), "New Template");
-    EXPECT_FALSE(Templates()[0].Loaded);
-    EXPECT_TRUE(Templates()[0].Tracks.empty());
+    EXPECT_TRUE(Templates()[0].Loaded);
+    EXPECT_EQ(Templates()[0].nTrack, 4);
+}
+
+TEST_F(TemplateCommands, NewTemplatePrefersTheWorkingFoldersDefaultFile)
+{
+    const wxString here = wxGetCwd();
+    ScratchDir elsewhere;
+    wxFileName::Mkdir(elsewhere.File("data"));
+    std::string bytes = ReadBytes(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++");
+    bytes.replace(bytes.find("All.AxisY=DEPT"), 14, "All.AxisY=MD");
+    WriteBytes(elsewhere.File("data/template.tovrel++"), bytes);
+    wxSetWorkingDirectory(elsewhere.File(""));
+    {
+        wxTestingModalHook noDialog;
+        SendMenu(frame, frame->Ids().newTemplate);
+    }
+    wxSetWorkingDirectory(here);
+    ASSERT_EQ(Templates().size(), 1u);
+    EXPECT_EQ(Templates()[0].AxisY, "MD");
 }
 
 TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
@@ -142,7 +161,7 @@ TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE;*.template|All files|*");
     EXPECT_FALSE(paths.Requests()[0].save);
     EXPECT_EQ(paths.Requests()[0].parent, frame);
     EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
@@ -234,7 +253,7 @@ TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFil
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template;*.TEMPLATE");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
 
@@ -295,7 +314,7 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template");
+    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.template;*.TEMPLATE");
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(ReadBytes(path), ReadBytes(Fixture("template/fixtures/gamma_ray.TEMPLATE")));
 
