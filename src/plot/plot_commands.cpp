@@ -24,7 +24,7 @@ void ExportLogPlot(wxWindow* parent, const myTovrel& view)
         return;
     }
     const wxString path =
-        AskForPath(FileRequest{parent, "Save Plot As", "JPEG|*.JPEG|BMP|*.BMP|PNG|*.PNG", true});
+        AskForPath(FileRequest{parent, "Save Plot As", "JPEG|*.JPEG|BMP|*.BMP|PNG|*.PNG", true}).Path();
     if (path.empty())
         return;
     MessageBoxReporter reports(parent);

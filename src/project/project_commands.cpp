@@ -5,6 +5,7 @@
 #include <wx/utils.h>
 
 #include "common/item_name.h"
+#include "common/program_files.h"
 #include "project/project_archive.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
@@ -14,8 +15,6 @@
 namespace {
 
 const char* const kProjectWildcard = "Tovrel++ Project File|*.pro++";
-// The folder that holds the temporary folder "Temp".
-const char* const kTempBase = ".";
 
 bool Ask(wxWindow* parent, const wxString& question)
 {
@@ -27,7 +26,7 @@ bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
     ProjectSaveResult saved;
     {
         wxBusyCursor busy;
-        saved = WriteProject(path, project, kTempBase);
+        saved = WriteProject(path, project, ProgramWriteFolder());
     }
     if (!saved)
         wxMessageBox(saved.reason, "Tovrel++", wxOK | wxCENTRE, parent);
@@ -44,7 +43,7 @@ void NewProject(wxWindow* parent, const ResetProjectFn& reset)
 
 void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false});
+    const wxString path = AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path();
     if (path.empty())
         return;
     if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(path).GetName() + "?"))
@@ -53,7 +52,7 @@ void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProje
     MessageBoxReporter reports(parent);
     {
         wxBusyCursor busy;
-        ProjectContent content = ReadProject(path, reports.Get(), kTempBase);
+        ProjectContent content = ReadProject(path, reports.Get(), ProgramWriteFolder());
         for (LasData& dataset : content.datasets)
             workspace.AddDataset(std::move(dataset));
         for (PlotTemplate& plotTemplate : content.templates)
@@ -74,7 +73,7 @@ bool SaveProject(wxWindow* parent, const Project& project)
 
 bool SaveProjectAs(wxWindow* parent, const Project& project)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true});
+    const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
         return false;
     return WriteTo(parent, project, path);

@@ -95,7 +95,7 @@ protected:
         ASSERT_LT(request, paths.Requests().size());
         const FileRequest& asked = paths.Requests()[request];
         EXPECT_EQ(asked.message, message);
-        EXPECT_EQ(asked.wildcard, kWildcard);
+        EXPECT_EQ(asked.wildcard, FileWildcard(kWildcard, save));
         EXPECT_EQ(asked.save, save);
         EXPECT_EQ(asked.parent, frame);
     }
