@@ -12,6 +12,7 @@
 #include <wx/textfile.h>
 #include <wx/tokenzr.h>
 
+#include "common/item_name.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
 
@@ -108,7 +109,7 @@ void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = dataset.header[i].value;
+        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
     // No ~A line: no data part.
     const std::size_t curves = dataset.columns.size();

@@ -191,6 +191,10 @@ void OrvaneFrame::ConnectEvents()
     const AppDialogs& dialogs = *dialogs_;
     const std::pair<int, std::function<void()>> commands[] = {
         // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
+        {ids_.newProject, [this] { NewProject(this, [this] { ResetProject(); }); }},
+        {ids_.openProject, [this, &workspace] { OpenProject(this, workspace, [this] { ResetProject(); }); }},
+        {ids_.saveProject, [this, &workspace] { SaveProject(this, workspace.GetProject()); }},
+        {ids_.saveAsProject, [this, &workspace] { SaveProjectAs(this, workspace.GetProject()); }},
         {ids_.quit, [this] { Close(); }},
         {ids_.importLas, [this, &workspace] { ImportLas(this, workspace); }},
         {ids_.exportLas, [this, &workspace, &dialogs] { ExportLas(this, workspace.GetProject(), *dialogs.lasList); }},
@@ -209,6 +213,17 @@ void OrvaneFrame::ConnectEvents()
     };
     for (const auto& [id, command] : commands)
         Bind(wxEVT_MENU, [command](wxCommandEvent&) { command(); }, id);
+    Bind(wxEVT_CLOSE_WINDOW, &OrvaneFrame::OnClose, this);
+}
+
+// The exit prompt; the toolkit's default handling then destroys the window.
+void OrvaneFrame::OnClose(wxCloseEvent& event)
+{
+    if (!ConfirmExit(this, GetProject()) && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    event.Skip();
 }
 
 void OrvaneFrame::ShowPage(ItemKind kind)

@@ -16,6 +16,7 @@
 class DatasetPanel;
 class PlotPanel;
 class TemplatePanel;
+class wxCloseEvent;
 class wxMenu;
 class wxMouseEvent;
 class wxPanel;
@@ -53,6 +54,7 @@ private:
     void BuildLayout();
     void BuildMenus();
     void ConnectEvents();
+    void OnClose(wxCloseEvent& event);
 
     // frame_project.cpp: the project tree and the item menu.
     void OnTreeItemActivated(wxTreeEvent& event);

@@ -25,6 +25,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include "common/item_name.h"
 #include "las/las_number.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -425,7 +426,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = dataset.header[i].value;
+        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
     const BadTokens bad = ReadData(dataset, data, end, source, firstDataLine);
     if (bad.count > 0 && report)

@@ -1,10 +1,92 @@
 #include "project/project_commands.h"
 
+#include <wx/filename.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "common/item_name.h"
+#include "common/program_files.h"
+#include "project/project_archive.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
+#include "ui/file_prompt.h"
+#include "ui/message_box_reporter.h"
+
+namespace {
+
+const char* const kProjectWildcard = "Tovrel++ Project File|*.pro++";
+
+bool Ask(wxWindow* parent, const wxString& question)
+{
+    return wxMessageBox(question, "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
+}
+
+bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
+{
+    ProjectSaveResult saved;
+    {
+        wxBusyCursor busy;
+        saved = WriteProject(path, project, ProgramWriteFolder());
+    }
+    if (!saved)
+        wxMessageBox(saved.reason, "Tovrel++", wxOK | wxCENTRE, parent);
+    return saved.saved;
+}
+
+} // namespace
+
+void NewProject(wxWindow* parent, const ResetProjectFn& reset)
+{
+    if (Ask(parent, "Are you sure to close existing project?"))
+        reset();
+}
+
+void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
+{
+    const wxString path = AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path();
+    if (path.empty())
+        return;
+    if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(path).GetName() + "?"))
+        return;
+    reset();
+    MessageBoxReporter reports(parent);
+    {
+        wxBusyCursor busy;
+        ProjectContent content = ReadProject(path, reports.Get(), ProgramWriteFolder());
+        for (LasData& dataset : content.datasets)
+            workspace.AddDataset(std::move(dataset));
+        for (PlotTemplate& plotTemplate : content.templates)
+            workspace.AddTemplate(std::move(plotTemplate));
+        for (LogPlot& plot : content.plots)
+            workspace.AddPlot(std::move(plot));
+        workspace.GetProject().projectFile = content.complete ? path : wxString();
+    }
+    reports.Show();
+}
+
+bool SaveProject(wxWindow* parent, const Project& project)
+{
+    if (project.projectFile.empty())
+        return SaveProjectAs(parent, project);
+    return WriteTo(parent, project, project.projectFile);
+}
+
+bool SaveProjectAs(wxWindow* parent, const Project& project)
+{
+    const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
+    if (path.empty() || !ConfirmOverwrite(parent, path))
+        return false;
+    return WriteTo(parent, project, path);
+}
+
+bool ConfirmExit(wxWindow* parent, const Project& project)
+{
+    const int answer = wxMessageBox("Do you want to save existing project and exit Tovrel++?", "Tovrel++",
+                                    wxYES_NO | wxCANCEL | wxCENTRE, parent);
+    if (answer == wxCANCEL)
+        return false;
+    return answer == wxNO || SaveProject(parent, project);
+}
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& dialog)
 {
@@ -20,6 +102,11 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& di
     name.Trim(true).Trim(false);
     if (name.empty()) {
         wxMessageBox("Unspecified new name.", "Message", wxOK | wxCENTRE, parent);
+        return;
+    }
+    // Index and plot files hold one name per line.
+    if (ReplaceControlCharacters(name) != name) {
+        wxMessageBox("Invalid Name!", "Message", wxOK | wxCENTRE, parent);
         return;
     }
     workspace.Rename(kind, index, name);

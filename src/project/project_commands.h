@@ -1,10 +1,35 @@
-// The project tree's item menu commands: Rename, Duplicate and Delete of the
-// item the menu was opened on (the project's menuKind and menuIndex).
+// The project's commands: the project-file commands of the File menu and the
+// exit prompt, and the project tree's item-menu commands (Rename, Duplicate
+// and Delete of the item the menu was opened on, the project's menuKind and
+// menuIndex).
 #pragma once
 
+#include <functional>
+
+class Project;
 class ProjectWorkspace;
 class dlgRenameTree;
 class wxWindow;
+
+// Empties the project and every page (the main window's ResetProject).
+using ResetProjectFn = std::function<void()>;
+
+// "New Project": asks first; No changes nothing.
+void NewProject(wxWindow* parent, const ResetProjectFn& reset);
+// "Open Project": asks for an archive and whether to close the project, then
+// reads the archive into an empty project. The project keeps the archive's
+// path only when every member was read, so a damaged archive is never saved
+// over without asking for a name.
+void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset);
+// "Save Project": writes to the project's file without a question, or asks
+// for one as "Save As Project" does when it has none. "Save As Project" never
+// sets the project's file. Both answer whether the archive was written; a
+// failed save keeps the old file and tells the user why.
+bool SaveProject(wxWindow* parent, const Project& project);
+bool SaveProjectAs(wxWindow* parent, const Project& project);
+// The exit prompt: answers whether the main window may close. Yes closes
+// only once the project is saved; a cancelled or failed save keeps it open.
+bool ConfirmExit(wxWindow* parent, const Project& project);
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& dialog);
 void DuplicateItem(ProjectWorkspace& workspace);

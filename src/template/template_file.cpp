@@ -16,6 +16,7 @@
 
 #include "common/atomic_file.h"
 #include "common/function.h"
+#include "common/item_name.h"
 #include "common/unicode_text.h"
 #include "template/plot_template.h"
 
@@ -273,7 +274,7 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
         wxTextFile file;
         if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
             return false;
-        Name = wxFileName(path).GetName();
+        Name = ReplaceControlCharacters(wxFileName(path).GetName());
         lines = file.GetLineCount();
         for (std::size_t i = 0; i < lines; ++i)
             keys.AddLine(file[i]);

@@ -1,9 +1,6 @@
 // The project archive without a window: members and their bytes, round
 // trips, damaged and hostile archives, and a save that fails half-way.
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <wx/filefn.h>
 
 #include "archive_test_util.h"
@@ -284,19 +281,12 @@ TEST_F(ProjectArchive, ASaveThatFailsHalfWayKeepsTheOldArchive)
     big.SetColumnValues(1, values);
     project.datasets.assign(12, big);
 
-    rlimit saved;
-    getrlimit(RLIMIT_FSIZE, &saved);
-    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 200 * 1024;
-    setrlimit(RLIMIT_FSIZE, &limit);
     ProjectSaveResult result;
     {
+        FileSizeLimit limit(200 * 1024);
         LogCollector log;
         result = Save(project);
     }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "The project could not be saved to \"" + Archive() +

@@ -173,6 +173,23 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
 }
 
+TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
+{
+    AddDatasets({"A"});
+    for (const wxString& typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
+                                 wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
+        wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
+                      ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
+                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          return wxID_OK;
+                      }),
+                      ExpectMessage("Invalid Name!", "Message"));
+        EXPECT_EQ(project().datasets[0].GetName(), "A");
+        EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
+        EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+    }
+}
+
 TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
 {
     AddDatasets({"well-7", "B"});

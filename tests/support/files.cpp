@@ -1,6 +1,9 @@
 #include "support/files.h"
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -55,4 +58,22 @@ std::string ReadBytes(const wxString& path)
     std::string bytes(static_cast<std::size_t>(file.Length()), '\0');
     file.Read(bytes.data(), bytes.size());
     return bytes;
+}
+
+FileSizeLimit::FileSizeLimit(unsigned long bytes) : previousHandler_(std::signal(SIGXFSZ, SIG_IGN))
+{
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    previousLimit_ = limit.rlim_cur;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit()
+{
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = previousLimit_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previousHandler_);
 }

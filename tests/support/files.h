@@ -42,3 +42,17 @@ void WriteBytes(const wxString& path, const std::string& bytes);
 // The file's bytes; "<missing>" when it cannot be opened, so a missing file
 // never passes for an empty one.
 std::string ReadBytes(const wxString& path);
+
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past it fails as on a full disk (SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(unsigned long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    unsigned long previousLimit_;
+    void (*previousHandler_)(int);
+};

@@ -107,6 +107,16 @@ TEST(TemplateWrite, AnUnwritableFolderFailsWithoutCreatingAnything)
     EXPECT_TRUE(dir.Names().empty());
 }
 
+TEST(TemplateRead, NamesTheTemplateFromItsFileNameWithControlCharactersAsBlanks)
+{
+    ScratchDir dir;
+    const wxString path = dir.File("well\t7\x1b.template");
+    ASSERT_TRUE(DistinctTemplate().Write(path));
+    PlotTemplate read;
+    ASSERT_TRUE(read.Read(path));
+    EXPECT_EQ(read.Name, "well 7 ");
+}
+
 TEST(TemplateRead, GivesBackEveryStoredFieldWritten)
 {
     ScratchDir dir;

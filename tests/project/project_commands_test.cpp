@@ -1,0 +1,254 @@
+// The project-file commands in the main window: New, Open, Save and Save As
+// Project, and the exit prompt, with the files they leave behind.
+#include <wx/choice.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/panel.h>
+
+#include "archive_test_util.h"
+#include "common/log_collector.h"
+#include "project/project_archive.h"
+#include "support/gui_test.h"
+
+namespace {
+
+const char* const kWildcard = "Tovrel++ Project File|*.pro++";
+
+// The exit question, with Yes, No and Cancel.
+class ExpectExitQuestion : public wxExpectModalBase<wxMessageDialog, ExpectExitQuestion> {
+public:
+    explicit ExpectExitQuestion(int answer) : answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), "Do you want to save existing project and exit Tovrel++?");
+        EXPECT_EQ(dialog->GetCaption(), "Tovrel++");
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+        return answer_;
+    }
+
+private:
+    int answer_;
+};
+
+// Runs `act`, failing the test if it shows any modal dialog.
+void WithoutDialog(const std::function<void()>& act)
+{
+    wxTestingModalHook hook;
+    act();
+    hook.CheckUnmetExpectations();
+}
+
+class ProjectCommands : public FrameTest {
+protected:
+    Project& project() { return frame->GetProject(); }
+    wxString Archive() const { return scratch.File("well.pro++"); }
+    void AddSample()
+    {
+        Project sample = SampleProject();
+        for (LasData& dataset : sample.datasets)
+            frame->GetWorkspace().AddDataset(dataset);
+        for (PlotTemplate& plotTemplate : sample.templates)
+            frame->GetWorkspace().AddTemplate(plotTemplate);
+        for (LogPlot& plot : sample.plots)
+            frame->GetWorkspace().AddPlot(plot);
+    }
+    // What the user sees of the project: the tree's folders, the plot
+    // page's choices, and each plot's binding.
+    std::vector<wxString> Summary()
+    {
+        std::vector<wxString> lines;
+        wxTreeCtrl* tree = ProjectTree();
+        for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem())) {
+            wxString line = tree->GetItemText(folder) + ":";
+            for (const wxString& label : ChildLabels(tree, folder))
+                line << " " << label;
+            lines.push_back(line);
+        }
+        for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"}) {
+            wxString line = wxString(name) + ":";
+            for (const wxString& entry : FindIn<wxChoice>(frame, name)->GetStrings())
+                line << " " << entry;
+            lines.push_back(line);
+        }
+        for (const LogPlot& plot : project().plots)
+            lines.push_back(wxString::Format("%s -> %d %d", plot.name, plot.datasetIndex, plot.templateIndex));
+        return lines;
+    }
+    const std::vector<wxString> kSampleSummary = {
+        "ASCI File: A B C well", "Template: T1 T2", "Log Plot: P1 P2 P3",
+        "ID_CHOICE1: A B C well", "ID_CHOICE2: T1 T2",
+        "P1 -> 2 1", "P2 -> 1 -1", "P3 -> 0 0"};
+    const std::vector<wxString> kEmptySummary = {"ASCI File:", "Template:", "Log Plot:", "ID_CHOICE1:", "ID_CHOICE2:"};
+
+    void Open(const wxString& path)
+    {
+        paths.Add(path);
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
+                      ExpectMessage("Are you sure to close existing project and open " +
+                                        wxFileName(path).GetName() + "?",
+                                    "Tovrel++", wxID_YES));
+    }
+    void ExpectAsked(std::size_t request, const wxString& message, bool save)
+    {
+        ASSERT_LT(request, paths.Requests().size());
+        const FileRequest& asked = paths.Requests()[request];
+        EXPECT_EQ(asked.message, message);
+        EXPECT_EQ(asked.wildcard, FileWildcard(kWildcard, save));
+        EXPECT_EQ(asked.save, save);
+        EXPECT_EQ(asked.parent, frame);
+    }
+    // No temporary folder is left in the working folder's "Temp".
+    void ExpectNoTemporaryFolder()
+    {
+        wxDir temp("Temp");
+        wxString entry;
+        EXPECT_FALSE(temp.IsOpened() && temp.GetFirst(&entry)) << entry;
+    }
+
+    ScratchDir scratch;
+    ScriptedPaths paths;
+};
+
+} // namespace
+
+TEST_F(ProjectCommands, NewProjectNoKeepsEveryItemAndYesEmptiesTheProject)
+{
+    AddSample();
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
+    EXPECT_EQ(Summary(), kSampleSummary);
+
+    frame->ShowPage(ItemKind::Dataset);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
+    EXPECT_EQ(Summary(), kEmptySummary);
+    EXPECT_TRUE(project().datasets.empty() && project().templates.empty() && project().plots.empty());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+}
+
+TEST_F(ProjectCommands, SaveAsLeavesTheProjectUnnamedSoSaveAsksAgain)
+{
+    AddSample();
+    paths.Add(Archive());
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveAsProject); });
+    ExpectAsked(0, "Save Project As", true);
+    EXPECT_TRUE(project().projectFile.empty());
+    EXPECT_EQ(MemberNames(ReadZip(Archive())),
+              (std::vector<wxString>{"ASCI/", "ASCI/1.las", "ASCI/2.las", "ASCI/3.las", "asci.ini", "TEMPLATE/",
+                                     "TEMPLATE/1.template", "TEMPLATE/2.template", "template.ini", "PLOT/",
+                                     "PLOT/1.plot", "PLOT/2.plot", "PLOT/3.plot", "plot.ini"}));
+
+    paths.Add(Archive());
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().saveProject),
+                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
+    ExpectAsked(1, "Save Project As", true);
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"well.pro++"}));
+    ExpectNoTemporaryFolder();
+}
+
+TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
+{
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    Open(Archive());
+    ExpectAsked(0, "Open Project", false);
+    EXPECT_EQ(Summary(), kSampleSummary);
+    EXPECT_EQ(project().projectFile, Archive());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+
+    frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });
+    EXPECT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(ReadProject(Archive(), {}, scratch.Path()).datasets[0].GetName(), "Renamed");
+    ExpectNoTemporaryFolder();
+}
+
+TEST_F(ProjectCommands, OpeningAMissingArchiveReportsItAndLeavesAnEmptyUnnamedProject)
+{
+    AddSample();
+    const wxString missing = scratch.File("missing.pro++");
+    {
+        LogCollector log;
+        Open(missing);
+        ASSERT_FALSE(log.Messages().empty());
+        EXPECT_EQ(log.Messages().front(), "Can not open file '" + missing + "'.");
+    }
+    EXPECT_EQ(Summary(), kEmptySummary);
+    EXPECT_TRUE(project().projectFile.empty());
+
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); }); // the scripted dialog is cancelled
+    ExpectAsked(1, "Save Project As", true);
+    EXPECT_TRUE(scratch.Names().empty());
+    ExpectNoTemporaryFolder();
+}
+
+TEST_F(ProjectCommands, CancelAtTheExitPromptKeepsTheWindowAndTheProject)
+{
+    AddSample();
+    bool closed = true;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_CANCEL));
+    EXPECT_FALSE(closed);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().quit), ExpectExitQuestion(wxID_CANCEL));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(Summary(), kSampleSummary);
+}
+
+TEST_F(ProjectCommands, YesOnANeverSavedProjectAsksForANameAndCancellingKeepsTheWindowOpen)
+{
+    AddSample();
+    bool closed = true;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
+    ExpectAsked(0, "Save Project As", true);
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(Summary(), kSampleSummary);
+    EXPECT_TRUE(scratch.Names().empty());
+}
+
+TEST_F(ProjectCommands, YesAtTheExitPromptSavesAnOpenedProjectToItsFileAndCloses)
+{
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    Open(Archive());
+    frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
+    bool closed = false;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(ReadProject(Archive(), {}, scratch.Path()).plots[2].name, "Deep");
+}
+
+TEST_F(ProjectCommands, NoAtTheExitPromptClosesWithoutSaving)
+{
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    const std::string old = ReadBytes(Archive());
+    Open(Archive());
+    frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
+    bool closed = false;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_NO));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(ReadBytes(Archive()), old);
+}
+
+TEST_F(ProjectCommands, ASaveThatFailsHalfWayKeepsTheOldArchiveSaysWhyAndKeepsTheWindowOpen)
+{
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    const std::string old = ReadBytes(Archive());
+    Open(Archive());
+    bool closed = true;
+    {
+        // The datasets fit, the templates not.
+        FileSizeLimit limit(old.size() / 2);
+        wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES),
+                      ExpectMessage("The project could not be saved to \"" + Archive() +
+                                        "\". The template \"T1\" could not be written.",
+                                    "Tovrel++"));
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_EQ(ReadBytes(Archive()), old);
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "well.pro++"}));
+    EXPECT_EQ(Summary(), kSampleSummary);
+    ExpectNoTemporaryFolder();
+}
