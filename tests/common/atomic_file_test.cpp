@@ -10,7 +10,6 @@
 
 #include "calc/formula_file.h"
 #include "support/dataset_builder.h"
-#include "support/file_size_limit.h"
 #include "support/files.h"
 #include "template/plot_template.h"
 

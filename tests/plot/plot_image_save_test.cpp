@@ -6,7 +6,6 @@
 #include <wx/mstream.h>
 
 #include "plot/plot_image_test_util.h"
-#include "support/file_size_limit.h"
 #include "support/files.h"
 
 namespace {

@@ -153,9 +153,10 @@ TEST(RenderPlot, AreasFillBetweenTheirBoundaries)
             EXPECT_EQ(PixelText(image, x, 100), kWhite) << "x " << x;
         for (int x : c.filledBelow)
             EXPECT_EQ(PixelText(image, x, 250), kGreen) << "below, x " << x;
-        if (c.filledBelow.empty())
+        if (c.filledBelow.empty()) {
             for (int x : {20, 80, 140, 200})
                 EXPECT_EQ(PixelText(image, x, 250), kWhite) << "below, x " << x;
+        }
     }
 }
 
