@@ -45,16 +45,16 @@ void editorTemplate::BuildLayout()
     };
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
-    for (const auto& spec : buttons) {
+    for (const auto& entry : buttons) {
         // The removers stand below a separator line.
-        if (spec.handler == &editorTemplate::OnRemoveTrack)
+        if (entry.handler == &editorTemplate::OnRemoveTrack)
             column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
                                          "ID_STATICLINE1"),
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
-        auto* button = new wxButton(this, wxWindow::NewControlId(), spec.label, wxDefaultPosition,
-                                    wxDefaultSize, 0, wxDefaultValidator, spec.name);
-        LoadButtonPicture(button, ProgramFile(spec.picture));
-        button->Bind(wxEVT_BUTTON, spec.handler, this);
+        auto* button = new wxButton(this, wxWindow::NewControlId(), entry.label, wxDefaultPosition,
+                                    wxDefaultSize, 0, wxDefaultValidator, entry.name);
+        LoadButtonPicture(button, ProgramFile(entry.picture));
+        button->Bind(wxEVT_BUTTON, entry.handler, this);
         column->Add(button, 1, wxBOTTOM | wxEXPAND, 5);
     }
     // The column's horizontal centring is implied: a horizontal box sizer
