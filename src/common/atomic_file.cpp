@@ -10,6 +10,7 @@
 #include <wx/wfstream.h>
 
 #ifdef __UNIX__
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -36,6 +37,34 @@ void CopyPermissions(const wxString& temporary, const wxString& target)
 #endif
 }
 
+// A file stream that hands what it has written to the disk as it goes, so
+// that the flush before the rename finds little left to write and the
+// writing overlaps the making of the content.
+class WritebackStream : public wxFileOutputStream {
+public:
+    explicit WritebackStream(wxFile& file) : wxFileOutputStream(file), fd_(file.fd()) {}
+
+protected:
+    size_t OnSysWrite(const void* buffer, size_t size) override
+    {
+        const size_t written = wxFileOutputStream::OnSysWrite(buffer, size);
+        written_ += static_cast<off_t>(written);
+#ifdef __linux__
+        if (written_ - started_ >= kWritebackBlock) {
+            sync_file_range(fd_, started_, written_ - started_, SYNC_FILE_RANGE_WRITE);
+            started_ = written_;
+        }
+#endif
+        return written;
+    }
+
+private:
+    static constexpr off_t kWritebackBlock = 8 << 20;
+    int fd_;
+    off_t written_ = 0;
+    off_t started_ = 0;
+};
+
 wxString LastSystemError()
 {
     return errno != 0 ? wxString(std::strerror(errno)) : wxString("unknown error");
@@ -58,7 +87,7 @@ bool WriteFileAtomically(const wxString& path, const std::function<bool(wxOutput
 
     wxString reason;
     {
-        wxFileOutputStream stream(file);
+        WritebackStream stream(file);
         // The file's own log of a failed write would overwrite errno, the
         // reason this function reports.
         wxLogNull quiet;

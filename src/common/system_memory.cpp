@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 std::uint64_t AvailableMemoryBytes()
 {
     FILE* file = std::fopen("/proc/meminfo", "r");
@@ -14,4 +17,13 @@ std::uint64_t AvailableMemoryBytes()
             break;
     std::fclose(file);
     return static_cast<std::uint64_t>(kib) * 1024;
+}
+
+void AdviseHugePages(void* data, std::size_t bytes)
+{
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    if (end > begin)
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }

@@ -2,10 +2,16 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
 
 // A value that is the decimal m / 10^d with m below 10^14 is printed by
 // "%.14g" as that decimal: such a decimal lies on the grid of 14-digit
@@ -13,40 +19,58 @@ constexpr double kPowers[] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6};
 // it, far closer than half the grid's step (at least 5e-15 relative). The
 // division m / 10^d of two exact doubles is correctly rounded, so comparing
 // it with the value proves that the decimal reads back as the value.
+//
+// Only the largest d whose m stays below 10^14 is tried: a decimal with
+// fewer places is also one with d places (append zeros), and the product
+// value * 10^d lies within 0.02 of its m, so rounding finds it.
 int FormatShortDecimal(char* out, double value)
 {
     const double magnitude = std::fabs(value);
     // "%.14g" uses exponent form below 1e-4 and from 1e14.
     if (!(magnitude >= 1e-4 && magnitude < 1e14))
         return -1;
-    for (int d = 0; d < 7; ++d) {
-        const double m = magnitude * kPowers[d];
-        if (m >= 1e14)
-            return -1;
-        if (m != std::trunc(m) || m / kPowers[d] != magnitude)
-            continue;
-        // Digits of m, right to left, dropping the fraction's trailing zeros.
-        unsigned long long digits = static_cast<unsigned long long>(m);
-        while (d > 0 && digits % 10 == 0) {
-            digits /= 10;
-            --d;
-        }
-        char text[24];
-        int n = 0;
-        for (int i = 0; digits != 0 || i <= d; ++i) {
-            if (i == d && d > 0)
-                text[n++] = '.';
-            text[n++] = static_cast<char>('0' + digits % 10);
-            digits /= 10;
-        }
-        int length = 0;
-        if (value < 0)
-            out[length++] = '-';
-        while (n > 0)
-            out[length++] = text[--n];
-        return length;
+    int d = 6;
+    while (magnitude * kPowers[d] >= 1e14)
+        --d;  // ends by d == 0, as the magnitude is below 1e14
+    const double m = std::nearbyint(magnitude * kPowers[d]);
+    if (m >= 1e14 || m / kPowers[d] != magnitude)
+        return -1;
+    // Digits of m, right to left, dropping the fraction's trailing zeros.
+    unsigned long long digits = static_cast<unsigned long long>(m);
+    while (d > 0 && digits % 10 == 0) {
+        digits /= 10;
+        --d;
     }
-    return -1;
+    // Two digits at a time from the right: fraction, period, integer part.
+    char text[24];
+    char* const end = text + sizeof text;
+    char* p = end;
+    const auto pair = [&p](unsigned long long twoDigits) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * twoDigits, 2);
+    };
+    for (int places = d; places > 0; places -= 2) {
+        if (places == 1) {
+            *--p = static_cast<char>('0' + digits % 10);
+            digits /= 10;
+            break;
+        }
+        pair(digits % 100);
+        digits /= 100;
+    }
+    if (d > 0)
+        *--p = '.';
+    for (; digits >= 100; digits /= 100)
+        pair(digits % 100);
+    if (digits >= 10)
+        pair(digits);
+    else
+        *--p = static_cast<char>('0' + digits);
+    int length = 0;
+    if (value < 0)
+        out[length++] = '-';
+    std::memcpy(out + length, p, static_cast<std::size_t>(end - p));
+    return length + static_cast<int>(end - p);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include <wx/log.h>
 
 #include "common/item_name.h"
+#include "common/system_memory.h"
 #include "las/las_number.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -192,27 +193,13 @@ struct TooLarge {
     double available;
 };
 
-// Memory the system can still give without swapping (MemAvailable), in
-// bytes; unbounded when it cannot be told.
-double AvailableBytes()
-{
-    double kib = -1;
-    if (std::FILE* info = std::fopen("/proc/meminfo", "r")) {
-        char line[128];
-        while (std::fgets(line, sizeof line, info))
-            if (std::sscanf(line, "MemAvailable: %lf kB", &kib) == 1)
-                break;
-        std::fclose(info);
-    }
-    return kib < 0 ? std::numeric_limits<double>::infinity() : kib * 1024.0;
-}
-
 // Refuses, before a single allocation, columns of `rows` rows of `curves`
 // values that would take more than the available memory beyond `held`.
 void CheckMemory(std::size_t rows, std::size_t curves, double held)
 {
     const double bytes = static_cast<double>(rows) * static_cast<double>(curves) * sizeof(double);
-    const double available = AvailableBytes();
+    const std::uint64_t told = AvailableMemoryBytes();
+    const double available = told > 0 ? static_cast<double>(told) : std::numeric_limits<double>::infinity();
     if (bytes - held > available)
         throw TooLarge{rows, curves, bytes, available + held};
 }
@@ -251,8 +238,10 @@ private:
         const std::size_t held = columns_[0].values.capacity();
         CheckMemory(rows + held / slots_.size(), slots_.size(),
                     static_cast<double>(held) * static_cast<double>(slots_.size()) * sizeof(double));
-        for (LogColumn& column : columns_)
+        for (LogColumn& column : columns_) {
             column.values.reserve(rows);
+            AdviseHugePages(column.values.data(), column.values.capacity() * sizeof(double));
+        }
     }
 
     std::vector<LogColumn>& columns_;

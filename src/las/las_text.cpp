@@ -160,17 +160,34 @@ bool LasText::Load(const wxString& path)
     return true;
 }
 
+namespace {
+
+// Fresh memory for a whole file. Huge pages where the system offers them:
+// with 4 KiB pages, the faults and TLB misses of a first touch cost more
+// than reading the file; else the pages are made present at once, which
+// is still cheaper than faulting them in one by one.
+void* FreshPages(std::size_t length)
+{
+    constexpr int kPrivate = MAP_PRIVATE | MAP_ANONYMOUS;
+    void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, kPrivate, -1, 0);
+    if (memory != MAP_FAILED && madvise(memory, length, MADV_HUGEPAGE) != 0) {
+        munmap(memory, length);
+        memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, kPrivate | MAP_POPULATE, -1, 0);
+    }
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    return memory;
+}
+
+} // namespace
+
 bool LasText::LoadBytes(int fd, std::size_t length)
 {
     if (length == 0) {
         bytes_ = {};
         return true;
     }
-    // Fresh memory with its pages made present at once: copying into memory
-    // that faults page by page would cost a fault per 4 KiB.
-    void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (memory == MAP_FAILED)
-        throw std::bad_alloc();
+    void* memory = FreshPages(length);
     mapping_ = memory;
     mappingSize_ = length;
     char* into = static_cast<char*>(memory);

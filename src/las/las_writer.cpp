@@ -135,12 +135,12 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
     // No other reader takes "nan" or "inf": a value that is not finite is
     // written as a gap.
-    const int rows = dataset.GetRowCount(0);
-    const int columns = dataset.GetColumnCount();
+    // A column shorter than the first has gaps at its end.
+    const std::size_t rows = dataset.columns.empty() ? 0 : dataset.columns[0].values.size();
     char number[32];
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const double value = dataset.GetValue(c, r);
+    for (std::size_t r = 0; r < rows; ++r) {
+        for (const LogColumn& column : dataset.columns) {
+            const double value = r < column.values.size() ? column.values[r] : dataset.nullValue;
             const int length = FormatLasValue(number, std::isfinite(value) ? value : dataset.nullValue);
             b.append(number, static_cast<std::size_t>(length));
             b += "  ";
