@@ -3,6 +3,7 @@
 // Scale 250 (about 1,500 pixels tall) and Scale 25 (about 15,000).
 //   render_1e6x4            BindPlotData + BuildPlotScene + RenderPlot at Scale 250, ms (median of 5)
 //   render_1e6x4_peak       peak memory above the dataset while drawing, MB
+//   render_1e6x4_paint      RenderPlot alone (the painter) at Scale 250, ms
 //   render_1e6x4_s25        the same at Scale 25, ms
 //   render_1e6x4_s25_peak   its peak memory, MB
 #include <cmath>
@@ -97,6 +98,10 @@ void Measure(const LasData& dataset, double scale, const std::string& name)
             std::fprintf(stderr, "%s: plot not drawn\n", name.c_str());
     });
     Report(name, ms, "ms");
+    PlotTemplate plot = FourTracks(scale);
+    const PlotBinding binding = BindPlotData(dataset, plot, {});
+    const PlotScene scene = BuildPlotScene(dataset, plot, {});
+    Report(name + "_paint", MedianMs(5, [&] { RenderPlot(scene, binding.imageWidth, binding.imageHeight); }), "ms");
     Report(name + "_peak", StatusMb("VmHWM") - before, "MB");
     Report(name + "_height", height, "pixels");
 }

@@ -1,19 +1,53 @@
 // The drawing library's basic pieces: pen styles of the template's line types
-// and a graphics context over a plain image, which needs no display.
+// and a drawing surface in memory, which needs no display.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
 
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
 // Line type codes 0..4: solid, dotted, long dash, short dash, dot-dash;
 // any other code draws solid.
 wxPenStyle PenStyleFromLineType(int code);
 
-// A graphics context drawing on `image` (which must outlive it), with pixel
-// offset on, so a one-pixel line at x = 10 covers pixel column 10 as on a
-// memory DC instead of being smeared over two columns. The drawing reaches
-// the image when the context is destroyed. Null when none can be made.
-std::unique_ptr<wxGraphicsContext> CreateImageContext(wxImage& image);
+// A white surface of width x height pixels drawn on through a graphics
+// context, with pixel offset on, so a one-pixel line at x = 10 covers pixel
+// column 10 as on a memory DC instead of being smeared over two columns.
+//
+// The pixels live in memory of the canvas's own (a cairo image surface, on
+// huge pages where the system offers them) and are copied once into an
+// image at the end: a context over a wxImage would copy every pixel into a
+// surface of its own first and back again afterwards, which costs more
+// than the drawing of a tall plot.
+class ImageCanvas {
+public:
+    ImageCanvas(int width, int height);
+    ~ImageCanvas();
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+
+    // False when the size is not positive or the memory cannot be had.
+    bool IsOk() const { return context_ != nullptr; }
+    wxGraphicsContext& Context() { return *context_; }
+    // Ends the drawing and answers it as an RGB image; the context is gone
+    // afterwards. An invalid image when the canvas is not OK or the image
+    // cannot be allocated.
+    wxImage Finish();
+
+private:
+    void Release();
+
+    int width_ = 0;
+    int height_ = 0;
+    int stride_ = 0;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> pixels_{nullptr, nullptr};
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+    std::unique_ptr<wxGraphicsContext> context_;
+};

@@ -115,22 +115,23 @@ private:
     wxGraphicsContext& context_;
 };
 
-// Paints the image rows [top, top + strip height) of the scene onto `strip`.
-bool PaintStrip(const PlotScene& scene, wxImage& strip, int top)
+// Paints the image rows [top, top + height) of the scene; an invalid image
+// when there is no memory for it.
+wxImage PaintStrip(const PlotScene& scene, int width, int height, int top)
 {
-    std::fill_n(strip.GetData(), static_cast<std::size_t>(strip.GetWidth()) * strip.GetHeight() * 3, 255);
-    std::unique_ptr<wxGraphicsContext> context = CreateImageContext(strip);
-    if (!context)
-        return false;
-    context->Translate(0, -top);
-    SceneReplay replay(*context);
-    const double first = top, last = double(top) + strip.GetHeight();
+    ImageCanvas canvas(width, height);
+    if (!canvas.IsOk())
+        return {};
+    wxGraphicsContext& context = canvas.Context();
+    context.Translate(0, -top);
+    SceneReplay replay(context);
+    const double first = top, last = double(top) + height;
     for (const SceneItem& item : scene.items) {
         if (item.bottom < first || item.top > last)
             continue;
         std::visit(replay, item.primitive);
     }
-    return true; // the drawing reaches the strip when the context goes
+    return canvas.Finish();
 }
 
 } // namespace
@@ -178,8 +179,8 @@ PlotImage RenderPlot(const PlotScene& scene, int width, int height)
     image.width_ = width;
     image.height_ = height;
     for (int top = 0; top < height; top += kMaxSurfaceSide) {
-        wxImage strip(width, std::min(kMaxSurfaceSide, height - top), /*clear*/ false);
-        if (!strip.IsOk() || !PaintStrip(scene, strip, top))
+        wxImage strip = PaintStrip(scene, width, std::min(kMaxSurfaceSide, height - top), top);
+        if (!strip.IsOk())
             return {};
         image.strips_.push_back(std::move(strip));
     }

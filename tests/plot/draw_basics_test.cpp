@@ -21,25 +21,28 @@ TEST(DrawBasics, RunsWithoutADisplay)
     EXPECT_EQ(std::getenv("DISPLAY"), nullptr) << "ctest runs this binary with DISPLAY unset";
 }
 
-TEST(DrawBasics, AOnePixelLineCoversExactlyItsPixelColumn)
+TEST(DrawBasics, AOnePixelLineCoversExactlyItsPixelColumnOnWhite)
 {
-    wxImage image(40, 30);
-    image.SetRGB(wxRect(0, 0, 40, 30), 255, 255, 255);
-    {
-        std::unique_ptr<wxGraphicsContext> context = CreateImageContext(image);
-        ASSERT_NE(context, nullptr);
-        context->SetPen(wxPen(*wxRED, 1, PenStyleFromLineType(0)));
-        context->StrokeLine(10, 0, 10, 30);
-    } // the drawing reaches the image here
-    EXPECT_TRUE(IsColour(image, 10, 15, *wxRED));
+    ImageCanvas canvas(40, 30);
+    ASSERT_TRUE(canvas.IsOk());
+    canvas.Context().SetPen(wxPen(wxColour(200, 100, 50), 1, PenStyleFromLineType(0)));
+    canvas.Context().StrokeLine(10, 0, 10, 30);
+    const wxImage image = canvas.Finish();
+    ASSERT_TRUE(image.IsOk());
+    ASSERT_EQ(image.GetSize(), wxSize(40, 30));
+    EXPECT_TRUE(IsColour(image, 10, 15, wxColour(200, 100, 50)));
     EXPECT_TRUE(IsColour(image, 9, 15, *wxWHITE));
     EXPECT_TRUE(IsColour(image, 11, 15, *wxWHITE));
+    EXPECT_TRUE(IsColour(image, 39, 29, *wxWHITE));
 }
 
-TEST(DrawBasics, NoContextOnAnEmptyImage)
+TEST(DrawBasics, NoCanvasWithoutPixels)
 {
-    wxImage none;
-    EXPECT_EQ(CreateImageContext(none), nullptr);
+    for (const wxSize size : {wxSize(0, 10), wxSize(10, 0), wxSize(-5, 10)}) {
+        ImageCanvas canvas(size.x, size.y);
+        EXPECT_FALSE(canvas.IsOk());
+        EXPECT_FALSE(canvas.Finish().IsOk());
+    }
 }
 
 TEST(PenStyleFromLineType, CodesAndFallback)
