@@ -232,7 +232,7 @@ std::vector<PlotPoint> ClipToBox(const std::vector<PlotPoint>& points, const Plo
 void RowReducer::Add(std::size_t index, double y, double x0, double x1)
 {
     const RowSample sample{index, y, {x0, x1}};
-    const double row = std::floor(y);
+    const double row = std::floor(y * kRowParts);
     if (open_ && row != row_)
         CloseRow();
     if (!open_) {

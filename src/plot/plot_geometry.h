@@ -105,13 +105,18 @@ PlotBox TrackBox(const TemplateTrack& track, double margin);
 // first and after its last point inside the box.
 std::vector<PlotPoint> ClipToBox(const std::vector<PlotPoint>& points, const PlotBox& box, bool closed);
 
-// Point reduction per pixel row. Feed the samples of one unbroken run in
-// data order; consecutive samples in the same pixel row (the same floor of
-// y) form one group, of which only the first, the last and, for each x
-// series, the samples with the smallest and the largest x are kept, in data
-// order. A stroke through the kept points covers the same pixels as one
-// through all of them. An area gives both of its boundaries as two series,
-// so the same samples are kept for both.
+// Point reduction per quarter of a pixel row. Feed the samples of one
+// unbroken run in data order; consecutive samples in the same quarter row
+// (the same floor of y * kRowParts) form one group, of which only the first,
+// the last and, for each x series, the samples with the smallest and the
+// largest x are kept, in data order. A stroke through the kept points covers
+// the same pixels as one through all of them, and shades their antialiased
+// edges alike: with whole rows as groups, a row's few kept segments sit at
+// one or two heights inside it and leave the rest of the row lighter than
+// the hundreds of segments they stand for. An area gives both of its
+// boundaries as two series, so the same samples are kept for both.
+constexpr double kRowParts = 4;
+
 struct RowSample {
     std::size_t index = 0;
     double y = 0;
@@ -138,7 +143,7 @@ private:
 PlotBox Intersection(const PlotBox& a, const PlotBox& b);
 
 // A curve's line: open sub-paths through its samples in row order, broken
-// at every null sample (of either column); reduced per pixel row and
+// at every null sample (of either column); reduced per quarter pixel row and
 // clipped to `box` (the track's box grown by more than half the pen width).
 // Empty for a curve whose columns are missing or whose logarithmic scale
 // LogScaleUnusable refuses.

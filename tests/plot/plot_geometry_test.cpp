@@ -236,7 +236,7 @@ TEST(ClipToBox, KeepsWhatIsInsideAndRunsTheRestAlongTheEdges)
     EXPECT_TRUE(ClipToBox({{-5, -5}, {-1, -9}}, box, false).empty());
 }
 
-TEST(RowReducer, KeepsFirstLastAndExtremesOfEveryPixelRowInDataOrder)
+TEST(RowReducer, KeepsFirstLastAndExtremesOfEveryQuarterRowInDataOrder)
 {
     std::mt19937 random(7);
     std::uniform_real_distribution<double> any(-50, 50);
@@ -256,7 +256,8 @@ TEST(RowReducer, KeepsFirstLastAndExtremesOfEveryPixelRowInDataOrder)
             std::size_t k = 0;
             for (std::size_t begin = 0; begin < samples.size();) {
                 std::size_t end = begin;
-                while (end < samples.size() && std::floor(samples[end].y) == std::floor(samples[begin].y))
+                const auto quarter = [&](std::size_t i) { return std::floor(samples[i].y * 4); };
+                while (end < samples.size() && quarter(end) == quarter(begin))
                     ++end;
                 std::vector<RowSample> group;
                 while (k < kept.size() && kept[k].index < end)

@@ -213,3 +213,114 @@ TEST(RenderPlot, DepthGridsFollowTheirAnchor)
             EXPECT_EQ(PixelText(image, 100, row(d)), kWhite) << "none at " << d;
     }
 }
+
+namespace {
+
+// The same scene with every curve line and area drawn through all of its
+// samples instead of the reduced ones (one curve, one area from the left
+// edge to it, no nulls).
+PlotScene UnreducedScene(const LasData& dataset, const PlotTemplate& plot, PlotScene scene)
+{
+    const TemplateTrack& track = plot.Tracks[0];
+    const AxisMap toX = ValueAxis(track, track.Curves[0]);
+    const AxisMap toY = DepthAxis(track, track.Curves[0]);
+    const std::vector<double>& depths = dataset.columns[0].values;
+    const std::vector<double>& values = dataset.columns[1].values;
+    PlotPath line, ring;
+    for (std::size_t k = 0; k < depths.size(); ++k) {
+        line.points.push_back({toX(values[k]), toY(depths[k])});
+        ring.points.push_back({track.PosX, toY(depths[k])});
+    }
+    ring.points.insert(ring.points.end(), line.points.rbegin(), line.points.rend());
+    line.ends = {line.points.size()};
+    ring.ends = {ring.points.size()};
+    for (SceneItem& item : scene.items) {
+        if (auto* polyline = std::get_if<ScenePolyline>(&item.primitive))
+            polyline->path = line;
+        if (auto* fill = std::get_if<SceneFill>(&item.primitive))
+            fill->path = ring;
+    }
+    return scene;
+}
+
+} // namespace
+
+TEST(RenderPlot, ReducedLineAndAreaInkTheSamePixelsAsAllTheirSamples)
+{
+    // 25,000 samples of a fast zigzag over 250 pixel rows: a hundred a row.
+    const int count = 25000;
+    std::vector<double> gr(count);
+    for (int i = 0; i < count; ++i)
+        gr[i] = 75 + 40 * std::sin(i * 0.0021) + 25 * std::sin(i * 1.7);
+    const LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.02, count)}, {"GR", gr}});
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
+    Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
+    plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
+    plot.Tracks[0].nArea = 1;
+
+    const PlotBinding binding = BindPlotData(dataset, plot, {}, 0);
+    ASSERT_TRUE(binding.ready);
+    const PlotScene reducedScene = BuildPlotScene(dataset, plot, {});
+    std::size_t reducedPoints = 0;
+    for (const SceneItem& item : reducedScene.items)
+        if (const auto* polyline = std::get_if<ScenePolyline>(&item.primitive))
+            reducedPoints = polyline->path.points.size();
+    EXPECT_LT(reducedPoints, std::size_t(count / 5)) << "the line is reduced";
+
+    const wxImage reduced = RenderPlot(reducedScene, binding.imageWidth, binding.imageHeight).Compose();
+    const wxImage full =
+        RenderPlot(UnreducedScene(dataset, plot, reducedScene), binding.imageWidth, binding.imageHeight).Compose();
+    ASSERT_TRUE(reduced.IsOk() && full.IsOk());
+    ASSERT_EQ(reduced.GetSize(), full.GetSize());
+    // Antialiased edges may shade a little differently; no pixel that either
+    // drawing inks clearly is left white, or a different colour, by the other.
+    int inked = 0, different = 0;
+    for (int y = 0; y < full.GetHeight(); ++y) {
+        for (int x = 0; x < full.GetWidth(); ++x) {
+            int largest = 0;
+            for (int c = 0; c < 3; ++c) {
+                const int a = full.GetData()[(y * full.GetWidth() + x) * 3 + c];
+                const int b = reduced.GetData()[(y * full.GetWidth() + x) * 3 + c];
+                largest = std::max(largest, std::abs(a - b));
+            }
+            inked += PixelText(full, x, y) != kWhite;
+            different += largest > 96;
+        }
+    }
+    EXPECT_GT(inked, 200 * 20) << "the fill and the line cover much of the track";
+    EXPECT_EQ(different, 0);
+}
+
+TEST(RenderPlot, LogarithmicGridLinesFallOnTheirDecadesAndDigits)
+{
+    // 0.2 to 2000 over 200 pixels from x 10: 50 pixels a decade, v at
+    // 10 + 50 * log10(v / 0.2).
+    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"ILD", std::vector<double>(51, 0.2)}});
+    PlotTemplate plot = MakeTemplate({"ILD"}, 10, 50, 200, 250);
+    TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
+    curve.Logaritmic = true;
+    curve.ScaleXMin = 0.2;
+    curve.ScaleXMax = 2000;
+    curve.GridX.MicroShown = curve.GridX.MacroShown = true;
+    curve.GridX.MicroLineType = curve.GridX.MacroLineType = kLineSolid;
+    curve.GridX.MicroLineColor = "rgb(0,255,0)";
+    curve.GridX.MacroLineColor = "rgb(0,0,255)";
+    const wxImage image = RenderForTest(dataset, plot).Compose();
+    // A line at a fractional x shades two columns; the nearer one mostly.
+    const auto x = [](double v) { return int(std::lround(10 + 50 * std::log10(v / 0.2))); };
+    const auto shade = [&](int at) {
+        const int r = image.GetRed(at, 170), g = image.GetGreen(at, 170), b = image.GetBlue(at, 170);
+        return r == 255 && g == 255 && b == 255 ? "white"
+               : b > 200 && r < 128 && g < 128 ? "blue"
+               : g > 200 && r < 128 && b < 128 ? "green"
+                                                : "other";
+    };
+    for (double v : {1.0, 10.0, 100.0, 1000.0})
+        EXPECT_STREQ(shade(x(v)), "blue") << "decade " << v;
+    for (double v : {0.3, 0.5, 0.9, 2.0, 3.0, 5.0, 9.0, 20.0, 50.0, 90.0, 200.0, 500.0, 900.0})
+        EXPECT_STREQ(shade(x(v)), "green") << "digit " << v;
+    // None between 0.2 and 0.3, between 1 and 2, or at 2000 (the frame is red there).
+    for (int free : {x(0.2) + 4, x(1.0) + 5, x(1.0) + 10})
+        EXPECT_STREQ(shade(free), "white") << "x " << free;
+    EXPECT_EQ(PixelText(image, 210, 170), kRed);
+}
