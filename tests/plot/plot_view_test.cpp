@@ -57,15 +57,7 @@ protected:
     wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
     wxTreeItemId PlotNode(int i) { return wxTreeItemId(project().plots[i].GetTreeItem().GetID()); }
     void ActivatePlot(int i) { ActivateTreeItem(ProjectTree(), PlotNode(i)); }
-    void Choose(const char* name, int index)
-    {
-        wxChoice* choice = Choice(name);
-        choice->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-        event.SetEventObject(choice);
-        event.SetInt(index);
-        choice->ProcessWindowEvent(event);
-    }
+    void Choose(const char* name, int index) { ::Choose(Choice(name), index); }
     void Refresh() { Click(FindIn<wxButton>(Page(), "ID_BUTTON7")); }
     // The sizing example: one track at PosY 50, Width 200, PosX 10, Scale
     // 250 over depths 1000 to 1500 gives a 410 x 500 image.

@@ -1,9 +1,14 @@
 // The whole road of use in the main window: a LAS file imported, a column
-// computed, a template imported, a plot made and bound, the project saved,
-// a new project started and the archive opened again, every item as before.
+// computed, a template imported, plots made with "New Log Plot" and one bound
+// through the plot page's choices and exported, the project saved, a new
+// project started and the archive opened again: every item as before, and
+// the plot draws the same picture.
+#include <wx/choice.h>
 #include <wx/panel.h>
 
 #include "calc/calc_test_util.h"
+#include "plot/plot_page.h"
+#include "plot/plot_view.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -45,33 +50,61 @@ protected:
 
 } // namespace
 
-TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemAndBinding)
+namespace {
+
+// Depths 1000 to 1490 every 10 m; GR 75 but for a gap at 1200; CALI 8.
+std::string RoadLas()
 {
-    paths.Add(Fixture("las/fixtures/null_values.las"));
+    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. ROAD-1 :\n"
+                       "~C\nDEPT.M :\nGR.GAPI : Gamma ray\nCALI.IN :\n~A\n";
+    for (int i = 0; i < 50; ++i)
+        text += wxString::Format("%d %s 8\n", 1000 + 10 * i, i == 20 ? "-999.25" : "75").ToStdString();
+    return text;
+}
+
+std::string Pixel(const wxImage& image, int x, int y)
+{
+    return wxString::Format("rgb(%d,%d,%d)", image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
+        .ToStdString();
+}
+
+} // namespace
+
+TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
+{
+    const wxString las = scratch.File("road.las");
+    WriteBytes(las, RoadLas());
+    paths.Add(las);
     SendMenu(frame, frame->Ids().importLas);
     ASSERT_EQ(project().datasets.size(), 1u);
 
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Dataset, 0));
     wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8")),
                   ExpectDialog<dlgCalculator>([](dlgCalculator* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x2*2");
+                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*2");
                       FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2");
                       Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
                       return dialog->GetReturnCode();
                   }));
     const LasData& computed = project().datasets[0];
     ASSERT_EQ(computed.GetColumnNames().back(), "GR2");
+    EXPECT_EQ(computed.GetValue(3, 0), 150);
+    EXPECT_EQ(computed.GetValue(3, 20), computed.nullValue) << "a gap stays a gap";
 
     paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     SendMenu(frame, frame->Ids().importTemplate);
     ASSERT_EQ(project().templates.size(), 1u);
 
-    LogPlot plot;
-    plot.name = "LogPlot1";
-    frame->GetWorkspace().AddPlot(plot);
-    frame->GetWorkspace().AddPlot(plot);
-    project().plots[0].datasetIndex = 0;
-    project().plots[0].templateIndex = 0;
+    SendMenu(frame, frame->Ids().newLogPlot);
+    SendMenu(frame, frame->Ids().newLogPlot);
+    ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
+    PlotPanel* page = FindIn<PlotPanel>(frame, "ID_PANEL4");
+    Choose(FindIn<wxChoice>(page, "ID_CHOICE1"), 0);
+    Choose(FindIn<wxChoice>(page, "ID_CHOICE2"), 0);
+    ASSERT_TRUE(page->View()->IsReady());
+    const wxString exported = scratch.File("before.png");
+    paths.Add(exported);
+    SendMenu(frame, frame->Ids().exportLogPlot);
     const std::vector<std::string> before = Snapshot();
 
     const wxString archive = scratch.File("road.pro++");
@@ -87,7 +120,27 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemAndBinding)
     EXPECT_EQ(project().projectFile, archive);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::vector<std::string>(before.begin() + 2, before.end()),
-              (std::vector<std::string>{"LogPlot1 -> 0 0", "LogPlot1 -> -1 -1",
-                                        "ASCI File: NULLS", "Template: gamma_ray", "Log Plot: LogPlot1",
-                                        "Log Plot: LogPlot1"}));
+              (std::vector<std::string>{"LogPlot1 -> 0 0", "LogPlot2 -> -1 -1", "ASCI File: ROAD-1",
+                                        "Template: gamma_ray", "Log Plot: LogPlot1", "Log Plot: LogPlot2"}));
+
+    ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
+    ASSERT_TRUE(page->View()->IsReady());
+    const wxString reopened = scratch.File("after.png");
+    paths.Add(reopened);
+    SendMenu(frame, frame->Ids().exportLogPlot);
+    wxImage first, second;
+    ASSERT_TRUE(first.LoadFile(exported, wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(second.LoadFile(reopened, wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(second.GetSize(), first.GetSize());
+    EXPECT_TRUE(std::equal(first.GetData(), first.GetData() + first.GetWidth() * first.GetHeight() * 3,
+                           second.GetData()))
+        << "the reopened plot draws the same picture";
+    // Where a user looks: the red frame, the fill up to GR 75 (x 180) and
+    // the line there, both broken by the gap at 1200 m (between 1190 and
+    // 1210, y 195 to 205), away from the grid lines every 5 pixels.
+    EXPECT_EQ(Pixel(second, 80, 237), "rgb(255,0,0)");
+    EXPECT_EQ(Pixel(second, 105, 237), "rgb(190,160,100)");
+    EXPECT_EQ(Pixel(second, 180, 237), "rgb(0,128,0)");
+    EXPECT_EQ(Pixel(second, 105, 202), "rgb(255,255,255)");
+    EXPECT_EQ(Pixel(second, 180, 202), "rgb(255,255,255)");
 }

@@ -1,6 +1,8 @@
 // Window-test helpers declared in gui_test.h.
 #include "support/gui_test.h"
 
+#include <wx/choice.h>
+
 #include "project/item_menu.h"
 
 namespace {
@@ -38,6 +40,15 @@ void Click(wxButton* button)
     wxCommandEvent event(wxEVT_BUTTON, button->GetId());
     event.SetEventObject(button);
     button->ProcessWindowEvent(event);
+}
+
+void Choose(wxChoice* choice, int index)
+{
+    choice->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->ProcessWindowEvent(event);
 }
 
 void ActivateTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item)

@@ -46,8 +46,12 @@ T* FindChildIn(wxWindow* parent, const wxString& name)
     return FindIn<T>(parent, name, /*childrenOnly*/ true);
 }
 
+class wxChoice;
+
 void SendMenu(wxFrame* frame, int id);
 void Click(wxButton* button);
+// Selects item `index` of the choice and sends the event a user's pick sends.
+void Choose(wxChoice* choice, int index);
 void ActivateTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item);
 void RightClickTreeItem(wxTreeCtrl* tree, const wxTreeItemId& item);
 // The children of a tree node, in order.
