@@ -61,3 +61,14 @@ inline void ResetPeakMemory()
         std::fclose(file);
     }
 }
+
+// The peak memory of a stretch of work above what the process held when it
+// began, in MB: construct before the work, read after it.
+class PeakAbove {
+public:
+    PeakAbove() : before_(StatusMb("VmRSS")) { ResetPeakMemory(); }
+    double Mb() const { return StatusMb("VmHWM") - before_; }
+
+private:
+    double before_;
+};

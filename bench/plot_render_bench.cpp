@@ -32,8 +32,7 @@ int main(int argc, char** argv)
         dataset.RenameColumn(c + 1, curves[c]);
 
     int height = 0;
-    const double before = StatusMb("VmRSS");
-    ResetPeakMemory();
+    const PeakAbove peak;
     const double ms = MedianMs(3, [&] {
         PlotTemplate plot = defaults;
         const PlotBinding binding = BindPlotData(dataset, plot, {});
@@ -43,9 +42,8 @@ int main(int argc, char** argv)
         if (!binding.ready || !image.IsOk())
             std::fprintf(stderr, "%s: plot not drawn\n", name.c_str());
     });
-    const double peak = StatusMb("VmHWM") - before;
     Report(name, ms / 1000, "s");
-    Report(name + "_peak", peak, "MB");
+    Report(name + "_peak", peak.Mb(), "MB");
     Report(name + "_height", height, "pixels");
     return 0;
 }

@@ -3,9 +3,11 @@
 // Scale 250 (about 1,500 pixels tall) and Scale 25 (about 15,000).
 //   render_1e6x4            BindPlotData + BuildPlotScene + RenderPlot at Scale 250, ms (median of 5)
 //   render_1e6x4_peak       peak memory above the dataset while drawing, MB
-//   render_1e6x4_paint      RenderPlot alone (the painter) at Scale 250, ms
-//   render_1e6x4_s25        the same at Scale 25, ms
-//   render_1e6x4_s25_peak   its peak memory, MB
+//   render_1e6x4_scene      BindPlotData + BuildPlotScene alone, ms
+//   render_1e6x4_points     points in the scene's lines and fills
+//   render_1e6x4_paint      RenderPlot alone (the painter), ms
+//   render_1e6x4_height     the image's height, pixels
+//   render_1e6x4_s25...     the same at Scale 25
 #include <cmath>
 #include <cstdio>
 
@@ -83,10 +85,21 @@ PlotTemplate FourTracks(double scale)
     return plot;
 }
 
+std::size_t PathPoints(const PlotScene& scene)
+{
+    std::size_t points = 0;
+    for (const SceneItem& item : scene.items) {
+        if (const auto* line = std::get_if<ScenePolyline>(&item.primitive))
+            points += line->path.points.size();
+        if (const auto* fill = std::get_if<SceneFill>(&item.primitive))
+            points += fill->path.points.size();
+    }
+    return points;
+}
+
 void Measure(const LasData& dataset, double scale, const std::string& name)
 {
-    const double before = StatusMb("VmRSS");
-    ResetPeakMemory();
+    const PeakAbove peak;
     int height = 0;
     const double ms = MedianMs(5, [&] {
         PlotTemplate plot = FourTracks(scale);
@@ -98,11 +111,19 @@ void Measure(const LasData& dataset, double scale, const std::string& name)
             std::fprintf(stderr, "%s: plot not drawn\n", name.c_str());
     });
     Report(name, ms, "ms");
+    Report(name + "_peak", peak.Mb(), "MB");
+
     PlotTemplate plot = FourTracks(scale);
-    const PlotBinding binding = BindPlotData(dataset, plot, {});
-    const PlotScene scene = BuildPlotScene(dataset, plot, {});
+    PlotBinding binding;
+    PlotScene scene;
+    Report(name + "_scene", MedianMs(5, [&] {
+               plot = FourTracks(scale);
+               binding = BindPlotData(dataset, plot, {});
+               scene = BuildPlotScene(dataset, plot, {});
+           }),
+           "ms");
+    Report(name + "_points", double(PathPoints(scene)), "points");
     Report(name + "_paint", MedianMs(5, [&] { RenderPlot(scene, binding.imageWidth, binding.imageHeight); }), "ms");
-    Report(name + "_peak", StatusMb("VmHWM") - before, "MB");
     Report(name + "_height", height, "pixels");
 }
 
