@@ -119,15 +119,30 @@ void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
     project.datasets[index].WriteLas(path);
 }
 
+namespace {
+
+// Shows a column dialog filled with the shown dataset's columns; the dataset,
+// looked up again once the dialog is closed with OK, else null.
+template <typename Dialog>
+LasData* AskAboutShownColumns(ProjectWorkspace& workspace, Dialog& dialog)
+{
+    if (workspace.ShownDataset() == nullptr)
+        return nullptr;
+    dialog.Fill(workspace.ShownDataset()->GetColumnNames());
+    if (dialog.ShowModal() != wxID_OK)
+        return nullptr;
+    return workspace.ShownDataset();
+}
+
+} // namespace
+
 void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnRename& dialog,
                     DatasetPanel& page)
 {
-    if (workspace.ShownDataset() == nullptr)
+    LasData* const shown = AskAboutShownColumns(workspace, dialog);
+    if (shown == nullptr)
         return;
-    dialog.Fill(workspace.ShownDataset()->GetColumnNames());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    LasData& dataset = *workspace.ShownDataset();
+    LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
     if (column < 0 || column >= dataset.GetColumnCount()) {
         wxMessageBox("Invalid Column!", "Tovrel++", wxOK | wxCENTRE, parent);
@@ -151,12 +166,10 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
 
 void DeleteColumn(ProjectWorkspace& workspace, dlgLasColumnDelete& dialog, DatasetPanel& page)
 {
-    if (workspace.ShownDataset() == nullptr)
+    LasData* const shown = AskAboutShownColumns(workspace, dialog);
+    if (shown == nullptr)
         return;
-    dialog.Fill(workspace.ShownDataset()->GetColumnNames());
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    LasData& dataset = *workspace.ShownDataset();
+    LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
     if (column >= 0)
         dataset.DeleteColumn(column);
