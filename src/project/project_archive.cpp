@@ -213,6 +213,8 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
                                 bool& complete)
 {
     std::map<long, int> positions;
+    if (!complete && !wxFileExists(folder / section.index))
+        return positions; // nothing came out of the archive; the extraction told why
     const std::vector<long> numbers = MemberNumbers(folder / section.folder, section.extension);
     const std::size_t wanted = numbers.empty() ? 0 : static_cast<std::size_t>(numbers.back());
     const std::optional<TextLines> index = ReadTextLines(folder / section.index, wanted);

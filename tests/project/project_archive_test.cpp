@@ -236,8 +236,7 @@ TEST_F(ProjectArchive, ANonExistentPathIsReportedAndGivesAnEmptyIncompleteProjec
     EXPECT_TRUE(content.datasets.empty());
     EXPECT_TRUE(content.templates.empty());
     EXPECT_TRUE(content.plots.empty());
-    ASSERT_FALSE(log.Messages().empty());
-    EXPECT_EQ(log.Messages().front(), "Can not open file '" + missing + "'.");
+    EXPECT_EQ(log.Messages(), std::vector<wxString>{"Can not open file '" + missing + "'."}) << "one message";
     ExpectNoTemporaryFolder();
 }
 

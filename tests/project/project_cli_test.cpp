@@ -51,8 +51,7 @@ TEST(ProjectCli, AnArchiveThatCannotBeReadFailsWithItsReports)
     const InfoRun run = ProjectInfo(scratch, "missing.pro++");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.info["datasets"], nlohmann::json::array());
-    ASSERT_FALSE(run.info["errors"].empty());
-    EXPECT_EQ(run.info["errors"][0], "Can not open file 'missing.pro++'.");
+    EXPECT_EQ(run.info["errors"], nlohmann::json::array({"Can not open file 'missing.pro++'."}));
 }
 
 TEST(ProjectCli, APartialArchiveSucceedsWithWhatItHeld)
