@@ -28,3 +28,15 @@ choose() {
     xdotool key Down; sleep 0.3
     xdotool key Return; sleep 2
 }
+
+# Imports the LAS file $1 and the template $2, adds a log plot and binds both
+# to it on the plot page.
+bound_plot() {
+    menu 1 0; answer "$1"                        # ASCI File > Import Las File
+    menu 2 1; answer "$2"                        # Template > Import Template
+    menu 3 0                                     # Log Plot > New Log Plot
+    xdotool mousemove 95 163 click --repeat 2 --delay 80 1; sleep 1.5   # activate LogPlot1
+    choose 370 51   # Las File
+    choose 650 51   # Template
+    xdotool mousemove 990 700; sleep 1
+}
