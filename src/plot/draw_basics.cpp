@@ -42,7 +42,10 @@ ImageCanvas::ImageCanvas(int width, int height) : width_(width), height_(height)
     cairo_ = cairo_create(surface_);
     if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS)
         return;
-    context_.reset(wxGraphicsRenderer::GetCairoRenderer()->CreateContextFromNativeContext(cairo_));
+    wxGraphicsRenderer* const cairoRenderer = wxGraphicsRenderer::GetCairoRenderer();
+    if (cairoRenderer == nullptr)
+        return;
+    context_.reset(cairoRenderer->CreateContextFromNativeContext(cairo_));
     if (context_)
         context_->EnableOffset(true);
 }
