@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <set>
 
 #include "common/function.h"
 #include "common/unicode_text.h"
@@ -108,10 +109,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     LasData dataset;
-    int warnings = 0;
-    dataset.ReadLas(input, [&](const wxString&, const wxString&) { ++warnings; });
-    if (warnings > 1)
-        fuzz::Fail("more than one warning for one read");
+    // Each warning (missing sections, values that are not numbers, a failed
+    // read) comes at most once a read, never once a line: told apart by
+    // their words, whatever numbers they give.
+    std::set<wxString> told;
+    bool repeated = false;
+    dataset.ReadLas(input, [&](const wxString& message, const wxString&) {
+        wxString words;
+        for (const wxUniChar c : message)
+            if (!wxIsdigit(c))
+                words += c;
+        repeated = repeated || !told.insert(words).second;
+    });
+    if (repeated)
+        fuzz::Fail("a warning told more than once in one read");
     CheckShape(dataset);
     if (ValueCount(dataset) > kComparedValues)
         return 0;
