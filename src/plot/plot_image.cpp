@@ -19,6 +19,9 @@ namespace {
 // Widest and tallest image a JPEG file can hold.
 constexpr int kMaxJpegSide = 65500;
 
+// Points of a solid line stroked at once (see SceneReplay).
+constexpr std::size_t kStrokePiece = 2000;
+
 // A colour text as the toolkit reads it; black when it cannot read it.
 wxColour ColourFromText(const wxString& text)
 {
@@ -56,7 +59,25 @@ public:
     void operator()(const ScenePolyline& polyline)
     {
         UsePen(polyline.pen);
-        context_.StrokePath(MakePath(polyline.path, false));
+        if (PenStyleFromLineType(polyline.pen.lineType) != wxPENSTYLE_SOLID) {
+            context_.StrokePath(MakePath(polyline.path, false));
+            return;
+        }
+        // With the pen's round joins and caps, a line stroked in pieces that
+        // share their end points covers exactly what it covers in one piece
+        // (only antialiased pixels where two pieces meet shade a little
+        // darker), and cairo strokes short paths far faster than one long
+        // one: over three times for a curve of 200,000 points. A dash pattern
+        // would restart with each piece, so only solid lines are cut.
+        std::size_t begin = 0;
+        for (std::size_t end : polyline.path.ends) {
+            for (std::size_t first = begin; first + 1 < end; first += kStrokePiece - 1) {
+                wxGraphicsPath piece = context_.CreatePath();
+                AddPoints(piece, polyline.path, first, std::min(end, first + kStrokePiece));
+                context_.StrokePath(piece);
+            }
+            begin = end;
+        }
     }
     void operator()(const SceneFill& fill)
     {
@@ -95,15 +116,21 @@ private:
         context_.SetPen(wxPen(ColourFromText(pen.color), pen.width, PenStyleFromLineType(pen.lineType)));
     }
 
+    // Appends the sub-path through points [begin, end) of a shape.
+    static void AddPoints(wxGraphicsPath& path, const PlotPath& shape, std::size_t begin, std::size_t end)
+    {
+        path.MoveToPoint(shape.points[begin].x, shape.points[begin].y);
+        for (std::size_t i = begin + 1; i < end; ++i)
+            path.AddLineToPoint(shape.points[i].x, shape.points[i].y);
+    }
+
     wxGraphicsPath MakePath(const PlotPath& shape, bool closed)
     {
         wxGraphicsPath path = context_.CreatePath();
         std::size_t begin = 0;
         for (std::size_t end : shape.ends) {
             if (end > begin) {
-                path.MoveToPoint(shape.points[begin].x, shape.points[begin].y);
-                for (std::size_t i = begin + 1; i < end; ++i)
-                    path.AddLineToPoint(shape.points[i].x, shape.points[i].y);
+                AddPoints(path, shape, begin, end);
                 if (closed)
                     path.CloseSubpath();
             }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plot/draw_basics.h"
 #include "plot/plot_image_test_util.h"
 
 namespace {
@@ -323,4 +324,38 @@ TEST(RenderPlot, LogarithmicGridLinesFallOnTheirDecadesAndDigits)
     for (int free : {x(0.2) + 4, x(1.0) + 5, x(1.0) + 10})
         EXPECT_STREQ(shade(free), "white") << "x " << free;
     EXPECT_EQ(PixelText(image, 210, 170), kRed);
+}
+
+TEST(RenderPlot, ALongSolidLineStrokedInPiecesLooksAsOneStroke)
+{
+    // 4,500 points zigzagging down two rows a point: the painter strokes
+    // them in pieces, and a segment lost where two meet would leave a gap.
+    const int count = 4500, width = 200, height = 2 * count + 20;
+    PlotPath zigzag;
+    for (int i = 0; i < count; ++i)
+        zigzag.points.push_back({100 + 40 * std::sin(i * 0.9) + 30 * std::sin(i * 0.01), 10 + 2.0 * i});
+    zigzag.ends = {zigzag.points.size()};
+    const PlotPen pen{"rgb(0,0,255)", 1, kLineSolid};
+    PlotScene scene;
+    scene.items.push_back({ScenePolyline{pen, zigzag}});
+    const wxImage pieces = RenderPlot(scene, width, height).Compose();
+
+    ImageCanvas canvas(width, height);
+    ASSERT_TRUE(canvas.IsOk());
+    canvas.Context().SetPen(wxPen(*wxBLUE, 1, PenStyleFromLineType(kLineSolid)));
+    wxGraphicsPath whole = canvas.Context().CreatePath();
+    whole.MoveToPoint(zigzag.points[0].x, zigzag.points[0].y);
+    for (const PlotPoint& p : zigzag.points)
+        whole.AddLineToPoint(p.x, p.y);
+    canvas.Context().StrokePath(whole);
+    const wxImage once = canvas.Finish();
+
+    ASSERT_TRUE(pieces.IsOk() && once.IsOk());
+    int inked = 0, different = 0;
+    for (int i = 0; i < width * height * 3; ++i) {
+        inked += once.GetData()[i] != 255;
+        different += std::abs(int(once.GetData()[i]) - int(pieces.GetData()[i])) > 96;
+    }
+    EXPECT_GT(inked, count * 20);
+    EXPECT_EQ(different, 0) << "the pieces join without a gap or a blot";
 }
