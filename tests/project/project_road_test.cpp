@@ -48,20 +48,6 @@ protected:
     ScriptedPaths paths;
 };
 
-} // namespace
-
-namespace {
-
-// Depths 1000 to 1490 every 10 m; GR 75 but for a gap at 1200; CALI 8.
-std::string RoadLas()
-{
-    std::string text = "~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. ROAD-1 :\n"
-                       "~C\nDEPT.M :\nGR.GAPI : Gamma ray\nCALI.IN :\n~A\n";
-    for (int i = 0; i < 50; ++i)
-        text += wxString::Format("%d %s 8\n", 1000 + 10 * i, i == 20 ? "-999.25" : "75").ToStdString();
-    return text;
-}
-
 std::string Pixel(const wxImage& image, int x, int y)
 {
     return wxString::Format("rgb(%d,%d,%d)", image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))
@@ -72,9 +58,7 @@ std::string Pixel(const wxImage& image, int x, int y)
 
 TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
 {
-    const wxString las = scratch.File("road.las");
-    WriteBytes(las, RoadLas());
-    paths.Add(las);
+    paths.Add(Fixture("project/fixtures/road.las")); // GR 75 with a gap at 1200 m
     SendMenu(frame, frame->Ids().importLas);
     ASSERT_EQ(project().datasets.size(), 1u);
 
