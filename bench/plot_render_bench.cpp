@@ -12,6 +12,7 @@
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
 #include "plot/plot_scene.h"
+#include "render_like_the_page.h"
 #include "synthetic_las.h"
 
 int main(int argc, char** argv)
@@ -33,15 +34,7 @@ int main(int argc, char** argv)
 
     int height = 0;
     const PeakAbove peak;
-    const double ms = MedianMs(3, [&] {
-        PlotTemplate plot = defaults;
-        const PlotBinding binding = BindPlotData(dataset, plot, {});
-        const PlotScene scene = BuildPlotScene(dataset, plot, {});
-        const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
-        height = image.GetHeight();
-        if (!binding.ready || !image.IsOk())
-            std::fprintf(stderr, "%s: plot not drawn\n", name.c_str());
-    });
+    const double ms = MedianMs(3, [&] { height = RenderLikeThePage(dataset, defaults, name); });
     Report(name, ms / 1000, "s");
     Report(name + "_peak", peak.Mb(), "MB");
     Report(name + "_height", height, "pixels");

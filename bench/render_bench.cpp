@@ -17,6 +17,7 @@
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
 #include "plot/plot_scene.h"
+#include "render_like_the_page.h"
 
 namespace {
 
@@ -101,15 +102,7 @@ void Measure(const LasData& dataset, double scale, const std::string& name)
 {
     const PeakAbove peak;
     int height = 0;
-    const double ms = MedianMs(5, [&] {
-        PlotTemplate plot = FourTracks(scale);
-        const PlotBinding binding = BindPlotData(dataset, plot, {});
-        const PlotScene scene = BuildPlotScene(dataset, plot, {});
-        const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
-        height = image.GetHeight();
-        if (!binding.ready || !image.IsOk())
-            std::fprintf(stderr, "%s: plot not drawn\n", name.c_str());
-    });
+    const double ms = MedianMs(5, [&] { height = RenderLikeThePage(dataset, FourTracks(scale), name); });
     Report(name, ms, "ms");
     Report(name + "_peak", peak.Mb(), "MB");
 
