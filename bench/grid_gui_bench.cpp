@@ -1,5 +1,5 @@
 // Filling the dataset page's value grid: the virtual table the program uses
-// (through OrvaneFrame::FillValueGrid, including the paint of the visible
+// (through MainFrame::FillValueGrid, including the paint of the visible
 // cells) against a string cell per value, rows appended one at a time.
 // Runs under a virtual display (bench/run starts it with xvfb-run).
 #include <algorithm>
@@ -81,10 +81,10 @@ void BenchVirtual(int argc, char** argv, int rows, const std::string& name)
 {
     if (!Selected(argc, argv, name))
         return;
-    OrvaneFrame* frame = nullptr;
+    MainFrame* frame = nullptr;
     {
         wxLogNull quiet; // pictures beside the program may be missing here
-        frame = new OrvaneFrame(nullptr);
+        frame = new MainFrame(nullptr);
     }
     frame->Show();
     frame->ShowPage(ItemKind::Dataset);

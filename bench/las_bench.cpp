@@ -18,7 +18,7 @@
 #include <wx/log.h>
 
 #include "bench_util.h"
-#include "las_naive_reader.h"
+#include "support/reference_las_reader.h"
 #include "synthetic_las.h"
 
 namespace {
@@ -58,7 +58,7 @@ int PeakChild(const char* file, const std::string& mode)
 {
     LasData dataset;
     if (mode == "naive")
-        ReadLasNaive(dataset, file);
+        ReadLasReference(dataset, file);
     else
         dataset.ReadLas(file);
     // VmHWM is the high-water mark of this program image's own memory;
@@ -98,7 +98,7 @@ void BenchSize(int argc, char** argv, int rows, const char* tag, int runs)
     if (Selected(argc, argv, base + "_naive")) {
         naiveMs = MedianMs(runs, [&] {
             LasData dataset;
-            ReadLasNaive(dataset, path);
+            ReadLasReference(dataset, path);
         });
         Report(base + "_naive", mb / naiveMs * 1000.0, "MB/s");
     }

@@ -46,7 +46,7 @@ wxBitmap Picture()
 
 } // namespace
 
-dlgAboutMe::dlgAboutMe(wxWindow* parent, wxWindowID id)
+AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
 

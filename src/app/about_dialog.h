@@ -3,7 +3,7 @@
 
 #include <wx/dialog.h>
 
-class dlgAboutMe : public wxDialog {
+class AboutDialog : public wxDialog {
 public:
-    explicit dlgAboutMe(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit AboutDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 };

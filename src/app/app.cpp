@@ -17,13 +17,13 @@ void SetUserLocaleKeepingNumbers()
     std::setlocale(LC_NUMERIC, "C");
 }
 
-bool OrvaneApp::OnInit()
+bool App::OnInit()
 {
     LogAssertionsToStderr();
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");
-    auto* frame = new OrvaneFrame(nullptr);
+    auto* frame = new MainFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);
     // Every argument names a LAS file to import, once the window is up.

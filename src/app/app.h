@@ -3,7 +3,7 @@
 #include <wx/app.h>
 
 // The application object: registers the image handlers and opens the main window.
-class OrvaneApp : public wxApp {
+class App : public wxApp {
 public:
     bool OnInit() override;
 };

@@ -4,16 +4,17 @@
 #include "calc/calc_commands.h"
 #include "calc/calculator_dialog.h"
 #include "las/column_dialogs.h"
-#include "las/las_list_dialog.h"
+#include "las/dataset_picker_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "las/partial_log_dialog.h"
 #include "project/rename_dialog.h"
 #include "ui/help_dialog.h"
 
 AppDialogs::AppDialogs(wxWindow* frame)
-    : partialLog(new dlgPartialLog(frame)), lasList(new dlgLasList(frame)),
-      templateList(new dlgTemplateList(frame)), columnRename(new dlgLasColumnRename(frame)),
-      calculator(new dlgCalculator(frame)), columnDelete(new dlgLasColumnDelete(frame)),
-      rename(new dlgRenameTree(frame)), about(new dlgAboutMe(frame)), help(new dlgHelp(frame))
+    : partialLog(new PartialLogDialog(frame)), lasList(new DatasetPickerDialog(frame)),
+      templateList(new TemplatePickerDialog(frame)), columnRename(new ColumnRenameDialog(frame)),
+      calculator(new CalculatorDialog(frame)), columnDelete(new ColumnDeleteDialog(frame)),
+      rename(new RenameDialog(frame)), about(new AboutDialog(frame)), help(new HelpDialog(frame))
 {
     calculator->LoadHistory(FormulaHistoryPath());
 }

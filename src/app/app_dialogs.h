@@ -4,11 +4,11 @@
 
 #include "las/dataset_page.h"
 
-class dlgAboutMe;
-class dlgHelp;
-class dlgLasList;
-class dlgRenameTree;
-class dlgTemplateList;
+class AboutDialog;
+class HelpDialog;
+class DatasetPickerDialog;
+class RenameDialog;
+class TemplatePickerDialog;
 class wxWindow;
 
 struct AppDialogs {
@@ -16,13 +16,13 @@ struct AppDialogs {
     // The ones the dataset page's buttons open.
     DatasetDialogs ForDatasetPage() const;
 
-    dlgPartialLog* partialLog;
-    dlgLasList* lasList;
-    dlgTemplateList* templateList;
-    dlgLasColumnRename* columnRename;
-    dlgCalculator* calculator;
-    dlgLasColumnDelete* columnDelete;
-    dlgRenameTree* rename;
-    dlgAboutMe* about;
-    dlgHelp* help;
+    PartialLogDialog* partialLog;
+    DatasetPickerDialog* lasList;
+    TemplatePickerDialog* templateList;
+    ColumnRenameDialog* columnRename;
+    CalculatorDialog* calculator;
+    ColumnDeleteDialog* columnDelete;
+    RenameDialog* rename;
+    AboutDialog* about;
+    HelpDialog* help;
 };

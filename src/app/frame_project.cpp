@@ -6,11 +6,11 @@
 #include "app/main_frame.h"
 #include "las/dataset_page.h"
 #include "plot/plot_page.h"
-#include "project/item_menu.h"
+#include "ui/item_menu.h"
 #include "project/project_commands.h"
 #include "template/template_page.h"
 
-void OrvaneFrame::OnTreeItemActivated(wxTreeEvent& event)
+void MainFrame::OnTreeItemActivated(wxTreeEvent& event)
 {
     const Project& project = GetProject();
     const TreeNode node = event.GetItem().GetID();
@@ -26,7 +26,7 @@ void OrvaneFrame::OnTreeItemActivated(wxTreeEvent& event)
         ShowItem(kind, index);
 }
 
-void OrvaneFrame::ShowItem(ItemKind kind, int index)
+void MainFrame::ShowItem(ItemKind kind, int index)
 {
     Project& project = GetProject();
     if (kind == ItemKind::Plot) {
@@ -53,14 +53,14 @@ void OrvaneFrame::ShowItem(ItemKind kind, int index)
 // The tree control selects the node under a right press before it reports
 // the right-click; the item menu works on the clicked node without selecting
 // it, so that selection change is refused.
-void OrvaneFrame::OnTreeRightDown(wxMouseEvent& event)
+void MainFrame::OnTreeRightDown(wxMouseEvent& event)
 {
     treeRightDown_ = true;
     CallAfter([this] { treeRightDown_ = false; }); // also when no node was hit
     event.Skip();
 }
 
-void OrvaneFrame::OnTreeSelectionChanging(wxTreeEvent& event)
+void MainFrame::OnTreeSelectionChanging(wxTreeEvent& event)
 {
     if (treeRightDown_)
         event.Veto();
@@ -68,7 +68,7 @@ void OrvaneFrame::OnTreeSelectionChanging(wxTreeEvent& event)
         event.Skip();
 }
 
-void OrvaneFrame::OnTreeItemRightClick(wxTreeEvent& event)
+void MainFrame::OnTreeItemRightClick(wxTreeEvent& event)
 {
     treeRightDown_ = false;
     Project& project = GetProject();
@@ -85,7 +85,7 @@ void OrvaneFrame::OnTreeItemRightClick(wxTreeEvent& event)
 // one, or the welcome page shows when none is left; the tree selects the
 // node of what is shown (that item, or the folder), never a neighbour the
 // deleted node's selection fell to.
-void OrvaneFrame::OnItemDelete()
+void MainFrame::OnItemDelete()
 {
     const ItemKind kind = GetProject().menuKind;
     if (!DeleteItem(this, *workspace_))

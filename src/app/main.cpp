@@ -1,3 +1,3 @@
 #include "app/app.h"
 
-wxIMPLEMENT_APP(OrvaneApp);
+wxIMPLEMENT_APP(App);

@@ -30,7 +30,7 @@ namespace {
 // Files dropped anywhere on the main window are imported as LAS files.
 class LasDropTarget : public wxFileDropTarget {
 public:
-    explicit LasDropTarget(OrvaneFrame* frame) : frame_(frame) {}
+    explicit LasDropTarget(MainFrame* frame) : frame_(frame) {}
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
     {
         frame_->ImportLasFiles(std::vector<wxString>(names.begin(), names.end()));
@@ -38,12 +38,12 @@ public:
     }
 
 private:
-    OrvaneFrame* frame_;
+    MainFrame* frame_;
 };
 
 } // namespace
 
-OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
+MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel ++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
            "id");
@@ -75,17 +75,17 @@ OrvaneFrame::OrvaneFrame(wxWindow* parent, wxWindowID id)
     SetDropTarget(new LasDropTarget(this));
 }
 
-void OrvaneFrame::ImportLasFiles(const std::vector<wxString>& paths)
+void MainFrame::ImportLasFiles(const std::vector<wxString>& paths)
 {
     ::ImportLasFiles(this, *workspace_, paths);
 }
 
-OrvaneFrame::~OrvaneFrame()
+MainFrame::~MainFrame()
 {
     delete itemMenu_;
 }
 
-void OrvaneFrame::BuildLayout()
+void MainFrame::BuildLayout()
 {
     auto* frameBox = new wxBoxSizer(wxHORIZONTAL);
     projectTree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1),
@@ -131,7 +131,7 @@ void OrvaneFrame::BuildLayout()
     SetSizer(frameBox);
 }
 
-void OrvaneFrame::BuildMenus()
+void MainFrame::BuildMenus()
 {
     auto id = [] { return wxWindow::NewControlId(); };
     ids_ = MenuIds{id(), id(), id(), id(), id(), id(), id(), id(), id(), id(),
@@ -180,12 +180,12 @@ void OrvaneFrame::BuildMenus()
     SetStatusBar(statusBar);
 }
 
-void OrvaneFrame::ConnectEvents()
+void MainFrame::ConnectEvents()
 {
-    projectTree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &OrvaneFrame::OnTreeItemActivated, this);
-    projectTree_->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &OrvaneFrame::OnTreeItemRightClick, this);
-    projectTree_->Bind(wxEVT_RIGHT_DOWN, &OrvaneFrame::OnTreeRightDown, this);
-    projectTree_->Bind(wxEVT_TREE_SEL_CHANGING, &OrvaneFrame::OnTreeSelectionChanging, this);
+    projectTree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &MainFrame::OnTreeItemActivated, this);
+    projectTree_->Bind(wxEVT_TREE_ITEM_RIGHT_CLICK, &MainFrame::OnTreeItemRightClick, this);
+    projectTree_->Bind(wxEVT_RIGHT_DOWN, &MainFrame::OnTreeRightDown, this);
+    projectTree_->Bind(wxEVT_TREE_SEL_CHANGING, &MainFrame::OnTreeSelectionChanging, this);
 
     ProjectWorkspace& workspace = *workspace_;
     const AppDialogs& dialogs = *dialogs_;
@@ -213,11 +213,11 @@ void OrvaneFrame::ConnectEvents()
     };
     for (const auto& [id, command] : commands)
         Bind(wxEVT_MENU, [command](wxCommandEvent&) { command(); }, id);
-    Bind(wxEVT_CLOSE_WINDOW, &OrvaneFrame::OnClose, this);
+    Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
 }
 
 // The exit prompt; the toolkit's default handling then destroys the window.
-void OrvaneFrame::OnClose(wxCloseEvent& event)
+void MainFrame::OnClose(wxCloseEvent& event)
 {
     if (!ConfirmExit(this, GetProject()) && event.CanVeto()) {
         event.Veto();
@@ -226,7 +226,7 @@ void OrvaneFrame::OnClose(wxCloseEvent& event)
     event.Skip();
 }
 
-void OrvaneFrame::ShowPage(ItemKind kind)
+void MainFrame::ShowPage(ItemKind kind)
 {
     plotPage_->Show(kind == ItemKind::Plot);
     datasetPage_->Show(kind == ItemKind::Dataset);
@@ -236,7 +236,7 @@ void OrvaneFrame::ShowPage(ItemKind kind)
     Layout();
 }
 
-void OrvaneFrame::ResetProject()
+void MainFrame::ResetProject()
 {
     ShowPage(ItemKind::None);
     workspace_->Reset();

@@ -23,10 +23,10 @@ class wxPanel;
 class wxTreeCtrl;
 class wxTreeEvent;
 
-class OrvaneFrame : public wxFrame {
+class MainFrame : public wxFrame {
 public:
-    explicit OrvaneFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
-    ~OrvaneFrame() override;
+    explicit MainFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
+    ~MainFrame() override;
 
     // Shows exactly one page: 0 welcome, 1 dataset, 2 template, 3 plot.
     void ShowPage(ItemKind kind);

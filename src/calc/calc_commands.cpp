@@ -20,7 +20,7 @@ wxString FormulaHistoryPath()
 
 namespace {
 
-void SaveHistory(const dlgCalculator& calculator)
+void SaveHistory(const CalculatorDialog& calculator)
 {
     const wxString path = FormulaHistoryPath();
     if (MakeFolderFor(path))
@@ -29,7 +29,7 @@ void SaveHistory(const dlgCalculator& calculator)
 
 } // namespace
 
-void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator& calculator,
+void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDialog& calculator,
                    DatasetPanel& page)
 {
     const LasData* shown = workspace.ShownDataset();

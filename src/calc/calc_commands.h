@@ -3,7 +3,7 @@
 
 class DatasetPanel;
 class ProjectWorkspace;
-class dlgCalculator;
+class CalculatorDialog;
 class wxWindow;
 class wxString;
 
@@ -12,5 +12,5 @@ wxString FormulaHistoryPath();
 
 // Asks for a formula over the shown dataset and adds its result column,
 // shown on `page`; keeps the history on disk.
-void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, dlgCalculator& calculator,
+void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDialog& calculator,
                    DatasetPanel& page);

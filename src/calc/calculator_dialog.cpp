@@ -75,16 +75,16 @@ wxButton* SideButton(wxWindow* parent, const wxString& label, const char* name)
 
 } // namespace
 
-dlgCalculator::dlgCalculator(wxWindow* parent, wxWindowID id)
+CalculatorDialog::CalculatorDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     BuildLayout();
     CloseOnEscape(this);
-    help_ = new dlgHelp(this);
+    help_ = new HelpDialog(this);
     help_->LoadPage(ProgramFile(kFormulaHelpPage));
 }
 
-void dlgCalculator::BuildLayout()
+void CalculatorDialog::BuildLayout()
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
     const int all = wxALL;
@@ -166,17 +166,17 @@ void dlgCalculator::BuildLayout()
     top->Add(executeButton, 0, all | wxALIGN_CENTER_HORIZONTAL, kBorder);
     SetSizerAndFit(top);
 
-    variables_->Bind(wxEVT_GRID_SELECT_CELL, &dlgCalculator::OnGridSelectCell, this);
-    history_->Bind(wxEVT_LISTBOX_DCLICK, &dlgCalculator::OnHistoryDoubleClick, this);
-    insertButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnInsertVariable, this);
-    exportButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnExportHistory, this);
-    deleteButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnDeleteFormula, this);
-    loadButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnLoadFormulaFile, this);
-    moreButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnMore, this);
-    executeButton->Bind(wxEVT_BUTTON, &dlgCalculator::OnExecute, this);
+    variables_->Bind(wxEVT_GRID_SELECT_CELL, &CalculatorDialog::OnGridSelectCell, this);
+    history_->Bind(wxEVT_LISTBOX_DCLICK, &CalculatorDialog::OnHistoryDoubleClick, this);
+    insertButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnInsertVariable, this);
+    exportButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnExportHistory, this);
+    deleteButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnDeleteFormula, this);
+    loadButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnLoadFormulaFile, this);
+    moreButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnMore, this);
+    executeButton->Bind(wxEVT_BUTTON, &CalculatorDialog::OnExecute, this);
 }
 
-void dlgCalculator::SetVariables(const LasData& dataset)
+void CalculatorDialog::SetVariables(const LasData& dataset)
 {
     if (variables_->GetNumberRows() > 0)
         variables_->DeleteRows(0, variables_->GetNumberRows());
@@ -190,22 +190,22 @@ void dlgCalculator::SetVariables(const LasData& dataset)
     }
 }
 
-void dlgCalculator::SetResultName(const wxString& name)
+void CalculatorDialog::SetResultName(const wxString& name)
 {
     resultName_->SetValue(name);
 }
 
-wxString dlgCalculator::GetResultName() const
+wxString CalculatorDialog::GetResultName() const
 {
     return resultName_->GetValue();
 }
 
-wxString dlgCalculator::GetFormula() const
+wxString CalculatorDialog::GetFormula() const
 {
     return formula_->GetValue();
 }
 
-void dlgCalculator::LoadHistory(const wxString& path)
+void CalculatorDialog::LoadHistory(const wxString& path)
 {
     const auto lines = ReadFormulaLines(path);
     if (!lines)
@@ -217,13 +217,13 @@ void dlgCalculator::LoadHistory(const wxString& path)
     }
 }
 
-bool dlgCalculator::SaveHistory(const wxString& path) const
+bool CalculatorDialog::SaveHistory(const wxString& path) const
 {
     const wxArrayString entries = history_->GetStrings();
     return WriteFormulaLines(path, std::vector<wxString>(entries.begin(), entries.end()));
 }
 
-void dlgCalculator::LoadFormulaFile(const wxString& path)
+void CalculatorDialog::LoadFormulaFile(const wxString& path)
 {
     // An unreadable file leaves the formula box as it was.
     const auto lines = ReadFormulaLines(path);
@@ -235,24 +235,24 @@ void dlgCalculator::LoadFormulaFile(const wxString& path)
     formula_->SetValue(text);
 }
 
-void dlgCalculator::AppendToFormula(const wxString& text)
+void CalculatorDialog::AppendToFormula(const wxString& text)
 {
     formula_->AppendText(text);
 }
 
-void dlgCalculator::OnGridSelectCell(wxGridEvent& event)
+void CalculatorDialog::OnGridSelectCell(wxGridEvent& event)
 {
     selectedRow_ = event.GetRow();
     event.Skip();
 }
 
-void dlgCalculator::OnInsertVariable(wxCommandEvent&)
+void CalculatorDialog::OnInsertVariable(wxCommandEvent&)
 {
     if (selectedRow_ >= 0 && selectedRow_ < variables_->GetNumberRows())
         AppendToFormula(variables_->GetRowLabelValue(selectedRow_));
 }
 
-void dlgCalculator::OnHistoryDoubleClick(wxCommandEvent& event)
+void CalculatorDialog::OnHistoryDoubleClick(wxCommandEvent& event)
 {
     int index = event.GetInt();
     if (index < 0 || index >= static_cast<int>(history_->GetCount()))
@@ -261,14 +261,14 @@ void dlgCalculator::OnHistoryDoubleClick(wxCommandEvent& event)
         AppendToFormula("\n" + history_->GetString(index));
 }
 
-void dlgCalculator::OnDeleteFormula(wxCommandEvent&)
+void CalculatorDialog::OnDeleteFormula(wxCommandEvent&)
 {
     const int index = history_->GetSelection();
     if (index != wxNOT_FOUND)
         history_->Delete(index);
 }
 
-void dlgCalculator::OnExportHistory(wxCommandEvent&)
+void CalculatorDialog::OnExportHistory(wxCommandEvent&)
 {
     const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true}).Path();
     if (path.empty())
@@ -277,19 +277,19 @@ void dlgCalculator::OnExportHistory(wxCommandEvent&)
         SaveHistory(path);
 }
 
-void dlgCalculator::OnLoadFormulaFile(wxCommandEvent&)
+void CalculatorDialog::OnLoadFormulaFile(wxCommandEvent&)
 {
     const wxString path = AskForPath(FileRequest{this, "Open Formula File", kFormulaWildcard, false}).Path();
     if (!path.empty())
         LoadFormulaFile(path);
 }
 
-void dlgCalculator::OnMore(wxCommandEvent&)
+void CalculatorDialog::OnMore(wxCommandEvent&)
 {
     help_->ShowModal();
 }
 
-void dlgCalculator::OnExecute(wxCommandEvent&)
+void CalculatorDialog::OnExecute(wxCommandEvent&)
 {
     wxStringTokenizer lines(formula_->GetValue(), "\n", wxTOKEN_RET_EMPTY_ALL);
     while (lines.HasMoreTokens()) {

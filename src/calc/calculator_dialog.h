@@ -7,15 +7,15 @@
 #include <wx/dialog.h>
 
 class LasData;
-class dlgHelp;
+class HelpDialog;
 class wxGrid;
 class wxGridEvent;
 class wxListBox;
 class wxTextCtrl;
 
-class dlgCalculator : public wxDialog {
+class CalculatorDialog : public wxDialog {
 public:
-    explicit dlgCalculator(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit CalculatorDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // One grid row per column of the dataset: its name, labelled Xk.
     void SetVariables(const LasData& dataset);
@@ -47,6 +47,6 @@ private:
     wxGrid* variables_ = nullptr;   // ID_GRID1
     wxTextCtrl* resultName_ = nullptr; // ID_TEXTCTRL2
     wxTextCtrl* formula_ = nullptr; // ID_TEXTCTRL3
-    dlgHelp* help_ = nullptr;
+    HelpDialog* help_ = nullptr;
     int selectedRow_ = -1; // last grid row selected; kept across refills
 };

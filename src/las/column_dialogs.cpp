@@ -34,7 +34,7 @@ void AddButtonRow(wxDialog* dialog, wxBoxSizer* box)
 
 } // namespace
 
-dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID id)
+ColumnRenameDialog::ColumnRenameDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -52,33 +52,33 @@ dlgLasColumnRename::dlgLasColumnRename(wxWindow* parent, wxWindowID id)
     grid->Add(newName_, 1, wxALL | wxEXPAND, 5);
     box->Add(grid, 0, wxALL | wxEXPAND, 5);
     AddButtonRow(this, box);
-    column_->Bind(wxEVT_CHOICE, &dlgLasColumnRename::OnColumnChosen, this);
+    column_->Bind(wxEVT_CHOICE, &ColumnRenameDialog::OnColumnChosen, this);
 }
 
-void dlgLasColumnRename::Fill(const std::vector<wxString>& columnNames)
+void ColumnRenameDialog::Fill(const std::vector<wxString>& columnNames)
 {
     FillChoice(column_, columnNames);
     newName_->Clear();
 }
 
-int dlgLasColumnRename::GetSelectedColumn() const
+int ColumnRenameDialog::GetSelectedColumn() const
 {
     return column_->GetSelection();
 }
 
-wxString dlgLasColumnRename::GetNewName() const
+wxString ColumnRenameDialog::GetNewName() const
 {
     return newName_->GetValue();
 }
 
-void dlgLasColumnRename::OnColumnChosen(wxCommandEvent&)
+void ColumnRenameDialog::OnColumnChosen(wxCommandEvent&)
 {
     const int chosen = column_->GetSelection();
     if (chosen != wxNOT_FOUND)
         newName_->ChangeValue(column_->GetString(chosen));
 }
 
-dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID id)
+ColumnDeleteDialog::ColumnDeleteDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -92,12 +92,12 @@ dlgLasColumnDelete::dlgLasColumnDelete(wxWindow* parent, wxWindowID id)
     AddButtonRow(this, box);
 }
 
-void dlgLasColumnDelete::Fill(const std::vector<wxString>& columnNames)
+void ColumnDeleteDialog::Fill(const std::vector<wxString>& columnNames)
 {
     FillChoice(column_, columnNames);
 }
 
-int dlgLasColumnDelete::GetSelectedColumn() const
+int ColumnDeleteDialog::GetSelectedColumn() const
 {
     return column_->GetSelection();
 }

@@ -10,9 +10,9 @@ class wxChoice;
 class wxCommandEvent;
 class wxTextCtrl;
 
-class dlgLasColumnRename : public wxDialog {
+class ColumnRenameDialog : public wxDialog {
 public:
-    explicit dlgLasColumnRename(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit ColumnRenameDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Lists the column names in order, none chosen, and empties the new name.
     void Fill(const std::vector<wxString>& columnNames);
@@ -29,9 +29,9 @@ private:
     wxTextCtrl* newName_ = nullptr; // ID_TEXTCTRL1
 };
 
-class dlgLasColumnDelete : public wxDialog {
+class ColumnDeleteDialog : public wxDialog {
 public:
-    explicit dlgLasColumnDelete(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit ColumnDeleteDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     void Fill(const std::vector<wxString>& columnNames);
     int GetSelectedColumn() const;

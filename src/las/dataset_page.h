@@ -6,19 +6,19 @@
 
 class LasData;
 class ProjectWorkspace;
-class dlgCalculator;
-class dlgLasColumnDelete;
-class dlgLasColumnRename;
-class dlgPartialLog;
+class CalculatorDialog;
+class ColumnDeleteDialog;
+class ColumnRenameDialog;
+class PartialLogDialog;
 class wxGrid;
 class wxTreeCtrl;
 
 // The dialogs the page's buttons open; the main window makes them once.
 struct DatasetDialogs {
-    dlgLasColumnRename* columnRename = nullptr;
-    dlgLasColumnDelete* columnDelete = nullptr;
-    dlgPartialLog* partialLog = nullptr;
-    dlgCalculator* calculator = nullptr;
+    ColumnRenameDialog* columnRename = nullptr;
+    ColumnDeleteDialog* columnDelete = nullptr;
+    PartialLogDialog* partialLog = nullptr;
+    CalculatorDialog* calculator = nullptr;
 };
 
 class DatasetPanel : public wxPanel {

@@ -11,7 +11,7 @@
 #include "common/unicode_text.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
-#include "las/las_list_dialog.h"
+#include "las/dataset_picker_dialog.h"
 #include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
@@ -101,7 +101,7 @@ void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::ve
         wxMessageBox(summary, "Tovrel++", wxOK | wxCENTRE, parent);
 }
 
-void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list)
+void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& list)
 {
     list.Fill(project.NamesOf(ItemKind::Dataset));
     if (list.ShowModal() != wxID_OK)
@@ -136,7 +136,7 @@ LasData* AskAboutShownColumns(ProjectWorkspace& workspace, Dialog& dialog)
 
 } // namespace
 
-void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnRename& dialog,
+void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameDialog& dialog,
                     DatasetPanel& page)
 {
     LasData* const shown = AskAboutShownColumns(workspace, dialog);
@@ -164,7 +164,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnR
     page.RelabelColumn(column, name);
 }
 
-void DeleteColumn(ProjectWorkspace& workspace, dlgLasColumnDelete& dialog, DatasetPanel& page)
+void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, DatasetPanel& page)
 {
     LasData* const shown = AskAboutShownColumns(workspace, dialog);
     if (shown == nullptr)
@@ -176,7 +176,7 @@ void DeleteColumn(ProjectWorkspace& workspace, dlgLasColumnDelete& dialog, Datas
     page.ShowDataset(dataset);
 }
 
-void CreatePartialLog(ProjectWorkspace& workspace, dlgPartialLog& dialog)
+void CreatePartialLog(ProjectWorkspace& workspace, PartialLogDialog& dialog)
 {
     const LasData* source = workspace.ShownDataset();
     if (source == nullptr)

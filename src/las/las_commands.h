@@ -9,10 +9,10 @@
 class DatasetPanel;
 class Project;
 class ProjectWorkspace;
-class dlgLasColumnDelete;
-class dlgLasColumnRename;
-class dlgLasList;
-class dlgPartialLog;
+class ColumnDeleteDialog;
+class ColumnRenameDialog;
+class DatasetPickerDialog;
+class PartialLogDialog;
 class wxWindow;
 
 // Asks for one or several LAS files and imports them (ImportLasFiles).
@@ -25,9 +25,9 @@ void ImportLas(wxWindow* parent, ProjectWorkspace& workspace);
 // of one file are shown as they are; those of several are gathered into one
 // message at the end, under each file's name.
 void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::vector<wxString>& paths);
-void ExportLas(wxWindow* parent, const Project& project, dlgLasList& list);
+void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& list);
 // The column commands work on the dataset the dataset page shows.
-void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, dlgLasColumnRename& dialog,
+void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameDialog& dialog,
                     DatasetPanel& page);
-void DeleteColumn(ProjectWorkspace& workspace, dlgLasColumnDelete& dialog, DatasetPanel& page);
-void CreatePartialLog(ProjectWorkspace& workspace, dlgPartialLog& dialog);
+void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, DatasetPanel& page);
+void CreatePartialLog(ProjectWorkspace& workspace, PartialLogDialog& dialog);

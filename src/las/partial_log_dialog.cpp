@@ -28,7 +28,7 @@ void AddLabel(wxWindow* parent, wxFlexGridSizer* grid, const wxString& label, co
 
 } // namespace
 
-dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID id)
+PartialLogDialog::PartialLogDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "wxID_ANY");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -58,39 +58,39 @@ dlgPartialLog::dlgPartialLog(wxWindow* parent, wxWindowID id)
     SetSizerAndFit(box);
 }
 
-void dlgPartialLog::SetLogName(const wxString& name)
+void PartialLogDialog::SetLogName(const wxString& name)
 {
     name_->ChangeValue(name);
 }
 
-void dlgPartialLog::SetColumns(const std::vector<wxString>& columnNames)
+void PartialLogDialog::SetColumns(const std::vector<wxString>& columnNames)
 {
     columns_->Clear();
     for (const wxString& name : columnNames)
         columns_->Append(name);
 }
 
-void dlgPartialLog::SetLastRow(int row)
+void PartialLogDialog::SetLastRow(int row)
 {
     lastRow_->SetValue(std::clamp(row, 1, kMaxRow));
 }
 
-wxString dlgPartialLog::GetLogName() const
+wxString PartialLogDialog::GetLogName() const
 {
     return name_->GetValue();
 }
 
-int dlgPartialLog::GetFirstRow() const
+int PartialLogDialog::GetFirstRow() const
 {
     return firstRow_->GetValue();
 }
 
-int dlgPartialLog::GetLastRow() const
+int PartialLogDialog::GetLastRow() const
 {
     return lastRow_->GetValue();
 }
 
-std::vector<wxString> dlgPartialLog::GetTickedColumns() const
+std::vector<wxString> PartialLogDialog::GetTickedColumns() const
 {
     std::vector<wxString> ticked;
     for (unsigned i = 0; i < columns_->GetCount(); ++i) {

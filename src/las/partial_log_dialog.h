@@ -10,9 +10,9 @@ class wxCheckListBox;
 class wxSpinCtrl;
 class wxTextCtrl;
 
-class dlgPartialLog : public wxDialog {
+class PartialLogDialog : public wxDialog {
 public:
-    explicit dlgPartialLog(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit PartialLogDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     void SetLogName(const wxString& name);
     // Lists the names in order, none ticked.

@@ -16,7 +16,7 @@ void NewLogPlot(ProjectWorkspace& workspace)
     workspace.AddPlot(std::move(plot));
 }
 
-void ExportLogPlot(wxWindow* parent, const myTovrel& view)
+void ExportLogPlot(wxWindow* parent, const PlotView& view)
 {
     const PlotImage& image = view.GetPlotImage();
     if (!image.IsOk()) {
@@ -35,7 +35,7 @@ void ExportLogPlot(wxWindow* parent, const myTovrel& view)
     SavePlotImage(image, path, reports.Get());
 }
 
-void ZoomPlot(myTovrel& view, int step)
+void ZoomPlot(PlotView& view, int step)
 {
     view.SetZoom(view.GetZoomX() + step, view.GetZoomY() + step);
 }

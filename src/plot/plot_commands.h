@@ -2,7 +2,7 @@
 #pragma once
 
 class ProjectWorkspace;
-class myTovrel;
+class PlotView;
 class wxWindow;
 
 // Adds an unbound plot named "LogPlot" + (number of plots + 1); the plot
@@ -10,6 +10,6 @@ class wxWindow;
 void NewLogPlot(ProjectWorkspace& workspace);
 // Saves the view's plot image, whole and at zoom 1, to a file the user
 // names; its extension decides the type.
-void ExportLogPlot(wxWindow* parent, const myTovrel& view);
+void ExportLogPlot(wxWindow* parent, const PlotView& view);
 // Zooms in (+1) or out (-1) by one step; never below 1.
-void ZoomPlot(myTovrel& view, int step);
+void ZoomPlot(PlotView& view, int step);

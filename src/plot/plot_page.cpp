@@ -35,7 +35,7 @@ PlotPanel::PlotPanel(wxWindow* parent)
     row->Add(refreshButton_, 1, centred, 5);
     box->Add(row, 0, wxEXPAND, 0);
     auto* viewBox = new wxBoxSizer(wxHORIZONTAL);
-    view_ = new myTovrel(this);
+    view_ = new PlotView(this);
     viewBox->Add(view_, 1, wxEXPAND, 0);
     box->Add(viewBox, 1, wxEXPAND, 0);
     SetSizer(box);

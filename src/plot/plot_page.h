@@ -6,7 +6,7 @@
 #include <wx/panel.h>
 
 struct LogPlot;
-class myTovrel;
+class PlotView;
 class ProjectWorkspace;
 class wxButton;
 class wxChoice;
@@ -26,7 +26,7 @@ public:
 
     wxChoice* DatasetChoice() const { return datasetChoice_; }
     wxChoice* TemplateChoice() const { return templateChoice_; }
-    myTovrel* View() const { return view_; }
+    PlotView* View() const { return view_; }
 
 private:
     void OnDatasetChosen();
@@ -39,5 +39,5 @@ private:
     wxChoice* datasetChoice_ = nullptr;  // ID_CHOICE1
     wxChoice* templateChoice_ = nullptr; // ID_CHOICE2
     wxButton* refreshButton_ = nullptr;  // ID_BUTTON7
-    myTovrel* view_ = nullptr;
+    PlotView* view_ = nullptr;
 };

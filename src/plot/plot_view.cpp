@@ -10,14 +10,14 @@
 #include "plot/plot_binding.h"
 #include "plot/plot_scene.h"
 
-myTovrel::myTovrel(wxWindow* parent)
+PlotView::PlotView(wxWindow* parent)
 {
     SetBackgroundColour(*wxWHITE);
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL, "panel");
     ResetView();
 }
 
-void myTovrel::ResetView()
+void PlotView::ResetView()
 {
     plotTemplate_ = PlotTemplate();
     zoomX_ = zoomY_ = 1;
@@ -29,7 +29,7 @@ void myTovrel::ResetView()
     Refresh();
 }
 
-void myTovrel::UpdatePlot(const Reporter& report)
+void PlotView::UpdatePlot(const Reporter& report)
 {
     ready_ = false;
     plotImage_ = PlotImage(); // freed before a new one is allocated
@@ -49,13 +49,13 @@ void myTovrel::UpdatePlot(const Reporter& report)
     Refresh();
 }
 
-void myTovrel::RenderPlot(const LasData& dataset, const PlotBinding& binding, const Reporter& report)
+void PlotView::RenderPlot(const LasData& dataset, const PlotBinding& binding, const Reporter& report)
 {
     const PlotScene scene = binding.hasTracks ? BuildPlotScene(dataset, plotTemplate_, report) : PlotScene();
     plotImage_ = ::RenderPlot(scene, binding.imageWidth, binding.imageHeight);
 }
 
-void myTovrel::SetZoom(double zx, double zy)
+void PlotView::SetZoom(double zx, double zy)
 {
     if (!(zx >= 1 && zy >= 1))
         return;
@@ -70,7 +70,7 @@ void myTovrel::SetZoom(double zx, double zy)
 
 // The virtual size follows the zoomed plot; the view goes back to the
 // top-left corner.
-void myTovrel::SetPlotScrollbars()
+void PlotView::SetPlotScrollbars()
 {
     // Capped so that the virtual size in pixels stays an int.
     const auto units = [](double side, int zoom) {
@@ -81,7 +81,7 @@ void myTovrel::SetPlotScrollbars()
                   units(plotTemplate_.Height, zoomY_), 0, 0);
 }
 
-wxRect myTovrel::VisiblePlotRect() const
+wxRect PlotView::VisiblePlotRect() const
 {
     if (!ready_)
         return {};
@@ -98,7 +98,7 @@ wxRect myTovrel::VisiblePlotRect() const
 
 // Only the visible part of the plot image becomes a bitmap, however tall
 // the plot; the window's white background shows around it.
-void myTovrel::OnDraw(wxDC& dc)
+void PlotView::OnDraw(wxDC& dc)
 {
     const wxRect visible = VisiblePlotRect();
     if (visible.IsEmpty())

@@ -15,13 +15,13 @@
 
 struct PlotBinding;
 
-class myTovrel : public wxScrolledWindow {
+class PlotView : public wxScrolledWindow {
 public:
     // Window pixels per scroll unit, both ways.
     static constexpr int kScrollUnit = 20;
     static constexpr double kMaxZoom = 1000;
 
-    explicit myTovrel(wxWindow* parent);
+    explicit PlotView(wxWindow* parent);
 
     void SetDataset(const DesignatedDataset& dataset) { dataset_ = dataset; }
     void ClearDataset() { dataset_ = DesignatedDataset(); }

@@ -88,7 +88,7 @@ bool ConfirmExit(wxWindow* parent, const Project& project)
     return answer == wxNO || SaveProject(parent, project);
 }
 
-void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& dialog)
+void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)
 {
     const Project& project = workspace.GetProject();
     const ItemKind kind = project.menuKind;

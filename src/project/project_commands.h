@@ -8,7 +8,7 @@
 
 class Project;
 class ProjectWorkspace;
-class dlgRenameTree;
+class RenameDialog;
 class wxWindow;
 
 // Empties the project and every page (the main window's ResetProject).
@@ -31,7 +31,7 @@ bool SaveProjectAs(wxWindow* parent, const Project& project);
 // only once the project is saved; a cancelled or failed save keeps it open.
 bool ConfirmExit(wxWindow* parent, const Project& project);
 
-void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, dlgRenameTree& dialog);
+void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog);
 void DuplicateItem(ProjectWorkspace& workspace);
 // Asks first, and refuses a dataset or template a plot still uses; answers
 // whether the item was removed.

@@ -6,7 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-dlgRenameTree::dlgRenameTree(wxWindow* parent, wxWindowID id)
+RenameDialog::RenameDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -45,13 +45,13 @@ dlgRenameTree::dlgRenameTree(wxWindow* parent, wxWindowID id)
     });
 }
 
-void dlgRenameTree::SetItemName(const wxString& name)
+void RenameDialog::SetItemName(const wxString& name)
 {
     itemName_->ChangeValue(name);
     newName_->ChangeValue(name);
 }
 
-wxString dlgRenameTree::GetNewName() const
+wxString RenameDialog::GetNewName() const
 {
     return newName_->GetValue();
 }

@@ -5,9 +5,9 @@
 
 class wxTextCtrl;
 
-class dlgRenameTree : public wxDialog {
+class RenameDialog : public wxDialog {
 public:
-    explicit dlgRenameTree(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit RenameDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Shows the item's current name, read-only, and proposes it as the new one.
     void SetItemName(const wxString& name);

@@ -4,7 +4,7 @@
 #include <wx/msgdlg.h>
 
 #include "common/program_files.h"
-#include "las/las_list_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "project/project_workspace.h"
 #include "template/template_editor.h"
 #include "ui/file_prompt.h"
@@ -54,7 +54,7 @@ void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
     workspace.AddTemplate(ReadTemplate(parent, path));
 }
 
-void ExportTemplate(wxWindow* parent, const Project& project, dlgTemplateList& list)
+void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDialog& list)
 {
     list.Fill(project.NamesOf(ItemKind::Template));
     if (list.ShowModal() != wxID_OK)
@@ -69,7 +69,7 @@ void ExportTemplate(wxWindow* parent, const Project& project, dlgTemplateList& l
         project.templates[index].Write(path);
 }
 
-void SaveTemplate(ProjectWorkspace& workspace, const editorTemplate& editor)
+void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
 {
     PlotTemplate* stored = workspace.ShownTemplate();
     if (stored == nullptr)

@@ -10,44 +10,44 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
-#include "template/template_page_grid.h"
-#include "template/template_pages.h"
+#include "template/template_property_grid.h"
+#include "template/template_property_tables.h"
 #include "template/template_pickers.h"
 #include "common/program_files.h"
 #include "ui/button_picture.h"
 
-editorTemplate::editorTemplate(wxWindow* parent)
+TemplateEditor::TemplateEditor(wxWindow* parent)
 {
     Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "wxID_ANY");
     BuildLayout();
-    tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &editorTemplate::OnItemActivated, this);
-    grid_->Bind(wxEVT_PG_CHANGED, &editorTemplate::OnPropertyChanged, this);
-    trackPicker_ = new dlgTrackList(this);
-    curvePicker_ = new dlgCurveList(this);
-    areaPicker_ = new dlgAreaList(this);
+    tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateEditor::OnItemActivated, this);
+    grid_->Bind(wxEVT_PG_CHANGED, &TemplateEditor::OnPropertyChanged, this);
+    trackPicker_ = new TrackPickerDialog(this);
+    curvePicker_ = new CurvePickerDialog(this);
+    areaPicker_ = new AreaPickerDialog(this);
 }
 
-void editorTemplate::BuildLayout()
+void TemplateEditor::BuildLayout()
 {
-    using Handler = void (editorTemplate::*)(wxCommandEvent&);
+    using Handler = void (TemplateEditor::*)(wxCommandEvent&);
     const struct {
         const char* label;
         const char* name;
         const char* picture;
         Handler handler;
     } buttons[] = {
-        {"Add Track", "ID_BUTTON1", "Images/1.ico", &editorTemplate::OnAddTrack},
-        {"Add Curve", "ID_BUTTON3", "Images/2.ico", &editorTemplate::OnAddCurve},
-        {"Add Area", "ID_BUTTON4", "Images/3.ico", &editorTemplate::OnAddArea},
-        {"Remove Track", "ID_BUTTON5", "Images/4.ico", &editorTemplate::OnRemoveTrack},
-        {"Remove Curve", "ID_BUTTON2", "Images/5.ico", &editorTemplate::OnRemoveCurve},
-        {"Remove Area", "ID_BUTTON6", "Images/6.ico", &editorTemplate::OnRemoveArea},
+        {"Add Track", "ID_BUTTON1", "Images/1.ico", &TemplateEditor::OnAddTrack},
+        {"Add Curve", "ID_BUTTON3", "Images/2.ico", &TemplateEditor::OnAddCurve},
+        {"Add Area", "ID_BUTTON4", "Images/3.ico", &TemplateEditor::OnAddArea},
+        {"Remove Track", "ID_BUTTON5", "Images/4.ico", &TemplateEditor::OnRemoveTrack},
+        {"Remove Curve", "ID_BUTTON2", "Images/5.ico", &TemplateEditor::OnRemoveCurve},
+        {"Remove Area", "ID_BUTTON6", "Images/6.ico", &TemplateEditor::OnRemoveArea},
     };
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
     for (const auto& entry : buttons) {
         // The removers stand below a separator line.
-        if (entry.handler == &editorTemplate::OnRemoveTrack)
+        if (entry.handler == &TemplateEditor::OnRemoveTrack)
             column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
                                          "ID_STATICLINE1"),
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
@@ -74,14 +74,14 @@ void editorTemplate::BuildLayout()
     box->SetSizeHints(this);
 }
 
-void editorTemplate::SetEditedTemplate(const PlotTemplate& plotTemplate)
+void TemplateEditor::SetEditedTemplate(const PlotTemplate& plotTemplate)
 {
     working_ = plotTemplate;
     ClearPage();
     RebuildTree();
 }
 
-void editorTemplate::RebuildTree()
+void TemplateEditor::RebuildTree()
 {
     wxWindowUpdateLocker freeze(tree_);
     tree_->DeleteAllItems();
@@ -104,7 +104,7 @@ void editorTemplate::RebuildTree()
     tree_->ExpandAll();
 }
 
-void editorTemplate::OnItemActivated(wxTreeEvent& event)
+void TemplateEditor::OnItemActivated(wxTreeEvent& event)
 {
     const wxTreeItemId item = event.GetItem();
     if (!item.IsOk())
@@ -124,7 +124,7 @@ void editorTemplate::OnItemActivated(wxTreeEvent& event)
 }
 
 template <typename Visitor>
-bool editorTemplate::VisitPage(Visitor& visitor)
+bool TemplateEditor::VisitPage(Visitor& visitor)
 {
     if (pageKind_ == PageKind::General) {
         VisitGeneralPage(visitor, working_);
@@ -155,7 +155,7 @@ bool editorTemplate::VisitPage(Visitor& visitor)
     }
 }
 
-void editorTemplate::ShowPage(PageKind kind, int track, int index)
+void TemplateEditor::ShowPage(PageKind kind, int track, int index)
 {
     pageKind_ = kind;
     pageTrack_ = track;
@@ -167,7 +167,7 @@ void editorTemplate::ShowPage(PageKind kind, int track, int index)
     grid_->CenterSplitter();
 }
 
-void editorTemplate::ClearPage()
+void TemplateEditor::ClearPage()
 {
     pageKind_ = PageKind::None;
     pageTrack_ = -1;
@@ -175,19 +175,19 @@ void editorTemplate::ClearPage()
     grid_->Clear();
 }
 
-void editorTemplate::OnPropertyChanged(wxPropertyGridEvent&)
+void TemplateEditor::OnPropertyChanged(wxPropertyGridEvent&)
 {
     // Every property of the page is written back, whichever one changed.
     PageWriter writer(grid_);
     VisitPage(writer);
 }
 
-void editorTemplate::ShowMessage(const wxString& text, const wxString& caption)
+void TemplateEditor::ShowMessage(const wxString& text, const wxString& caption)
 {
     wxMessageBox(text, caption, wxOK | wxCENTRE, this);
 }
 
-int editorTemplate::AskForTrack(const wxString& noTrackMessage)
+int TemplateEditor::AskForTrack(const wxString& noTrackMessage)
 {
     const int tracks = static_cast<int>(working_.Tracks.size());
     if (tracks == 0) {
@@ -201,7 +201,7 @@ int editorTemplate::AskForTrack(const wxString& noTrackMessage)
     return track >= 0 && track < tracks ? track : -1;
 }
 
-bool editorTemplate::AskForElement(dlgCurveList* picker, const wxString& noun, int& track, int& index)
+bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& noun, int& track, int& index)
 {
     picker->Fill(working_);
     if (picker->ShowModal() != wxID_OK)
@@ -218,24 +218,24 @@ bool editorTemplate::AskForElement(dlgCurveList* picker, const wxString& noun, i
     return track < static_cast<int>(working_.Tracks.size());
 }
 
-void editorTemplate::OnAddTrack(wxCommandEvent&)
+void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
     working_.Tracks.emplace_back();
     working_.nTrack = static_cast<int>(working_.Tracks.size());
     RebuildTree();
 }
 
-void editorTemplate::OnAddCurve(wxCommandEvent&)
+void TemplateEditor::OnAddCurve(wxCommandEvent&)
 {
     AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(working_.NewCurve()); });
 }
 
-void editorTemplate::OnAddArea(wxCommandEvent&)
+void TemplateEditor::OnAddArea(wxCommandEvent&)
 {
     AddToTrack([](TemplateTrack& track) { track.Areas.emplace_back(); });
 }
 
-void editorTemplate::AddToTrack(const std::function<void(TemplateTrack&)>& add)
+void TemplateEditor::AddToTrack(const std::function<void(TemplateTrack&)>& add)
 {
     const int t = AskForTrack("There is no available track. Please create new track first!");
     if (t < 0)
@@ -247,7 +247,7 @@ void editorTemplate::AddToTrack(const std::function<void(TemplateTrack&)>& add)
     RebuildTree();
 }
 
-void editorTemplate::OnRemoveTrack(wxCommandEvent&)
+void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
 {
     const int t = AskForTrack("There is no available track.");
     if (t < 0)
@@ -261,7 +261,7 @@ void editorTemplate::OnRemoveTrack(wxCommandEvent&)
     RebuildTree();
 }
 
-void editorTemplate::OnRemoveCurve(wxCommandEvent&)
+void TemplateEditor::OnRemoveCurve(wxCommandEvent&)
 {
     if (working_.Tracks.empty()) {
         ShowMessage("There is no available track.", "Tovrel++");
@@ -272,13 +272,13 @@ void editorTemplate::OnRemoveCurve(wxCommandEvent&)
 
 // With no tracks the area picker offers nothing, and OK asks for a track and
 // an area.
-void editorTemplate::OnRemoveArea(wxCommandEvent&)
+void TemplateEditor::OnRemoveArea(wxCommandEvent&)
 {
     RemoveFromTrack(areaPicker_, "area", PageKind::Area, &TemplateTrack::Areas);
 }
 
 template <typename Element>
-void editorTemplate::RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+void TemplateEditor::RemoveFromTrack(CurvePickerDialog* picker, const wxString& noun, PageKind kind,
                                      std::vector<Element> TemplateTrack::*list)
 {
     int t = -1;

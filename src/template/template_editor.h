@@ -18,13 +18,13 @@ class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
-class dlgAreaList;
-class dlgCurveList;
-class dlgTrackList;
+class AreaPickerDialog;
+class CurvePickerDialog;
+class TrackPickerDialog;
 
-class editorTemplate : public wxPanel {
+class TemplateEditor : public wxPanel {
 public:
-    explicit editorTemplate(wxWindow* parent);
+    explicit TemplateEditor(wxWindow* parent);
 
     // Replaces the working copy, rebuilds the tree and clears the property
     // page, which showed an element of the template it replaces.
@@ -64,14 +64,14 @@ private:
     int AskForTrack(const wxString& noTrackMessage);
     // The track and element the user picks in `picker`, or false after a
     // cancel or a missing choice (told with "Please spesify ... <noun>!").
-    bool AskForElement(dlgCurveList* picker, const wxString& noun, int& track, int& index);
+    bool AskForElement(CurvePickerDialog* picker, const wxString& noun, int& track, int& index);
     void ShowMessage(const wxString& text, const wxString& caption);
     // Asks for a track and lets `add` append to it.
     void AddToTrack(const std::function<void(TemplateTrack&)>& add);
     // Asks for a track and one of its curves or areas with `picker`, and
     // removes it from `list`.
     template <typename Element>
-    void RemoveFromTrack(dlgCurveList* picker, const wxString& noun, PageKind kind,
+    void RemoveFromTrack(CurvePickerDialog* picker, const wxString& noun, PageKind kind,
                          std::vector<Element> TemplateTrack::*list);
 
     PlotTemplate working_;
@@ -84,7 +84,7 @@ private:
 
     wxTreeCtrl* tree_ = nullptr;     // ID_TREECTRL1
     wxPropertyGrid* grid_ = nullptr; // wxPropertyGrid
-    dlgTrackList* trackPicker_ = nullptr;
-    dlgCurveList* curvePicker_ = nullptr;
-    dlgAreaList* areaPicker_ = nullptr;
+    TrackPickerDialog* trackPicker_ = nullptr;
+    CurvePickerDialog* curvePicker_ = nullptr;
+    AreaPickerDialog* areaPicker_ = nullptr;
 };

@@ -13,7 +13,7 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
       workspace_(workspace)
 {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
-    editor_ = new editorTemplate(this);
+    editor_ = new TemplateEditor(this);
     box->Add(editor_, 1, wxTOP | wxBOTTOM | wxLEFT | wxEXPAND, 5);
     auto* saveBox = new wxBoxSizer(wxVERTICAL);
     auto* save = new wxButton(this, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, 0,

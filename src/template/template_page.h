@@ -6,7 +6,7 @@
 
 class PlotTemplate;
 class ProjectWorkspace;
-class editorTemplate;
+class TemplateEditor;
 
 class TemplatePanel : public wxPanel {
 public:
@@ -15,9 +15,9 @@ public:
     // Loads a working copy of `plotTemplate` into the editor, dropping edits
     // not kept with Save.
     void ShowTemplate(const PlotTemplate& plotTemplate);
-    const editorTemplate& Editor() const { return *editor_; }
+    const TemplateEditor& Editor() const { return *editor_; }
 
 private:
     ProjectWorkspace& workspace_;
-    editorTemplate* editor_ = nullptr;
+    TemplateEditor* editor_ = nullptr;
 };

@@ -51,7 +51,7 @@ std::vector<wxString> TrackLabels(std::size_t count)
     return labels;
 }
 
-dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id)
+TrackPickerDialog::TrackPickerDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -64,17 +64,17 @@ dlgTrackList::dlgTrackList(wxWindow* parent, wxWindowID id)
     FitToSizer(this, box);
 }
 
-void dlgTrackList::Fill(const std::vector<wxString>& entries)
+void TrackPickerDialog::Fill(const std::vector<wxString>& entries)
 {
     Refill(tracks_, entries);
 }
 
-int dlgTrackList::GetSelection() const
+int TrackPickerDialog::GetSelection() const
 {
     return tracks_->GetSelection();
 }
 
-dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
+CurvePickerDialog::CurvePickerDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
@@ -98,23 +98,23 @@ dlgCurveList::dlgCurveList(wxWindow* parent, wxWindowID id)
     tracks_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { FillSecondChoice(); });
 }
 
-void dlgCurveList::Fill(const PlotTemplate& plotTemplate)
+void CurvePickerDialog::Fill(const PlotTemplate& plotTemplate)
 {
     copy_ = plotTemplate;
     Refill(tracks_, TrackLabels(copy_.Tracks.size()));
 }
 
-int dlgCurveList::GetChosenTrack() const
+int CurvePickerDialog::GetChosenTrack() const
 {
     return tracks_->GetSelection();
 }
 
-int dlgCurveList::GetChosenItem() const
+int CurvePickerDialog::GetChosenItem() const
 {
     return items_->GetSelection();
 }
 
-const TemplateTrack* dlgCurveList::ChosenTrack() const
+const TemplateTrack* CurvePickerDialog::ChosenTrack() const
 {
     const int track = GetChosenTrack();
     if (track < 0 || track >= static_cast<int>(copy_.Tracks.size()))
@@ -122,13 +122,13 @@ const TemplateTrack* dlgCurveList::ChosenTrack() const
     return &copy_.Tracks[track];
 }
 
-void dlgCurveList::FillSecondChoice()
+void CurvePickerDialog::FillSecondChoice()
 {
     const TemplateTrack* track = ChosenTrack();
     FillSecondChoiceWith("Curve-", track ? track->Curves.size() : 0);
 }
 
-void dlgCurveList::FillSecondChoiceWith(const char* prefix, std::size_t count)
+void CurvePickerDialog::FillSecondChoiceWith(const char* prefix, std::size_t count)
 {
     std::vector<wxString> entries;
     for (std::size_t i = 0; i < count; ++i)
@@ -136,12 +136,12 @@ void dlgCurveList::FillSecondChoiceWith(const char* prefix, std::size_t count)
     Refill(items_, entries);
 }
 
-dlgAreaList::dlgAreaList(wxWindow* parent, wxWindowID id) : dlgCurveList(parent, id)
+AreaPickerDialog::AreaPickerDialog(wxWindow* parent, wxWindowID id) : CurvePickerDialog(parent, id)
 {
     secondLabel_->SetLabel("Area");
 }
 
-void dlgAreaList::FillSecondChoice()
+void AreaPickerDialog::FillSecondChoice()
 {
     const TemplateTrack* track = ChosenTrack();
     FillSecondChoiceWith("Area-", track ? track->Areas.size() : 0);

@@ -1,5 +1,5 @@
-// The template editor's pickers: which track (dlgTrackList), which curve of
-// a track (dlgCurveList) or which area of a track (dlgAreaList) a command
+// The template editor's pickers: which track (TrackPickerDialog), which curve of
+// a track (CurvePickerDialog) or which area of a track (AreaPickerDialog) a command
 // applies to. The editor fills them right before each use.
 #pragma once
 
@@ -19,9 +19,9 @@ wxString ElementLabel(const char* prefix, std::size_t index);
 // "Track-1" to "Track-<count>".
 std::vector<wxString> TrackLabels(std::size_t count);
 
-class dlgTrackList : public wxDialog {
+class TrackPickerDialog : public wxDialog {
 public:
-    explicit dlgTrackList(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit TrackPickerDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Replaces the entries; none is chosen afterwards.
     void Fill(const std::vector<wxString>& entries);
@@ -32,9 +32,9 @@ private:
     wxChoice* tracks_ = nullptr; // ID_CHOICE1
 };
 
-class dlgCurveList : public wxDialog {
+class CurvePickerDialog : public wxDialog {
 public:
-    explicit dlgCurveList(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit CurvePickerDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Keeps a copy of the template's tracks and lists them; the second
     // choice keeps its entries until a track is chosen.
@@ -59,9 +59,9 @@ private:
     wxChoice* items_ = nullptr;  // ID_CHOICE2
 };
 
-class dlgAreaList : public dlgCurveList {
+class AreaPickerDialog : public CurvePickerDialog {
 public:
-    explicit dlgAreaList(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit AreaPickerDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
 protected:
     void FillSecondChoice() override;

@@ -55,7 +55,7 @@ void RegisterHtmlFilter()
 
 } // namespace
 
-dlgHelp::dlgHelp(wxWindow* parent, wxWindowID id)
+HelpDialog::HelpDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
@@ -71,12 +71,12 @@ dlgHelp::dlgHelp(wxWindow* parent, wxWindowID id)
     box->SetSizeHints(this);
 }
 
-bool dlgHelp::LoadPage(const wxString& path)
+bool HelpDialog::LoadPage(const wxString& path)
 {
     return html_->LoadPage(path);
 }
 
-void ShowHelp(dlgHelp& dialog, const wxString& path)
+void ShowHelp(HelpDialog& dialog, const wxString& path)
 {
     dialog.LoadPage(path);
     dialog.ShowModal();

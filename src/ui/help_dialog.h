@@ -6,9 +6,9 @@
 
 class wxHtmlWindow;
 
-class dlgHelp : public wxDialog {
+class HelpDialog : public wxDialog {
 public:
-    explicit dlgHelp(wxWindow* parent, wxWindowID id = wxID_ANY);
+    explicit HelpDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // Shows the document at `path` (relative to the working folder) in place
     // of the current one. A document that cannot be opened is reported by the
@@ -23,4 +23,4 @@ private:
 
 // Shows the document at `path` in `dialog`, loaded on every use so an
 // edited page shows without a restart.
-void ShowHelp(dlgHelp& dialog, const wxString& path);
+void ShowHelp(HelpDialog& dialog, const wxString& path);

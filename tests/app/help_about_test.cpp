@@ -16,12 +16,12 @@ using HelpAndAbout = FrameTest;
 
 // Records the text the help window shows and then clears the page, so a
 // second showing proves the page was loaded again.
-class ExpectHelpPage : public wxExpectModalBase<dlgHelp, ExpectHelpPage> {
+class ExpectHelpPage : public wxExpectModalBase<HelpDialog, ExpectHelpPage> {
 public:
     explicit ExpectHelpPage(std::vector<wxString>* titles) : titles_(titles) {}
 
 protected:
-    int OnInvoked(dlgHelp* help) const override
+    int OnInvoked(HelpDialog* help) const override
     {
         wxHtmlWindow* html = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
         titles_->push_back(html->ToText());
@@ -33,19 +33,19 @@ private:
     std::vector<wxString>* titles_;
 };
 
-class ExpectAbout : public wxExpectModalBase<dlgAboutMe, ExpectAbout> {
+class ExpectAbout : public wxExpectModalBase<AboutDialog, ExpectAbout> {
 public:
-    explicit ExpectAbout(dlgAboutMe** shown) : shown_(shown) {}
+    explicit ExpectAbout(AboutDialog** shown) : shown_(shown) {}
 
 protected:
-    int OnInvoked(dlgAboutMe* about) const override
+    int OnInvoked(AboutDialog* about) const override
     {
         *shown_ = about;
         return wxID_OK;
     }
 
 private:
-    dlgAboutMe** shown_;
+    AboutDialog** shown_;
 };
 
 } // namespace
@@ -65,7 +65,7 @@ TEST_F(HelpAndAbout, HowToShowsTheHelpPageEveryTime)
 
 TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
 {
-    dlgHelp help(frame);
+    HelpDialog help(frame);
     EXPECT_EQ(help.GetTitle(), "Tovrel++");
     EXPECT_TRUE(help.HasFlag(wxRESIZE_BORDER));
     EXPECT_TRUE(help.HasFlag(wxMAXIMIZE_BOX));
@@ -83,7 +83,7 @@ TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
 
 TEST_F(HelpAndAbout, AMissingPageIsLoggedAndKeepsTheOldOne)
 {
-    dlgHelp help(frame);
+    HelpDialog help(frame);
     ASSERT_TRUE(help.LoadPage("./Doc/Help.htm"));
     wxLogNull quiet;
     EXPECT_FALSE(help.LoadPage("./Doc/NoSuchPage.htm"));
@@ -99,7 +99,7 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     ASSERT_TRUE(accel);
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
-    dlgAboutMe* shown = nullptr;
+    AboutDialog* shown = nullptr;
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().about), ExpectAbout(&shown));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetTitle(), "Tovrel++");

@@ -5,9 +5,9 @@
 
 #include "support/gui_test.h"
 
-using MainFrame = FrameTest;
+using MainFrameTest = FrameTest;
 
-TEST_F(MainFrame, StartsOnTheWelcomePageWithAnEmptyProjectTree)
+TEST_F(MainFrameTest, StartsOnTheWelcomePageWithAnEmptyProjectTree)
 {
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
     EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
@@ -28,7 +28,7 @@ TEST_F(MainFrame, StartsOnTheWelcomePageWithAnEmptyProjectTree)
     EXPECT_TRUE(tree->IsExpanded(root));
 }
 
-TEST_F(MainFrame, MenuBarHoldsEveryCommandInOrder)
+TEST_F(MainFrameTest, MenuBarHoldsEveryCommandInOrder)
 {
     const std::vector<std::pair<wxString, std::vector<wxString>>> expected = {
         {"&File", {"New Project", "Open Project", "Save Project", "Save As Project", "", "Quit\tAlt-F4"}},
@@ -50,7 +50,7 @@ TEST_F(MainFrame, MenuBarHoldsEveryCommandInOrder)
     EXPECT_EQ(bar->FindItem(frame->Ids().about)->GetHelp(), "Show info about this application");
 }
 
-TEST_F(MainFrame, HighlightingQuitShowsItsHelpInTheStatusBar)
+TEST_F(MainFrameTest, HighlightingQuitShowsItsHelpInTheStatusBar)
 {
     wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, frame->Ids().quit);
     highlight.SetEventObject(frame);
@@ -58,7 +58,7 @@ TEST_F(MainFrame, HighlightingQuitShowsItsHelpInTheStatusBar)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Quit the application");
 }
 
-TEST_F(MainFrame, ActivatingTheRootOrAFolderShowsTheWelcomePage)
+TEST_F(MainFrameTest, ActivatingTheRootOrAFolderShowsTheWelcomePage)
 {
     wxTreeCtrl* tree = ProjectTree();
     frame->ShowPage(ItemKind::Dataset);
@@ -72,7 +72,7 @@ TEST_F(MainFrame, ActivatingTheRootOrAFolderShowsTheWelcomePage)
     }
 }
 
-TEST_F(MainFrame, ShowPageShowsExactlyOnePage)
+TEST_F(MainFrameTest, ShowPageShowsExactlyOnePage)
 {
     const std::pair<ItemKind, const char*> pages[] = {{ItemKind::None, "ID_PANEL6"},
                                                       {ItemKind::Dataset, "ID_PANEL5"},
@@ -85,7 +85,7 @@ TEST_F(MainFrame, ShowPageShowsExactlyOnePage)
     }
 }
 
-TEST_F(MainFrame, CannotBeMadeSmallerThanItsLayout)
+TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 {
     const wxSize minimum = frame->GetMinSize();
     EXPECT_GT(minimum.x, 200);
@@ -95,7 +95,7 @@ TEST_F(MainFrame, CannotBeMadeSmallerThanItsLayout)
     EXPECT_GE(frame->GetSize().y, minimum.y);
 }
 
-TEST_F(MainFrame, ControlsCarryTheirIdentifierNames)
+TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
     for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
                              "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",

@@ -15,7 +15,8 @@
 #include "calc/calculator_dialog.h"
 #include "support/gui_test.h"
 #include "las/column_dialogs.h"
-#include "las/las_list_dialog.h"
+#include "las/dataset_picker_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "las/partial_log_dialog.h"
 #include "project/rename_dialog.h"
 
@@ -201,11 +202,11 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
 
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)
 {
-    const std::type_info* expected[] = {&typeid(dlgPartialLog),      &typeid(dlgLasList),
-                                        &typeid(dlgTemplateList),    &typeid(dlgLasColumnRename),
-                                        &typeid(dlgCalculator),      &typeid(dlgLasColumnDelete),
-                                        &typeid(dlgRenameTree),      &typeid(dlgAboutMe),
-                                        &typeid(dlgHelp)};
+    const std::type_info* expected[] = {&typeid(PartialLogDialog),      &typeid(DatasetPickerDialog),
+                                        &typeid(TemplatePickerDialog),    &typeid(ColumnRenameDialog),
+                                        &typeid(CalculatorDialog),      &typeid(ColumnDeleteDialog),
+                                        &typeid(RenameDialog),      &typeid(AboutDialog),
+                                        &typeid(HelpDialog)};
     std::vector<const std::type_info*> created;
     for (wxWindow* child : frame->GetChildren()) {
         if (dynamic_cast<wxDialog*>(child) != nullptr) {

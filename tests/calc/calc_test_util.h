@@ -7,10 +7,10 @@
 #include "support/files.h"
 
 // The main window's one calculator (several dialogs share the name "id").
-inline dlgCalculator* Calculator(wxWindow* frame)
+inline CalculatorDialog* Calculator(wxWindow* frame)
 {
     for (wxWindow* child : frame->GetChildren())
-        if (auto* calculator = dynamic_cast<dlgCalculator*>(child))
+        if (auto* calculator = dynamic_cast<CalculatorDialog*>(child))
             return calculator;
     ADD_FAILURE() << "no calculator dialog";
     return nullptr;

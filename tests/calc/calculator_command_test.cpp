@@ -27,20 +27,20 @@ protected:
 
     const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
 
-    void RunCalculator(const ExpectDialog<dlgCalculator>& expectation)
+    void RunCalculator(const ExpectDialog<CalculatorDialog>& expectation)
     {
         wxTEST_DIALOG(Click(CalculatorButton()), expectation);
     }
 
-    dlgCalculator* calculator = nullptr;
+    CalculatorDialog* calculator = nullptr;
 };
 
 const char* const kHistory = "./Data/formula.Tovrel++";
 
 // Types `formula` and `name` into the dialog and presses Execute.
-ExpectDialog<dlgCalculator> Execute(const wxString& formula, const wxString& name)
+ExpectDialog<CalculatorDialog> Execute(const wxString& formula, const wxString& name)
 {
-    return ExpectDialog<dlgCalculator>([formula, name](dlgCalculator* dialog) {
+    return ExpectDialog<CalculatorDialog>([formula, name](CalculatorDialog* dialog) {
         FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue(formula);
         FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(name);
         Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
@@ -54,7 +54,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
 {
     wxString proposed;
     int variableRows = 0;
-    RunCalculator(ExpectDialog<dlgCalculator>([&](dlgCalculator* dialog) {
+    RunCalculator(ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
         proposed = dialog->GetResultName();
         variableRows = FindIn<wxGrid>(dialog, "ID_GRID1")->GetNumberRows();
         FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("X1*2");
@@ -78,7 +78,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
               (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
 
     // The next run proposes the next column index.
-    RunCalculator(ExpectDialog<dlgCalculator>([&](dlgCalculator* dialog) {
+    RunCalculator(ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
         proposed = dialog->GetResultName();
         return wxID_CANCEL;
     }));
@@ -107,7 +107,7 @@ TEST_F(CalculatorCommand, ClosingTheDialogAddsNothingButSavesTheHistory)
     WriteBytes("earlier.Tovrel++", "x0*2\r\n");
     calculator->LoadHistory("earlier.Tovrel++");
     ASSERT_FALSE(wxDirExists("Data"));
-    RunCalculator(ExpectDialog<dlgCalculator>([](dlgCalculator* dialog) {
+    RunCalculator(ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
         FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*3");
         dialog->Close(); // the close box
         return wxID_CANCEL;

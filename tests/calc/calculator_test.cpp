@@ -11,7 +11,7 @@
 
 namespace {
 
-class CalculatorDialog : public FrameTest {
+class CalculatorDialogTest : public FrameTest {
 protected:
     void SetUp() override
     {
@@ -41,7 +41,7 @@ protected:
         history->ProcessWindowEvent(event);
     }
 
-    dlgCalculator* dialog = nullptr;
+    CalculatorDialog* dialog = nullptr;
     wxTextCtrl* formula = nullptr;
     wxListBox* history = nullptr;
     wxGrid* grid = nullptr;
@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
+TEST_F(CalculatorDialogTest, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
 {
     EXPECT_EQ(dialog->GetTitle(), "Tovrel++");
     EXPECT_EQ(dialog->GetName(), "id");
@@ -89,7 +89,7 @@ TEST_F(CalculatorDialog, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
     EXPECT_EQ(grid->GetNumberRows(), 2);
 }
 
-TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
+TEST_F(CalculatorDialogTest, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
 {
     wxButton* first = FindIn<wxButton>(dialog, "ID_BUTTON2");
     ASSERT_NE(first, nullptr);
@@ -131,7 +131,7 @@ TEST_F(CalculatorDialog, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
     EXPECT_EQ(grid->GetMinSize(), wxSize(100, 150));
 }
 
-TEST_F(CalculatorDialog, OperatorButtonsAppendTheirTextAtTheEnd)
+TEST_F(CalculatorDialogTest, OperatorButtonsAppendTheirTextAtTheEnd)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"ID_BUTTON2", "*"},           {"ID_BUTTON5", "/"},        {"ID_BUTTON4", "+"},
@@ -147,7 +147,7 @@ TEST_F(CalculatorDialog, OperatorButtonsAppendTheirTextAtTheEnd)
     }
 }
 
-TEST_F(CalculatorDialog, InsertVariableAppendsTheSelectedRowsLabel)
+TEST_F(CalculatorDialogTest, InsertVariableAppendsTheSelectedRowsLabel)
 {
     formula->Clear();
     ClickButton("ID_BUTTON7");
@@ -173,7 +173,7 @@ TEST_F(CalculatorDialog, InsertVariableAppendsTheSelectedRowsLabel)
     EXPECT_EQ(formula->GetValue(), "");
 }
 
-TEST_F(CalculatorDialog, ExecuteAddsEachNonEmptyLineAndEndsWithOk)
+TEST_F(CalculatorDialogTest, ExecuteAddsEachNonEmptyLineAndEndsWithOk)
 {
     formula->SetValue("x0*2\n\nlog10(x1)\n");
     ClickButton("ID_BUTTON_X");
@@ -183,7 +183,7 @@ TEST_F(CalculatorDialog, ExecuteAddsEachNonEmptyLineAndEndsWithOk)
     EXPECT_EQ(History().size(), 4u) << "the same formula twice is kept twice";
 }
 
-TEST_F(CalculatorDialog, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt)
+TEST_F(CalculatorDialogTest, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt)
 {
     history->Append("x0*2");
     history->Append("log10(x1)");
@@ -199,7 +199,7 @@ TEST_F(CalculatorDialog, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt)
     EXPECT_EQ(History(), (std::vector<wxString>{"x0*2"}));
 }
 
-TEST_F(CalculatorDialog, HistoryFileRoundTripSkipsBlankLinesAndTrims)
+TEST_F(CalculatorDialogTest, HistoryFileRoundTripSkipsBlankLinesAndTrims)
 {
     WriteBytes("old.Tovrel++", "x0*2\r\n\r\n   \r\n  log10(x1)  \r\n");
     dialog->LoadHistory("old.Tovrel++");
@@ -214,7 +214,7 @@ TEST_F(CalculatorDialog, HistoryFileRoundTripSkipsBlankLinesAndTrims)
     EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)", "if(x1>100, 1, 0)"}));
 }
 
-TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
+TEST_F(CalculatorDialogTest, ExportAsksBeforeReplacingAFile)
 {
     history->Append("x0*2");
     history->Append("x1/2");
@@ -243,7 +243,7 @@ TEST_F(CalculatorDialog, ExportAsksBeforeReplacingAFile)
     ClickButton("ID_BUTTON17");
 }
 
-TEST_F(CalculatorDialog, LoadFormulaFileReplacesTheFormulaBox)
+TEST_F(CalculatorDialogTest, LoadFormulaFileReplacesTheFormulaBox)
 {
     WriteBytes("two.FORMULA", "x0*2\r\nlog10(x1)\r\n");
     formula->SetValue("x9");
@@ -260,16 +260,16 @@ TEST_F(CalculatorDialog, LoadFormulaFileReplacesTheFormulaBox)
     EXPECT_FALSE(paths.Requests()[1].save);
 }
 
-TEST_F(CalculatorDialog, MoreShowsTheFormulaGuideAsHtml)
+TEST_F(CalculatorDialogTest, MoreShowsTheFormulaGuideAsHtml)
 {
     wxString title;
     int shown = 0;
-    class ExpectHelp : public wxExpectModalBase<dlgHelp, ExpectHelp> {
+    class ExpectHelp : public wxExpectModalBase<HelpDialog, ExpectHelp> {
     public:
         ExpectHelp(wxString* title, int* shown) : title_(title), shown_(shown) {}
 
     protected:
-        int OnInvoked(dlgHelp* help) const override
+        int OnInvoked(HelpDialog* help) const override
         {
             ++*shown_;
             *title_ = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();

@@ -12,7 +12,7 @@
 #include "common/unicode_text.h"
 #include "fuzz_input.h"
 #include "las/las_data.h"
-#include "las_naive_reader.h"
+#include "support/reference_las_reader.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void CheckShape(const LasData& dataset)
 void CheckSameAsReference(const LasData& fast, const std::string& path)
 {
     LasData reference;
-    ReadLasNaive(reference, path);
+    ReadLasReference(reference, path);
     if (fast.GetName() != reference.GetName())
         fuzz::Fail("name differs from the reference reader's");
     if (!SameNumber(fast.nullValue, reference.nullValue))

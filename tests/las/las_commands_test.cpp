@@ -4,19 +4,19 @@
 #include <wx/msgdlg.h>
 
 #include "support/gui_test.h"
-#include "las/las_list_dialog.h"
+#include "las/dataset_picker_dialog.h"
 #include "las_test_util.h"
 
 namespace {
 
 // Confirms the dataset picker with the entry at `index` chosen (-1: none),
 // recording the names it offered.
-class PickDataset : public wxExpectModalBase<dlgLasList, PickDataset> {
+class PickDataset : public wxExpectModalBase<DatasetPickerDialog, PickDataset> {
 public:
     PickDataset(int index, std::vector<wxString>* offered) : index_(index), offered_(offered) {}
 
 protected:
-    int OnInvoked(dlgLasList* dialog) const override
+    int OnInvoked(DatasetPickerDialog* dialog) const override
     {
         wxChoice* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
         if (!choice)

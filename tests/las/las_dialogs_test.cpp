@@ -10,7 +10,8 @@
 
 #include "support/gui_test.h"
 #include "las/column_dialogs.h"
-#include "las/las_list_dialog.h"
+#include "las/dataset_picker_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "las/partial_log_dialog.h"
 
 namespace {
@@ -56,10 +57,10 @@ void ExpectOkCancel(wxWindow* dialog)
 
 TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
 {
-    dlgLasList lasList(frame);
-    dlgTemplateList templateList(frame);
+    DatasetPickerDialog lasList(frame);
+    TemplatePickerDialog templateList(frame);
     const struct {
-        dlgLasList* dialog;
+        NamePickerDialog* dialog;
         const char* label;
     } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
     for (const auto& c : cases) {
@@ -81,7 +82,7 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
 
 TEST_F(LasDialogs, ColumnDialogsLayout)
 {
-    dlgLasColumnRename rename(frame);
+    ColumnRenameDialog rename(frame);
     EXPECT_EQ(rename.GetTitle(), "Tovrel++");
     EXPECT_EQ(rename.GetName(), "id");
     EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT1"), "Column");
@@ -97,7 +98,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
     ExpectOkCancel(&rename);
 
-    dlgLasColumnDelete remove(frame);
+    ColumnDeleteDialog remove(frame);
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
     EXPECT_EQ(remove.GetName(), "id");
     EXPECT_EQ(LabelOf(&remove, "ID_STATICTEXT1"), "Delete Column       ");
@@ -109,7 +110,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
 
 TEST_F(LasDialogs, PartialLogDialogLayout)
 {
-    dlgPartialLog dialog(frame);
+    PartialLogDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "");
     EXPECT_EQ(dialog.GetName(), "wxID_ANY");
     EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Partial Log Name");

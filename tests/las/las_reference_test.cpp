@@ -9,7 +9,7 @@
 #include <wx/dir.h>
 
 #include "las/las_text.h"
-#include "las_naive_reader.h"
+#include "support/reference_las_reader.h"
 #include "las_test_util.h"
 
 namespace {
@@ -24,7 +24,7 @@ void ExpectSameDataset(const wxString& path)
     std::vector<wxString> fastWarnings, naiveWarnings;
     LasData fast, naive;
     fast.ReadLas(path, [&](const wxString& message, const wxString&) { fastWarnings.push_back(message); });
-    ReadLasNaive(naive, path, [&](const wxString& message, const wxString&) { naiveWarnings.push_back(message); });
+    ReadLasReference(naive, path, [&](const wxString& message, const wxString&) { naiveWarnings.push_back(message); });
     EXPECT_EQ(fastWarnings, naiveWarnings);
     EXPECT_EQ(fast.GetName(), naive.GetName());
     EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;

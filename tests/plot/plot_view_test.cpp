@@ -36,7 +36,7 @@ private:
 
 // What the view paints at its scroll position, drawn into a bitmap the size
 // of its client area.
-wxImage PaintedBy(myTovrel* view)
+wxImage PaintedBy(PlotView* view)
 {
     const wxSize client = view->GetClientSize();
     wxBitmap painted(client.x, client.y, 24);
@@ -53,7 +53,7 @@ class PlotPage : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
     PlotPanel* Page() { return FindIn<PlotPanel>(frame, "ID_PANEL4"); }
-    myTovrel* View() { return Page()->View(); }
+    PlotView* View() { return Page()->View(); }
     wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
     wxTreeItemId PlotNode(int i) { return wxTreeItemId(project().plots[i].GetTreeItem().GetID()); }
     void ActivatePlot(int i) { ActivateTreeItem(ProjectTree(), PlotNode(i)); }
@@ -298,12 +298,12 @@ TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
     const wxRect visible = View()->VisiblePlotRect();
     const TemplateTrack& track = View()->GetTemplate().Tracks[0];
     EXPECT_GE(visible.GetBottom(), track.PosY + track.Height);
-    EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * myTovrel::kScrollUnit - 1);
+    EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * PlotView::kScrollUnit - 1);
     const wxImage painted = PaintedBy(View());
     const wxImage expected = image.SubImage(visible);
     int vx = 0, vy = 0;
     View()->GetViewStart(&vx, &vy);
-    const int dy = visible.y - vy * myTovrel::kScrollUnit; // the part's top in the client area
+    const int dy = visible.y - vy * PlotView::kScrollUnit; // the part's top in the client area
     for (int y = std::max(0, dy); y < std::min(painted.GetHeight(), dy + expected.GetHeight()); y += 7)
         for (int x = 0; x < std::min(painted.GetWidth(), expected.GetWidth()); x += 5)
             ASSERT_EQ(painted.GetRed(x, y), expected.GetRed(x, y - dy)) << x << "," << y;

@@ -64,7 +64,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
 
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Dataset, 0));
     wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8")),
-                  ExpectDialog<dlgCalculator>([](dlgCalculator* dialog) {
+                  ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
                       FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*2");
                       FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2");
                       Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));

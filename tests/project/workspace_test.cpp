@@ -51,7 +51,7 @@ protected:
     void Rename(const wxTreeItemId& node, const wxString& typed)
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
-                      ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
+                      ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
                           EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
                                     ProjectTree()->GetItemText(node));
                           FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
@@ -163,7 +163,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
 {
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
-                  ExpectDialog<dlgRenameTree>([](dlgRenameTree* dialog) {
+                  ExpectDialog<RenameDialog>([](RenameDialog* dialog) {
                       FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
                       return wxID_OK;
                   }),
@@ -179,7 +179,7 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
     for (const wxString& typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
                                  wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
-                      ExpectDialog<dlgRenameTree>([&](dlgRenameTree* dialog) {
+                      ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
                           FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
                           return wxID_OK;
                       }),
@@ -350,7 +350,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
 
 TEST_F(Workspace, RenameDialogLayout)
 {
-    dlgRenameTree dialog(frame);
+    RenameDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
     auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");

@@ -3,7 +3,7 @@
 
 #include <wx/choice.h>
 
-#include "project/item_menu.h"
+#include "ui/item_menu.h"
 
 namespace {
 void CollectNamed(wxWindow* parent, const wxString& name, bool childrenOnly,
@@ -106,7 +106,7 @@ ScriptedPaths::~ScriptedPaths()
 
 void FrameTest::SetUp()
 {
-    frame = new OrvaneFrame(nullptr);
+    frame = new MainFrame(nullptr);
     frame->Show();
     wxTheApp->SetTopWindow(frame);
 }

@@ -128,5 +128,5 @@ protected:
     void TearDown() override;
     wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "ID_TREECTRL1"); } // the editor has one too
 
-    OrvaneFrame* frame = nullptr;
+    MainFrame* frame = nullptr;
 };

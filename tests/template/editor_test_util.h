@@ -29,10 +29,10 @@ inline std::vector<wxString> Entries(const wxChoice* choice)
 
 // Answers the track picker: chooses `index` (-1: none) and presses `button`;
 // the entries it offered go to `offered`.
-inline ExpectDialog<dlgTrackList> PickTrack(int index, int button = wxID_OK,
+inline ExpectDialog<TrackPickerDialog> PickTrack(int index, int button = wxID_OK,
                                             std::vector<wxString>* offered = nullptr)
 {
-    return ExpectDialog<dlgTrackList>([=](dlgTrackList* dialog) {
+    return ExpectDialog<TrackPickerDialog>([=](TrackPickerDialog* dialog) {
         auto* tracks = FindIn<wxChoice>(dialog, "ID_CHOICE1");
         if (offered)
             *offered = Entries(tracks);
@@ -44,9 +44,9 @@ inline ExpectDialog<dlgTrackList> PickTrack(int index, int button = wxID_OK,
 
 // Answers the curve or area picker: chooses track `track` (which refills the
 // second choice), then entry `item` of the second choice (-1: none), and OK.
-inline ExpectDialog<dlgCurveList> PickElement(int track, int item, std::vector<wxString>* offered = nullptr)
+inline ExpectDialog<CurvePickerDialog> PickElement(int track, int item, std::vector<wxString>* offered = nullptr)
 {
-    return ExpectDialog<dlgCurveList>([=](dlgCurveList* dialog) {
+    return ExpectDialog<CurvePickerDialog>([=](CurvePickerDialog* dialog) {
         if (track >= 0)
             Choose(FindIn<wxChoice>(dialog, "ID_CHOICE1"), track);
         auto* items = FindIn<wxChoice>(dialog, "ID_CHOICE2");

@@ -9,7 +9,7 @@
 #include <wx/panel.h>
 
 #include "support/gui_test.h"
-#include "las/las_list_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "template/template_editor.h"
 #include "template_test_util.h"
 
@@ -50,7 +50,7 @@ protected:
             messages.push_back({box->GetMessage(), box->GetCaption()});
             return step.answer;
         }
-        auto* picker = dynamic_cast<dlgTemplateList*>(dialog);
+        auto* picker = dynamic_cast<TemplatePickerDialog*>(dialog);
         if (picker == nullptr || !step.picker) {
             ADD_FAILURE() << "another dialog than scripted: " << dialog->GetTitle();
             return wxID_CANCEL;
@@ -86,10 +86,10 @@ protected:
         paths.Add(path);
         SendMenu(frame, frame->Ids().importTemplate);
     }
-    editorTemplate* Editor()
+    TemplateEditor* Editor()
     {
         for (wxWindow* child : FindIn<wxPanel>(frame, "ID_PANEL3")->GetChildren())
-            if (auto* editor = dynamic_cast<editorTemplate*>(child))
+            if (auto* editor = dynamic_cast<TemplateEditor*>(child))
                 return editor;
         ADD_FAILURE() << "no template editor";
         return nullptr;

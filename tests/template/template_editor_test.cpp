@@ -12,18 +12,18 @@
 #include <wx/statline.h>
 
 #include "editor_test_util.h"
-#include "las/las_list_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "template/template_editor.h"
 #include "template_test_util.h"
 
 namespace {
 
-class TemplateEditor : public ::testing::Test {
+class TemplateEditorTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         frame = new wxFrame(nullptr, wxID_ANY, "editor", wxDefaultPosition, wxSize(900, 600));
-        editor = new editorTemplate(frame);
+        editor = new TemplateEditor(frame);
         frame->Show();
     }
     void TearDown() override
@@ -69,7 +69,7 @@ protected:
     PlotTemplate Edited() { return editor->GetEditedTemplate(); }
 
     wxFrame* frame = nullptr;
-    editorTemplate* editor = nullptr;
+    TemplateEditor* editor = nullptr;
 };
 
 wxVariant ColourValue(const wxColour& colour)
@@ -81,7 +81,7 @@ wxVariant ColourValue(const wxColour& colour)
 
 } // namespace
 
-TEST_F(TemplateEditor, LaysOutSixPictureButtonsBesideTheTreeAndTheGrid)
+TEST_F(TemplateEditorTest, LaysOutSixPictureButtonsBesideTheTreeAndTheGrid)
 {
     EXPECT_EQ(editor->GetName(), "wxID_ANY");
     EXPECT_TRUE(editor->HasFlag(wxTAB_TRAVERSAL));
@@ -138,7 +138,7 @@ TEST_F(TemplateEditor, LaysOutSixPictureButtonsBesideTheTreeAndTheGrid)
     EXPECT_TRUE(PageIsEmpty());
 }
 
-TEST_F(TemplateEditor, TreeListsTracksWithTheirCurvesBeforeTheirAreas)
+TEST_F(TemplateEditorTest, TreeListsTracksWithTheirCurvesBeforeTheirAreas)
 {
     editor->SetEditedTemplate(ThreeTracks());
     EXPECT_EQ(Tree()->GetItemText(Item({})), "logs");
@@ -148,7 +148,7 @@ TEST_F(TemplateEditor, TreeListsTracksWithTheirCurvesBeforeTheirAreas)
     EXPECT_TRUE(Tree()->IsExpanded(Item({0})));
 }
 
-TEST_F(TemplateEditor, ButtonsAddAndRemoveTracksCurvesAndAreas)
+TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
 {
     PlotTemplate empty;
     empty.SetName("empty");
@@ -199,7 +199,7 @@ TEST_F(TemplateEditor, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 }
 
-TEST_F(TemplateEditor, MissingTracksAndChoicesAreToldWithTheirTitles)
+TEST_F(TemplateEditorTest, MissingTracksAndChoicesAreToldWithTheirTitles)
 {
     editor->SetEditedTemplate(PlotTemplate());
     const wxString createFirst = "There is no available track. Please create new track first!";
@@ -228,7 +228,7 @@ TEST_F(TemplateEditor, MissingTracksAndChoicesAreToldWithTheirTitles)
     ExpectSameStoredFields(Edited(), ThreeTracks());
 }
 
-TEST_F(TemplateEditor, PagesListTheirPropertiesInOrder)
+TEST_F(TemplateEditorTest, PagesListTheirPropertiesInOrder)
 {
     editor->SetEditedTemplate(ThreeTracks());
     Activate({});
@@ -267,7 +267,7 @@ TEST_F(TemplateEditor, PagesListTheirPropertiesInOrder)
     EXPECT_EQ(Grid()->GetPropertyByName("Grid-X")->GetChildCount(), 12u);
 }
 
-TEST_F(TemplateEditor, EveryPropertyIsStoredInItsOwnField)
+TEST_F(TemplateEditorTest, EveryPropertyIsStoredInItsOwnField)
 {
     using Edit = const PlotTemplate&;
     using Field = std::function<wxString(Edit)>;
@@ -326,7 +326,7 @@ TEST_F(TemplateEditor, EveryPropertyIsStoredInItsOwnField)
     }
 }
 
-TEST_F(TemplateEditor, PositionsShowAndStoreWholeNumbersWithinTheIntRange)
+TEST_F(TemplateEditorTest, PositionsShowAndStoreWholeNumbersWithinTheIntRange)
 {
     const struct {
         double file;
@@ -355,7 +355,7 @@ TEST_F(TemplateEditor, PositionsShowAndStoreWholeNumbersWithinTheIntRange)
     EXPECT_EQ(Edited().Tracks[0].PosX, INT_MAX);
 }
 
-TEST_F(TemplateEditor, ColoursAreStoredInCssFormAndUnreadableColourTextsAreKept)
+TEST_F(TemplateEditorTest, ColoursAreStoredInCssFormAndUnreadableColourTextsAreKept)
 {
     PlotTemplate t = ThreeTracks();
     t.Tracks[0].Curves[1].Color = "no colour";
@@ -378,7 +378,7 @@ TEST_F(TemplateEditor, ColoursAreStoredInCssFormAndUnreadableColourTextsAreKept)
     EXPECT_EQ(Edited().Tracks[0].Curves[1].Color, "rgb(255, 0, 0)");
 }
 
-TEST_F(TemplateEditor, AGridEditChangesThatCurveAlone)
+TEST_F(TemplateEditorTest, AGridEditChangesThatCurveAlone)
 {
     const PlotTemplate source = ThreeTracks();
     editor->SetEditedTemplate(source);
@@ -396,7 +396,7 @@ TEST_F(TemplateEditor, AGridEditChangesThatCurveAlone)
     EXPECT_EQ(Edited().Tracks[0].Curves[0].GridY.MacroStep, 7.5);
 }
 
-TEST_F(TemplateEditor, ActivationShowsAPageAndSelectionAloneDoesNot)
+TEST_F(TemplateEditorTest, ActivationShowsAPageAndSelectionAloneDoesNot)
 {
     editor->SetEditedTemplate(ThreeTracks());
     Tree()->SelectItem(Item({0}));
@@ -415,7 +415,7 @@ TEST_F(TemplateEditor, ActivationShowsAPageAndSelectionAloneDoesNot)
     EXPECT_EQ(Shown("Depth").GetString(), "TVD");
 }
 
-TEST_F(TemplateEditor, ANewTemplateClearsThePageSoNoEditReachesIt)
+TEST_F(TemplateEditorTest, ANewTemplateClearsThePageSoNoEditReachesIt)
 {
     editor->SetEditedTemplate(ThreeTracks());
     Activate({0});
@@ -428,7 +428,7 @@ TEST_F(TemplateEditor, ANewTemplateClearsThePageSoNoEditReachesIt)
     ExpectSameStoredFields(Edited(), other);
 }
 
-TEST_F(TemplateEditor, RemovingThePagesElementOrOneBeforeItClearsThePage)
+TEST_F(TemplateEditorTest, RemovingThePagesElementOrOneBeforeItClearsThePage)
 {
     const struct {
         const char* what;
@@ -490,9 +490,9 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     ActivateTreeItem(projectTree, Children(projectTree, templates).at(0));
     auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
     ASSERT_TRUE(page->IsShown());
-    editorTemplate* editor = nullptr;
+    TemplateEditor* editor = nullptr;
     for (wxWindow* child : page->GetChildren())
-        if (auto* found = dynamic_cast<editorTemplate*>(child))
+        if (auto* found = dynamic_cast<TemplateEditor*>(child))
             editor = found;
     ASSERT_NE(editor, nullptr);
 
@@ -514,7 +514,7 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("built.template"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), ExpectDialog<dlgTemplateList>([](dlgTemplateList* picker) {
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* picker) {
                       FindIn<wxChoice>(picker, "ID_CHOICE1")->SetSelection(0);
                       return wxID_OK;
                   }));

@@ -29,7 +29,7 @@ wxString Label(wxWindow* dialog, const char* name)
 
 TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
 {
-    auto* picker = new dlgTrackList(frame);
+    auto* picker = new TrackPickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
     EXPECT_EQ(picker->GetName(), "id");
     EXPECT_EQ(picker->GetWindowStyleFlag() & (wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -56,7 +56,7 @@ TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
 
 TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 {
-    auto* picker = new dlgCurveList(frame);
+    auto* picker = new CurvePickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
     EXPECT_EQ(picker->GetName(), "id");
     EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Track               ");
@@ -97,7 +97,7 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 
 TEST_F(TemplatePickers, AreaListListsAreasNeverCurves)
 {
-    dlgCurveList* picker = new dlgAreaList(frame);
+    CurvePickerDialog* picker = new AreaPickerDialog(frame);
     EXPECT_EQ(Label(picker, "ID_STATICTEXT2"), "Area");
     picker->Fill(ThreeTracks());
     Choose(FindIn<wxChoice>(picker, "ID_CHOICE1"), 0);

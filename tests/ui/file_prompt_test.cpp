@@ -13,7 +13,7 @@
 #include "support/files.h"
 #include "support/gui_test.h"
 #include "calc/calculator_dialog.h"
-#include "las/las_list_dialog.h"
+#include "template/template_picker_dialog.h"
 #include "project/rename_dialog.h"
 #include "ui/help_dialog.h"
 
@@ -99,7 +99,7 @@ TEST_F(FileCommands, ExportToANameWithoutExtensionWritesItWithTheFiltersExtensio
     ScriptedPaths paths;
     paths.Add(dir.File("t1"));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate),
-                  ExpectDialog<dlgTemplateList>([](dlgTemplateList* list) {
+                  ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* list) {
                       FindIn<wxChoice>(list, "ID_CHOICE1")->SetSelection(0);
                       return wxID_OK;
                   }));
@@ -145,9 +145,9 @@ TEST_F(FileCommands, FilesNamedOnTheCommandLineAreImportedAndAMissingOneIsTold)
 
 TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
 {
-    dlgRenameTree* dialog = nullptr;
+    RenameDialog* dialog = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* rename = dynamic_cast<dlgRenameTree*>(window); rename && window->GetParent() == frame)
+        if (auto* rename = dynamic_cast<RenameDialog*>(window); rename && window->GetParent() == frame)
             dialog = rename;
     ASSERT_NE(dialog, nullptr);
     dialog->SetItemName("WELL-1");
@@ -173,7 +173,7 @@ TEST_F(FileCommands, EscapeClosesTheCalculatorAndTheHelpWindow)
     std::vector<wxDialog*> dialogs;
     for (wxWindow* window : wxTopLevelWindows)
         if (window->GetParent() == frame &&
-            (dynamic_cast<dlgCalculator*>(window) != nullptr || dynamic_cast<dlgHelp*>(window) != nullptr))
+            (dynamic_cast<CalculatorDialog*>(window) != nullptr || dynamic_cast<HelpDialog*>(window) != nullptr))
             dialogs.push_back(static_cast<wxDialog*>(window));
     ASSERT_EQ(dialogs.size(), 2u);
     for (wxDialog* dialog : dialogs) {

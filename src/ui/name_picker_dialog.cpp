@@ -1,18 +1,18 @@
-#include "las/las_list_dialog.h"
+#include "ui/name_picker_dialog.h"
 
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-dlgLasList::dlgLasList(wxWindow* parent, wxWindowID id)
+NamePickerDialog::NamePickerDialog(wxWindow* parent, const wxString& label)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, wxID_ANY, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    label_ = new wxStaticText(this, wxID_ANY, "Las Data               ", wxDefaultPosition,
+    auto* labelText = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition,
                               wxDefaultSize, 0, "ID_STATICTEXT1");
-    row->Add(label_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    row->Add(labelText, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     choice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
                            wxDefaultValidator, "ID_CHOICE1");
     row->Add(choice_, 1, wxALL | wxEXPAND, 5);
@@ -24,7 +24,7 @@ dlgLasList::dlgLasList(wxWindow* parent, wxWindowID id)
     SetSizerAndFit(box);
 }
 
-void dlgLasList::Fill(const std::vector<wxString>& names)
+void NamePickerDialog::Fill(const std::vector<wxString>& names)
 {
     choice_->Clear();
     for (const wxString& name : names)
@@ -32,12 +32,7 @@ void dlgLasList::Fill(const std::vector<wxString>& names)
     choice_->SetSelection(wxNOT_FOUND);
 }
 
-int dlgLasList::GetSelectedIndex() const
+int NamePickerDialog::GetSelectedIndex() const
 {
     return choice_->GetSelection();
-}
-
-dlgTemplateList::dlgTemplateList(wxWindow* parent, wxWindowID id) : dlgLasList(parent, id)
-{
-    label_->SetLabel("Template data          ");
 }

@@ -1,4 +1,4 @@
-// The two visitors of the editor's property pages (template_pages.h) on a
+// The two visitors of the editor's property pages (template_property_tables.h) on a
 // property grid: one appends a page's properties, each named after its
 // label; the other reads every property of the page back into its field.
 #pragma once

@@ -1,11 +1,11 @@
-#include "template/template_page_grid.h"
+#include "template/template_property_grid.h"
 
 #include <climits>
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
 
-#include "template/template_pages.h"
+#include "template/template_property_tables.h"
 
 namespace {
 

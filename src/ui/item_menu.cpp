@@ -1,4 +1,4 @@
-#include "project/item_menu.h"
+#include "ui/item_menu.h"
 
 #include <wx/menu.h>
 #include <wx/window.h>

@@ -39,7 +39,7 @@ protected:
     {
         Proposal proposal;
         wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON4")),
-                      ExpectDialog<dlgPartialLog>([&](dlgPartialLog* dialog) {
+                      ExpectDialog<PartialLogDialog>([&](PartialLogDialog* dialog) {
                           auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
                           auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
                           auto* columns = FindIn<wxCheckListBox>(dialog, "ID_CHECKLISTBOX1");

@@ -42,7 +42,7 @@ protected:
     // Runs Edit Column Name, choosing column `chosen` (-1: none) and typing `typed`.
     void RenameColumn(int chosen, const wxString& typed, const ExpectMessage* message = nullptr)
     {
-        auto answer = ExpectDialog<dlgLasColumnRename>([=](dlgLasColumnRename* dialog) {
+        auto answer = ExpectDialog<ColumnRenameDialog>([=](ColumnRenameDialog* dialog) {
             auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
             auto* name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
             EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
@@ -67,7 +67,7 @@ protected:
     void DeleteColumn(int chosen)
     {
         wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON3")),
-                      ExpectDialog<dlgLasColumnDelete>([=](dlgLasColumnDelete* dialog) {
+                      ExpectDialog<ColumnDeleteDialog>([=](ColumnDeleteDialog* dialog) {
                           auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
                           if (chosen >= 0)
                               choice->SetSelection(chosen);

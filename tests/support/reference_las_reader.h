@@ -6,4 +6,4 @@
 
 #include "las/las_data.h"
 
-void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report = {});
+void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report = {});

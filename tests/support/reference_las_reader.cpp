@@ -1,4 +1,4 @@
-#include "las_naive_reader.h"
+#include "support/reference_las_reader.h"
 
 #include <array>
 #include <cwchar>
@@ -54,7 +54,7 @@ std::unique_ptr<wxMBConv> ConverterFor(const wxString& path)
     }
 }
 
-void ReadLasNaive(LasData& dataset, const wxString& path, const Reporter& report)
+void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report)
 {
     dataset.columns.clear();
     dataset.header.clear();
