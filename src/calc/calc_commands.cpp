@@ -8,7 +8,7 @@
 #include "calc/formula_eval.h"
 #include "common/function.h"
 #include "common/program_files.h"
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
@@ -43,12 +43,13 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
         return;
     }
 
-    if (!IsWritableColumnName(calculator.GetResultName())) {
+    const wxString name = TypedColumnName(calculator.GetResultName());
+    if (name.empty()) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
     LasData& dataset = *workspace.ShownDataset();
-    if (dataset.FindColumn(calculator.GetResultName()) >= 0) {
+    if (dataset.FindColumn(name) >= 0) {
         wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
         return;
     }
@@ -56,7 +57,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
     wxString error;
     {
         wxBusyCursor busy;
-        error = AddFormulaColumn(dataset, calculator.GetFormula(), calculator.GetResultName(),
+        error = AddFormulaColumn(dataset, calculator.GetFormula(), name,
                                  &failedRows);
         if (error.empty())
             page.ShowDataset(dataset);

@@ -8,7 +8,7 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
@@ -148,9 +148,8 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
         wxMessageBox("Invalid Column!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
-    wxString name = dialog.GetNewName();
-    name.Trim(true).Trim(false);
-    if (name.empty() || !IsWritableColumnName(name)) {
+    const wxString name = TypedColumnName(dialog.GetNewName());
+    if (name.empty()) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }

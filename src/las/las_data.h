@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "common/item_id.h"
 #include "common/reporter.h"
 
 enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
@@ -41,7 +42,7 @@ public:
     std::vector<LasHeaderEntry> header;
     double nullValue = kDefaultNullValue;
     bool wrapped = false;
-    TreeNode treeItem;
+    ItemId id = ItemId::None;
 
     // Replaces the content from a LAS file. A missing required section, and
     // data tokens that were not numbers, are told through `report` (once
@@ -81,8 +82,8 @@ public:
     // The first entry of that mnemonic in one section; -1 when there is none.
     int FindHeaderEntry(const wxString& mnemonic, LasSection section) const;
 
-    TreeNode GetTreeItem() const { return treeItem; }
-    void SetTreeItem(TreeNode node) { treeItem = node; }
+    ItemId GetId() const { return id; }
+    void SetId(ItemId newId) { id = newId; }
 
 private:
     bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }

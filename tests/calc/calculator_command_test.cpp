@@ -18,7 +18,7 @@ protected:
     {
         FrameTest::SetUp();
         frame->GetWorkspace().AddDataset(ThreeLogs());
-        frame->GetProject().currentDataset = 0;
+        frame->GetWorkspace().SetShown(ItemKind::Dataset, 0);
         calculator = Calculator(frame);
     }
 
@@ -65,7 +65,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(proposed, "Column3");
     EXPECT_EQ(variableRows, 3);
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
-    EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
+    EXPECT_EQ(Dataset().GetColumnName(3), "GR2"); // trimmed, as a renamed column
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
     EXPECT_EQ(ReadBytes(kHistory), "X1*2\r\n");
     // The dataset page shows the new column at once.
@@ -134,8 +134,8 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
 {
     wxFileName::Mkdir("Data");
     WriteBytes(kHistory, "kept\r\n");
-    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
-        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", name),
+    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f", "A\xe2\x80\xa8" "B", " \t "}) {
+        wxTEST_DIALOG(Click(CalculatorButton()), Execute("x1*2", wxString::FromUTF8(name)),
                       ExpectMessage("Invalid Column Name!", "Tovrel++"));
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
         EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
@@ -148,7 +148,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula
     empty.name = "EMPTY";
     empty.AddColumn("DEPT");
     frame->GetWorkspace().AddDataset(empty);
-    frame->GetProject().currentDataset = 1;
+    frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);
     RunCalculator(Execute("GR*2", "Column1"));
     const LasData& dataset = frame->GetProject().datasets.at(1);
     ASSERT_EQ(dataset.GetColumnCount(), 2);
@@ -159,7 +159,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnWhateverTheFormula
 
 TEST_F(CalculatorCommand, DoesNothingWithoutAShownDataset)
 {
-    frame->GetProject().currentDataset = -1;
+    frame->GetWorkspace().SetShown(ItemKind::Dataset, -1);
     Click(CalculatorButton()); // an unexpected dialog would fail the test
     EXPECT_FALSE(wxFileExists(kHistory));
 }

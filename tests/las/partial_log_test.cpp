@@ -72,7 +72,7 @@ TEST(PartialLog, IsAFreshLoadedDatasetOfTheTickedColumnsInListOrder)
     EXPECT_TRUE(part.loaded);
     EXPECT_TRUE(part.header.empty());
     EXPECT_FALSE(part.wrapped);
-    EXPECT_FALSE(part.GetTreeItem().IsOk());
+    EXPECT_EQ(part.GetId(), ItemId::None);
 }
 
 TEST(PartialLog, NoTickedColumnGivesADatasetWithoutColumns)

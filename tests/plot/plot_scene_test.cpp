@@ -63,7 +63,7 @@ Bound BindQuietly(LasData dataset, PlotTemplate plot)
 // Depths 1000 to 1200 (a track 100 pixels tall at Scale 250), GR inside 0..150.
 LasData SmallWell()
 {
-    return MakeDataset({{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
+    return MakeDataset("WELL-1", {{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
 }
 
 void ShowOnlyMacroGrids(TemplateCurve& curve)
@@ -219,7 +219,7 @@ TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
 TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
 {
     const double null = kDefaultNullValue;
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
     dataset.columns[1].values[7] = null;
     dataset.columns[1].values[8] = -999.25e3; // far outside the scale, not null
     dataset.columns[1].values[9] = 1e300;
