@@ -52,9 +52,10 @@ TEST(LasCli, InfoPrintsTheDatasetAsJson)
         {"mnemonic": "GR", "unit": "", "value": "GAPI", "description": "", "section": 2},
         {"mnemonic": "RHOB", "unit": "", "value": "G/C3", "description": "", "section": 2}],
       "columns": [
-        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001},
-        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70},
-        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55}]})");
+        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001, "family": "depth"},
+        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70, "family": "gamma ray"},
+        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55,
+         "family": "bulk density"}]})");
     EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
     // Keys in the documented order.
     EXPECT_LT(run.out.find("\"name\""), run.out.find("\"null\""));
