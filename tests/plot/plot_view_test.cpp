@@ -63,7 +63,7 @@ protected:
     // 250 over depths 1000 to 1500 gives a 410 x 500 image.
     void AddExamplePlot(const char* dataset = "WELL-1")
     {
-        frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}, dataset));
+        frame->GetWorkspace().AddDataset(MakeDataset(dataset, {{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}));
         frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
         frame->GetWorkspace().AddPlot(
             LogPlot{int(project().datasets.size()) - 1, int(project().templates.size()) - 1, {}, "LogPlot1"});
@@ -98,8 +98,8 @@ TEST_F(PlotPage, NewLogPlotAddsUnboundPlotsNamedByTheirCount)
 
 TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", {0, 1}}}, "A"));
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}, "B"));
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 1}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}));
     frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivatePlot(0);
@@ -151,7 +151,7 @@ TEST_F(PlotPage, StoredIndicesOutsideTheListsBindAsUnbound)
 TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
 {
     struct Case {
-        std::vector<NamedColumn> columns;
+        NamedColumns columns;
         wxString message, caption;
         bool drawn;
     };
@@ -163,14 +163,7 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
     };
     for (const Case& c : cases) {
         frame->ResetProject();
-        LasData dataset;
-        dataset.SetName("W");
-        for (const NamedColumn& column : c.columns) {
-            dataset.AddColumn(column.name);
-            dataset.SetColumnValues(dataset.GetColumnCount() - 1, column.values);
-        }
-        dataset.loaded = true;
-        frame->GetWorkspace().AddDataset(std::move(dataset));
+        frame->GetWorkspace().AddDataset(MakeDataset("W", c.columns));
         PlotTemplate plot = MakeTemplate({"GR", "ILD"});
         for (TemplateCurve& curve : plot.Tracks[0].Curves)
             curve.NameY = "GR"; // the depth column only as AxisY
@@ -186,8 +179,8 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
 
 TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", {0, 10}}}, "A"));
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", {0, 20}}}, "B"));
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 10}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {0, 20}}}));
     AddExamplePlot("C");
     ActivatePlot(0);
     ExpectImageSize(410, 500);
