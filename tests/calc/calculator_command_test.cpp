@@ -72,7 +72,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     wxWindow* page = FindIn<wxPanel>(frame, "ID_PANEL5");
     wxGrid* values = FindIn<wxGrid>(page, "ID_GRID1");
     ASSERT_EQ(values->GetNumberCols(), 4);
-    EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");
+    EXPECT_EQ(values->GetColLabelValue(3), "GR2");
     wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2");
     EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
               (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
