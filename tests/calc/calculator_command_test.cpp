@@ -75,7 +75,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(values->GetColLabelValue(3), "GR2");
     wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2");
     EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
-              (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
+              (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2"}));
 
     // The next run proposes the next column index.
     RunCalculator(ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
