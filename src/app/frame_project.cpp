@@ -67,9 +67,10 @@ void MainFrame::OnTreeSelectionChanging(wxTreeEvent& event)
 void MainFrame::OnTreeItemRightClick(wxTreeEvent& event)
 {
     treeRightDown_ = false;
-    workspace_->Selection().menuItem = workspace_->ItemAt(event.GetItem());
-    if (workspace_->MenuKind() == ItemKind::None)
+    const ItemId clicked = workspace_->ItemAt(event.GetItem());
+    if (GetProject().KindOf(clicked) == ItemKind::None)
         return; // the root and the folders have no menu
+    workspace_->Selection().menuItem = clicked;
     const wxPoint at = ScreenToClient(projectTree_->ClientToScreen(event.GetPoint()));
     PopupItemMenu(this, itemMenu_, at);
 }
