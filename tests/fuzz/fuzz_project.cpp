@@ -13,6 +13,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "fuzz_input.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool Bound(int index, std::size_t count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const wxString base = "/tmp/fuzz_project_" + std::to_string(getpid());
+    static const wxString base = wxString(fuzz::ScratchPath("project", ""));
     static const wxString archive = base + "/in/project.pro++";
     static wxLogNull quiet; // damaged archives are logged by design; keep the output clean
     static const bool made = wxMkdir(base) && wxMkdir(base + "/in");
