@@ -1,7 +1,6 @@
 #include "calc/calc_commands.h"
 
 #include <wx/frame.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "calc/calculator_dialog.h"
@@ -12,6 +11,7 @@
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
+#include "ui/message_box_reporter.h"
 
 wxString FormulaHistoryPath()
 {
@@ -44,12 +44,12 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
     }
 
     if (!IsWritableColumnName(calculator.GetResultName())) {
-        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error, "Invalid Column Name!");
         return;
     }
     LasData& dataset = *workspace.ShownDataset();
     if (dataset.FindColumn(calculator.GetResultName()) >= 0) {
-        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, kColumnNameTaken);
         return;
     }
     std::size_t failedRows = 0;
@@ -64,7 +64,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
     if (!error.empty()) {
         // The history is kept as it was on disk: a formula that does not
         // parse is not worth remembering yet.
-        wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error, error);
         return;
     }
     if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))

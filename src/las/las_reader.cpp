@@ -367,7 +367,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
 
     if (markers[kVersion] < 0 || markers[kWell] < 0 || markers[kCurve] < 0 || markers[kData] < 0) {
         if (report)
-            report(kMissingSectionWarning, kLasCaption);
+            report(Severity::warning, kMissingSectionWarning);
     }
 
     // Version, Well and Curve always (from the first line when missing), then
@@ -419,7 +419,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
 
     const BadTokens bad = ReadData(dataset, data, end, source, firstDataLine);
     if (bad.count > 0 && report)
-        report(NotNumbersWarning(bad.count, bad.firstLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad.count, bad.firstLine));
 }
 
 } // namespace
@@ -455,7 +455,7 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
         header = {};
         loaded = false;
         if (report)
-            report(failure + " Nothing was loaded.", kLasCaption);
+            report(Severity::error, failure + " Nothing was loaded.");
         return false;
     }
     loaded = true;

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    const ProjectContent content = ReadProject(archive, [](const wxString&, const wxString&) {}, base);
+    const ProjectContent content = ReadProject(archive, [](Severity, const wxString&) {}, base);
     for (const LogPlot& plot : content.plots) {
         if (!Bound(plot.datasetIndex, content.datasets.size()) || !Bound(plot.templateIndex, content.templates.size()))
             __builtin_trap();

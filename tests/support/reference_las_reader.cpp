@@ -85,7 +85,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
             break;
     }
     if ((at[0] < 0 || at[1] < 0 || at[2] < 0 || at[5] < 0) && report)
-        report(kMissingSectionWarning, kLasCaption);
+        report(Severity::warning, kMissingSectionWarning);
 
     for (int section = 0; section < 5; ++section) {
         if (section >= 3 && at[section] < 0)
@@ -145,6 +145,6 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         }
     }
     if (bad > 0 && report)
-        report(NotNumbersWarning(bad, firstBadLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad, firstBadLine));
     dataset.loaded = true;
 }
