@@ -11,6 +11,7 @@
 #include "cli_paths.h"
 #include "common/atomic_file.h"
 #include "commands.h"
+#include "las/curve_families.h"
 #include "las/las_data.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -60,14 +61,17 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
                                   {"section", static_cast<int>(entry.section)}});
     }
     info["columns"] = Json::array();
+    const CurveFamilies& families = ProgramCurveFamilies(PrintReport);
     for (const LogColumn& column : dataset.columns) {
         const bool empty = column.values.empty();
+        const CurveFamily* family = families.FamilyOf(column.name);
         info["columns"].push_back({{"name", EncodeUtf8(column.name)},
                                    {"count", column.values.size()},
                                    {"min", Number(column.minValue)},
                                    {"max", Number(column.maxValue)},
                                    {"first", empty ? Json(nullptr) : Number(column.values.front())},
-                                   {"last", empty ? Json(nullptr) : Number(column.values.back())}});
+                                   {"last", empty ? Json(nullptr) : Number(column.values.back())},
+                                   {"family", family ? Json(EncodeUtf8(family->name)) : Json(nullptr)}});
     }
     return info;
 }
