@@ -477,25 +477,58 @@ PreparedFormula PrepareFormula(const LasData& dataset, const wxString& formula)
     return prepared;
 }
 
+// Without a copy of the column: a histogram of the values finds the bucket
+// that holds the wanted rank, and only that bucket's values are ordered. A
+// copy of a million values costs more in fresh memory than the whole search.
 double ColumnPercentile(const LasData& dataset, int column, double p)
 {
     if (column < 0 || column >= dataset.GetColumnCount())
         return std::nan("");
     const std::vector<double>& all = dataset.columns[column].values;
-    std::vector<double> values;
-    values.reserve(all.size());
-    for (double v : all)
-        if (v != dataset.nullValue && !std::isnan(v))
-            values.push_back(v);
-    if (values.empty())
+    const double null = dataset.nullValue;
+    const auto present = [null](double v) { return v != null && !std::isnan(v); };
+    std::size_t count = 0;
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (double v : all) {
+        if (present(v)) {
+            ++count;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+    }
+    if (count == 0)
         return std::nan("");
-    const double rank = p / 100.0 * static_cast<double>(values.size() - 1);
-    const auto low = static_cast<std::size_t>(std::floor(rank));
-    std::nth_element(values.begin(), values.begin() + static_cast<long>(low), values.end());
-    const double below = values[low];
-    const double fraction = rank - static_cast<double>(low);
-    if (fraction == 0.0 || low + 1 >= values.size())
+    if (low == high)
+        return low;
+
+    constexpr std::size_t kBuckets = 4096;
+    const double scale = std::isfinite(high - low) ? kBuckets / (high - low) : 0.0;
+    const auto bucket = [&](double v) {
+        return scale == 0.0 ? 0 : std::min(kBuckets - 1, static_cast<std::size_t>((v - low) * scale));
+    };
+    std::vector<std::size_t> counts(kBuckets);
+    for (double v : all)
+        if (present(v))
+            ++counts[bucket(v)];
+    // The k-th smallest value (from 0).
+    const auto select = [&](std::size_t k) {
+        std::size_t b = 0, before = 0;
+        while (before + counts[b] <= k)
+            before += counts[b++];
+        std::vector<double> members;
+        members.reserve(counts[b]);
+        for (double v : all)
+            if (present(v) && bucket(v) == b)
+                members.push_back(v);
+        const auto nth = members.begin() + static_cast<long>(k - before);
+        std::nth_element(members.begin(), nth, members.end());
+        return *nth;
+    };
+    const double rank = p / 100.0 * static_cast<double>(count - 1);
+    const auto k = static_cast<std::size_t>(std::floor(rank));
+    const double below = select(k);
+    const double fraction = rank - static_cast<double>(k);
+    if (fraction == 0.0 || k + 1 >= count)
         return below;
-    const double above = *std::min_element(values.begin() + static_cast<long>(low) + 1, values.end());
-    return below + fraction * (above - below);
+    return below + fraction * (select(k + 1) - below);
 }

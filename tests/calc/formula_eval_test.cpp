@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -269,6 +271,26 @@ TEST(FormulaEval, PercentilesOfAWholeCurveLeaveTheNullsOut)
     ASSERT_TRUE(none.ok) << none.error;
     EXPECT_EQ(none.values, (std::vector<double>{kN, kN}));
     EXPECT_EQ(none.failedRows, 0u);
+}
+
+// Against a sorted copy, over values that crowd a few histogram buckets.
+TEST(FormulaEval, PercentilesMatchASortedCopy)
+{
+    std::vector<double> values;
+    for (int i = 0; i < 20011; ++i)
+        values.push_back(i % 101 == 0 ? kN : i % 7 == 0 ? 1e6 : std::fmod(i * 0.618034, 1.0) * (i % 3 ? 1 : 1e-9));
+    LasData dataset = Dataset({{"V", values}});
+    std::vector<double> sorted;
+    std::copy_if(values.begin(), values.end(), std::back_inserter(sorted), [](double v) { return v != kN; });
+    std::sort(sorted.begin(), sorted.end());
+    for (double p : {0.0, 0.5, 5.0, 33.3, 50.0, 95.0, 99.99, 100.0}) {
+        const double rank = p / 100 * static_cast<double>(sorted.size() - 1);
+        const auto k = static_cast<std::size_t>(rank);
+        const double expected = k + 1 < sorted.size() ? sorted[k] + (rank - k) * (sorted[k + 1] - sorted[k]) : sorted[k];
+        EXPECT_EQ(ColumnPercentile(dataset, 0, p), expected) << p;
+    }
+    dataset.columns[0].values.assign(5, 2.5);
+    EXPECT_EQ(ColumnPercentile(dataset, 0, 40), 2.5);
 }
 
 TEST(FormulaEval, PetrophysicsFunctionsGiveNullNeverInfinity)
