@@ -152,8 +152,8 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
         entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
     const std::vector<std::pair<wxString, int>> expected = {
         {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
-        {"WELL||MIXED CASE|WELL", 1},             {"DEPT||M|DEPTH", 2},
-        {"GR||GAPI|GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
+        {"WELL||MIXED CASE|WELL", 1},             {"DEPT|M||DEPTH", 2},
+        {"GR|GAPI||GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
     };
     EXPECT_EQ(entries, expected);
 }
