@@ -43,7 +43,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
         return;
     }
 
-    if (!IsWritableColumnName(calculator.GetResultName())) {
+    if (!IsValidColumnName(calculator.GetResultName())) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }

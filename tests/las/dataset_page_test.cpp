@@ -14,8 +14,8 @@ namespace {
 
 class DatasetPage : public FrameTest {
 protected:
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
-    wxTreeCtrl* ColumnTree() { return FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
+    wxTreeCtrl* ColumnTree() { return FindIn<wxTreeCtrl>(frame, "columnTree"); }
     LasData& Shown() { return frame->GetProject().datasets[frame->GetProject().currentDataset]; }
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
@@ -43,8 +43,8 @@ protected:
     void RenameColumn(int chosen, const wxString& typed, const ExpectMessage* message = nullptr)
     {
         auto answer = ExpectDialog<ColumnRenameDialog>([=](ColumnRenameDialog* dialog) {
-            auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
-            auto* name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1");
+            auto* choice = FindIn<wxChoice>(dialog, "columnChoice");
+            auto* name = FindIn<wxTextCtrl>(dialog, "newNameText");
             EXPECT_EQ(choice->GetSelection(), wxNOT_FOUND);
             EXPECT_EQ(name->GetValue(), "");
             if (chosen >= 0) {
@@ -59,16 +59,16 @@ protected:
             return wxID_OK;
         });
         if (message != nullptr) {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer, *message);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "editColumnNameButton")), answer, *message);
         } else {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "editColumnNameButton")), answer);
         }
     }
     void DeleteColumn(int chosen)
     {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON3")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "deleteColumnButton")),
                       ExpectDialog<ColumnDeleteDialog>([=](ColumnDeleteDialog* dialog) {
-                          auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+                          auto* choice = FindIn<wxChoice>(dialog, "columnChoice");
                           if (chosen >= 0)
                               choice->SetSelection(chosen);
                           return wxID_OK;
@@ -149,7 +149,7 @@ TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
 {
     {
         const LasData temporary = MakeDataset("T", {{"X", {3, 4}}});
-        FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(temporary);
+        FindIn<DatasetPanel>(frame, "datasetPage")->FillValueGrid(temporary);
     }
     EXPECT_EQ(Column(0), (std::vector<wxString>{"3", "4"}));
 }
@@ -179,7 +179,7 @@ TEST_F(DatasetPage, RenameColumnRefusesANameAnotherColumnHas)
     RenameColumn(2, "GR");
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR2", "GR"}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
-    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
+    FindIn<DatasetPanel>(frame, "datasetPage")->FillValueGrid(Shown());
     EXPECT_EQ(Column(1), (std::vector<wxString>{"3", "4"}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
 }
@@ -224,8 +224,8 @@ TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
 {
     frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
-    for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), button)),
+    for (const char* button : {"editColumnNameButton", "deleteColumnButton", "partialLogButton"}) {
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), button)),
                       ExpectDialog<wxDialog>([&](wxDialog*) {
                           shown = true;
                           return wxID_CANCEL;

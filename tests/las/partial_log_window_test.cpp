@@ -38,12 +38,12 @@ protected:
     Proposal Run(const Answer& answer)
     {
         Proposal proposal;
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON4")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "partialLogButton")),
                       ExpectDialog<PartialLogDialog>([&](PartialLogDialog* dialog) {
-                          auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
-                          auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
-                          auto* columns = FindIn<wxCheckListBox>(dialog, "ID_CHECKLISTBOX1");
-                          proposal.name = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue();
+                          auto* first = FindIn<wxSpinCtrl>(dialog, "firstRowSpin");
+                          auto* last = FindIn<wxSpinCtrl>(dialog, "lastRowSpin");
+                          auto* columns = FindIn<wxCheckListBox>(dialog, "columnsCheckList");
+                          proposal.name = FindIn<wxTextCtrl>(dialog, "nameText")->GetValue();
                           proposal.firstRow = first->GetValue();
                           proposal.lastRow = last->GetValue();
                           for (unsigned i = 0; i < columns->GetCount(); ++i) {
@@ -94,8 +94,8 @@ TEST_F(PartialLogCommand, Rows101To200GiveExactlyThoseRows)
     EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[0]),
               (std::vector<wxString>{"WELL-1", "WELL-1_PART"}));
     EXPECT_EQ(project().currentDataset, 0); // the page keeps showing the source
-    EXPECT_EQ(FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetItemText(
-                  FindIn<wxTreeCtrl>(frame, "ID_TREECTRL2")->GetRootItem()),
+    EXPECT_EQ(FindIn<wxTreeCtrl>(frame, "columnTree")->GetItemText(
+                  FindIn<wxTreeCtrl>(frame, "columnTree")->GetRootItem()),
               "WELL-1");
 }
 
