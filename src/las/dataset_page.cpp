@@ -122,7 +122,9 @@ void DatasetPanel::FillValueGrid(const LasData& dataset)
 
 void DatasetPanel::SizeColumns()
 {
-    auto* table = static_cast<ValueGridTable*>(valueGrid_->GetTable());
+    auto* table = dynamic_cast<ValueGridTable*>(valueGrid_->GetTable());
+    if (table == nullptr)
+        return;
     wxClientDC dc(valueGrid_->GetGridColLabelWindow());
     dc.SetFont(valueGrid_->GetLabelFont());
     const int lineHeight = dc.GetCharHeight();
@@ -140,19 +142,19 @@ void DatasetPanel::SizeColumns()
         valueGrid_->SetColSize(c, width);
     }
     // Two lines, the name and below it the unit, when any column has a unit.
-    valueGrid_->SetColLabelSize(units ? 2 * lineHeight + 10 : lineHeight + 10);
+    valueGrid_->SetColLabelSize(units ? std::max(WXGRID_DEFAULT_COL_LABEL_HEIGHT, 2 * lineHeight + 10)
+                                      : WXGRID_DEFAULT_COL_LABEL_HEIGHT);
 }
 
 void DatasetPanel::OnCellChanging(wxGridEvent& event)
 {
-    auto* table = static_cast<ValueGridTable*>(valueGrid_->GetTable());
-    const LasData* dataset = workspace_.ShownDataset();
+    auto* table = dynamic_cast<ValueGridTable*>(valueGrid_->GetTable());
     double value = 0;
-    if (!table->IsValueCell(event.GetRow(), event.GetCol())) {
+    if (table == nullptr || !table->IsValueCell(event.GetRow(), event.GetCol())) {
         event.Veto(); // below the end of a shorter column: no value to replace
         return;
     }
-    if (dataset != nullptr && !CellTextToValue(event.GetString(), dataset->nullValue, value)) {
+    if (!CellTextToValue(event.GetString(), /*nullValue*/ 0, value)) {
         event.Veto();
         wxMessageBox("\"" + event.GetString() + "\" is not a number: type a number, or clear the cell for a null value.",
                      "Tovrel++", wxOK | wxCENTRE, wxGetTopLevelParent(this));

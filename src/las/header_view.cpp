@@ -106,7 +106,8 @@ void HeaderView::ShowHeader(const LasData& dataset)
         wxGrid* table = tables_[t];
         if (table->GetNumberRows() > 0)
             table->DeleteRows(0, table->GetNumberRows());
-        table->AppendRows(static_cast<int>(rows.size()));
+        if (!rows.empty())
+            table->AppendRows(static_cast<int>(rows.size()));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const LasHeaderEntry entry =
                 rows[r].column >= 0 ? dataset.CurveLine(rows[r].column) : dataset.header[rows[r].entry];
