@@ -34,7 +34,7 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
     LasData* dataset = workspace.ShownDataset();
     if (dataset == nullptr)
         return {};
-    if (!IsWritableColumnName(name)) {
+    if (!IsValidColumnName(name)) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, dialog);
         return {};
     }

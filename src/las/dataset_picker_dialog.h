@@ -5,5 +5,9 @@
 
 class DatasetPickerDialog : public NamePickerDialog {
 public:
-    explicit DatasetPickerDialog(wxWindow* parent) : NamePickerDialog(parent, "Las Data               ") {}
+    explicit DatasetPickerDialog(wxWindow* parent)
+        : NamePickerDialog(parent, "Las Data               ",
+                           {"datasetPickerDialog", "datasetLabel", "datasetChoice", "buttonLine"})
+    {
+    }
 };

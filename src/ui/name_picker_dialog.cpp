@@ -5,20 +5,20 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-NamePickerDialog::NamePickerDialog(wxWindow* parent, const wxString& label)
+NamePickerDialog::NamePickerDialog(wxWindow* parent, const wxString& label, const PickerNames& names)
 {
-    Create(parent, wxID_ANY, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, wxID_ANY, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, names.dialog);
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* labelText = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition,
-                              wxDefaultSize, 0, "ID_STATICTEXT1");
+                              wxDefaultSize, 0, names.label);
     row->Add(labelText, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     choice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
+                           wxDefaultValidator, names.choice);
     row->Add(choice_, 1, wxALL | wxEXPAND, 5);
     box->Add(row, 0, wxALL | wxEXPAND, 5);
     box->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"),
+                              names.line),
              0, wxALL | wxEXPAND, 5);
     box->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 5);
     SetSizerAndFit(box);

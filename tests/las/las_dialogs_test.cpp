@@ -38,7 +38,7 @@ std::vector<wxString> ChoiceStrings(wxChoice* choice)
 }
 
 // OK and Cancel with stock labels, and nothing else.
-void ExpectOkCancel(wxWindow* dialog)
+void ExpectOkCancel(wxWindow* dialog, const char* lineName = "buttonLine")
 {
     std::vector<int> ids;
     for (wxWindow* child : dialog->GetChildren()) {
@@ -48,7 +48,7 @@ void ExpectOkCancel(wxWindow* dialog)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_OK), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_CANCEL), ids.end());
-    auto* line = FindIn<wxStaticLine>(dialog, "ID_STATICLINE1");
+    auto* line = FindIn<wxStaticLine>(dialog, lineName);
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->IsVertical());
 }
@@ -62,15 +62,17 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
     const struct {
         NamePickerDialog* dialog;
         const char* label;
-    } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
+        PickerNames names;
+    } cases[] = {{&lasList, "Las Data               ", {"datasetPickerDialog", "datasetLabel", "datasetChoice", "buttonLine"}},
+                 {&templateList, "Template data          ", {}}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
-        EXPECT_EQ(c.dialog->GetName(), "id");
-        EXPECT_EQ(LabelOf(c.dialog, "ID_STATICTEXT1"), c.label);
-        auto* choice = FindIn<wxChoice>(c.dialog, "ID_CHOICE1");
+        EXPECT_EQ(c.dialog->GetName(), c.names.dialog);
+        EXPECT_EQ(LabelOf(c.dialog, c.names.label), c.label);
+        auto* choice = FindIn<wxChoice>(c.dialog, c.names.choice);
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
-        ExpectOkCancel(c.dialog);
+        ExpectOkCancel(c.dialog, c.names.line);
         c.dialog->Fill({"A", "B"});
         c.dialog->Fill({"C", "D", "E"});
         EXPECT_EQ(ChoiceStrings(choice), (std::vector<wxString>{"C", "D", "E"}));
@@ -84,11 +86,11 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
 {
     ColumnRenameDialog rename(frame);
     EXPECT_EQ(rename.GetTitle(), "Tovrel++");
-    EXPECT_EQ(rename.GetName(), "id");
-    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT1"), "Column");
-    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT2"), "New Column Name");
-    auto* choice = FindIn<wxChoice>(&rename, "ID_CHOICE1");
-    auto* name = FindIn<wxTextCtrl>(&rename, "ID_TEXTCTRL1");
+    EXPECT_EQ(rename.GetName(), "columnRenameDialog");
+    EXPECT_EQ(LabelOf(&rename, "columnLabel"), "Column");
+    EXPECT_EQ(LabelOf(&rename, "newNameLabel"), "New Column Name");
+    auto* choice = FindIn<wxChoice>(&rename, "columnChoice");
+    auto* name = FindIn<wxTextCtrl>(&rename, "newNameText");
     ASSERT_TRUE(choice && name);
     auto* grid = dynamic_cast<wxFlexGridSizer*>(choice->GetContainingSizer());
     ASSERT_NE(grid, nullptr);
@@ -100,9 +102,9 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
 
     ColumnDeleteDialog remove(frame);
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
-    EXPECT_EQ(remove.GetName(), "id");
-    EXPECT_EQ(LabelOf(&remove, "ID_STATICTEXT1"), "Delete Column       ");
-    auto* deleteChoice = FindIn<wxChoice>(&remove, "ID_CHOICE1");
+    EXPECT_EQ(remove.GetName(), "columnDeleteDialog");
+    EXPECT_EQ(LabelOf(&remove, "columnLabel"), "Delete Column       ");
+    auto* deleteChoice = FindIn<wxChoice>(&remove, "columnChoice");
     ASSERT_NE(deleteChoice, nullptr);
     EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
     ExpectOkCancel(&remove);
@@ -112,12 +114,14 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
 {
     PartialLogDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "");
-    EXPECT_EQ(dialog.GetName(), "wxID_ANY");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Partial Log Name");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT2"), "First Row");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Last Row            ");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "Column included");
-    for (const char* spinName : {"ID_SPINCTRL1", "ID_SPINCTRL2"}) {
+    EXPECT_EQ(dialog.GetName(), "partialLogDialog");
+    EXPECT_EQ(LabelOf(&dialog, "nameLabel"), "Partial Log Name");
+    EXPECT_EQ(LabelOf(&dialog, "firstRowLabel"), "First Row");
+    EXPECT_EQ(LabelOf(&dialog, "lastRowLabel"), "Last Row            ");
+    EXPECT_EQ(LabelOf(&dialog, "fromDepthLabel"), "From depth");
+    EXPECT_EQ(LabelOf(&dialog, "toDepthLabel"), "To depth");
+    EXPECT_EQ(LabelOf(&dialog, "columnsLabel"), "Column included");
+    for (const char* spinName : {"firstRowSpin", "lastRowSpin"}) {
         auto* spin = FindIn<wxSpinCtrl>(&dialog, spinName);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->GetMin(), 1);
@@ -125,8 +129,8 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_TRUE(FlagsOf(spin) & wxEXPAND);
     }
-    auto* name = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* columns = FindIn<wxCheckListBox>(&dialog, "ID_CHECKLISTBOX1");
+    auto* name = FindIn<wxTextCtrl>(&dialog, "nameText");
+    auto* columns = FindIn<wxCheckListBox>(&dialog, "columnsCheckList");
     ASSERT_TRUE(name && columns);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(columns) & wxEXPAND);

@@ -19,7 +19,7 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
     wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
     bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
@@ -72,7 +72,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
     ASSERT_EQ(Grid()->GetNumberCols(), 2);
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
@@ -97,7 +97,7 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     Activate(DatasetNode(0));
     Activate(Folder(0));
     EXPECT_TRUE(PageShown("ID_PANEL6"));
-    EXPECT_FALSE(PageShown("ID_PANEL5"));
+    EXPECT_FALSE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(project().items.size(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
@@ -404,6 +404,6 @@ TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(tree);
     tree->ProcessWindowEvent(enter);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }
