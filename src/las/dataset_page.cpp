@@ -38,7 +38,7 @@ ValueGridTable::Source SourceFor(const Project& project, const LasData& dataset)
 } // namespace
 
 DatasetPanel::DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const DatasetDialogs& dialogs)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL5"),
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "datasetPage"),
       workspace_(workspace), dialogs_(dialogs)
 {
     auto* box = new wxBoxSizer(wxHORIZONTAL);

@@ -1,4 +1,4 @@
-// The dataset page (ID_PANEL5): the column tree and its commands beside the
+// The dataset page: the column tree and its commands beside the
 // value grid, which reads the shown dataset in place.
 #pragma once
 

@@ -23,7 +23,7 @@ protected:
     }
 
     // The dataset page's button (the calculator has an ID_BUTTON8 of its own).
-    wxButton* CalculatorButton() { return FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8"); }
+    wxButton* CalculatorButton() { return FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "ID_BUTTON8"); }
 
     const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
 
@@ -69,7 +69,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
     EXPECT_EQ(ReadBytes(kHistory), "X1*2\r\n");
     // The dataset page shows the new column at once.
-    wxWindow* page = FindIn<wxPanel>(frame, "ID_PANEL5");
+    wxWindow* page = FindIn<wxPanel>(frame, "datasetPage");
     wxGrid* values = FindIn<wxGrid>(page, "ID_GRID1");
     ASSERT_EQ(values->GetNumberCols(), 4);
     EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");

@@ -59,14 +59,14 @@ protected:
             return wxID_OK;
         });
         if (message != nullptr) {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer, *message);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "ID_BUTTON1")), answer, *message);
         } else {
-            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON1")), answer);
+            wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "ID_BUTTON1")), answer);
         }
     }
     void DeleteColumn(int chosen)
     {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON3")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "ID_BUTTON3")),
                       ExpectDialog<ColumnDeleteDialog>([=](ColumnDeleteDialog* dialog) {
                           auto* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
                           if (chosen >= 0)
@@ -149,7 +149,7 @@ TEST_F(DatasetPage, AGridFilledFromACopyKeepsShowingIt)
 {
     {
         const LasData temporary = MakeDataset("T", {{"X", {3, 4}}});
-        FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(temporary);
+        FindIn<DatasetPanel>(frame, "datasetPage")->FillValueGrid(temporary);
     }
     EXPECT_EQ(Column(0), (std::vector<wxString>{"3", "4"}));
 }
@@ -179,7 +179,7 @@ TEST_F(DatasetPage, RenameColumnRefusesANameAnotherColumnHas)
     RenameColumn(2, "GR");
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT", "GR2", "GR"}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
-    FindIn<DatasetPanel>(frame, "ID_PANEL5")->FillValueGrid(Shown());
+    FindIn<DatasetPanel>(frame, "datasetPage")->FillValueGrid(Shown());
     EXPECT_EQ(Column(1), (std::vector<wxString>{"3", "4"}));
     EXPECT_EQ(Column(2), (std::vector<wxString>{"5", "6"}));
 }
@@ -225,7 +225,7 @@ TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
     frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON4"}) {
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), button)),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), button)),
                       ExpectDialog<wxDialog>([&](wxDialog*) {
                           shown = true;
                           return wxID_CANCEL;

@@ -37,8 +37,8 @@ std::vector<wxString> ChoiceStrings(wxChoice* choice)
     return std::vector<wxString>(strings.begin(), strings.end());
 }
 
-// OK and Cancel with stock labels, and nothing else.
-void ExpectOkCancel(wxWindow* dialog)
+// OK and Cancel with stock labels, and nothing else, below the line `lineName`.
+void ExpectOkCancel(wxWindow* dialog, const char* lineName)
 {
     std::vector<int> ids;
     for (wxWindow* child : dialog->GetChildren()) {
@@ -48,7 +48,7 @@ void ExpectOkCancel(wxWindow* dialog)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_OK), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_CANCEL), ids.end());
-    auto* line = FindIn<wxStaticLine>(dialog, "ID_STATICLINE1");
+    auto* line = FindIn<wxStaticLine>(dialog, lineName);
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->IsVertical());
 }
@@ -65,12 +65,12 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
     } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
-        EXPECT_EQ(c.dialog->GetName(), "id");
-        EXPECT_EQ(LabelOf(c.dialog, "ID_STATICTEXT1"), c.label);
-        auto* choice = FindIn<wxChoice>(c.dialog, "ID_CHOICE1");
+        EXPECT_EQ(c.dialog->GetName(), "namePickerDialog");
+        EXPECT_EQ(LabelOf(c.dialog, "promptText"), c.label);
+        auto* choice = FindIn<wxChoice>(c.dialog, "nameChoice");
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
-        ExpectOkCancel(c.dialog);
+        ExpectOkCancel(c.dialog, "buttonLine");
         c.dialog->Fill({"A", "B"});
         c.dialog->Fill({"C", "D", "E"});
         EXPECT_EQ(ChoiceStrings(choice), (std::vector<wxString>{"C", "D", "E"}));
@@ -96,7 +96,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_EQ(name->GetContainingSizer(), grid);
     EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
-    ExpectOkCancel(&rename);
+    ExpectOkCancel(&rename, "ID_STATICLINE1");
 
     ColumnDeleteDialog remove(frame);
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
@@ -105,7 +105,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     auto* deleteChoice = FindIn<wxChoice>(&remove, "ID_CHOICE1");
     ASSERT_NE(deleteChoice, nullptr);
     EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
-    ExpectOkCancel(&remove);
+    ExpectOkCancel(&remove, "ID_STATICLINE1");
 }
 
 TEST_F(LasDialogs, PartialLogDialogLayout)
@@ -135,5 +135,5 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetCols(), 2);
     EXPECT_TRUE(grid->IsColGrowable(0));
-    ExpectOkCancel(&dialog);
+    ExpectOkCancel(&dialog, "ID_STATICLINE1");
 }

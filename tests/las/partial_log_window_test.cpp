@@ -38,7 +38,7 @@ protected:
     Proposal Run(const Answer& answer)
     {
         Proposal proposal;
-        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON4")),
+        wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "ID_BUTTON4")),
                       ExpectDialog<PartialLogDialog>([&](PartialLogDialog* dialog) {
                           auto* first = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL1");
                           auto* last = FindIn<wxSpinCtrl>(dialog, "ID_SPINCTRL2");
