@@ -30,7 +30,8 @@ public:
     explicit MainFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~MainFrame() override;
 
-    // Shows exactly one page: 0 welcome, 1 dataset, 2 template, 3 plot.
+    // Shows exactly one page: the page of that kind of item, the welcome
+    // page for None.
     void ShowPage(ItemKind kind);
     // Empties the project and every page.
     void ResetProject();
