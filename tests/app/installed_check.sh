@@ -40,11 +40,13 @@ for type in $(sed -n 's/^MimeType=//p' "$entry" | tr ';' ' '); do
 done
 grep -q 'pattern="\*\.pro++"' "$prefix/share/mime/packages/tovrel.xml" || fail "no *.pro++ pattern"
 
-page=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tovrel-cli.1" 2>"$scratch/man.err") ||
+page=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tovrel-cli.1" 2>"$scratch/man.err") ||
     fail "man -l failed"
 [ ! -s "$scratch/man.err" ] || { cat "$scratch/man.err"; fail "man -l warns"; }
-for text in "tovrel-cli - batch work" "project-info FILE.pro++" "render IN.las TEMPLATE OUT.png"; do
-    echo "$page" | grep -q -- "$text" || fail "the manual page does not show '$text'"
+echo "$page" | grep -q -- "tovrel-cli - batch work" || fail "the manual page has no NAME line"
+# Every command and option that --help lists is in the page.
+for command in $("$prefix/bin/tovrel-cli" --help | sed -n 's/^  \([a-z-][a-z-]*\) .*/\1/p'); do
+    echo "$page" | grep -q -- "^       $command" || fail "the manual page does not show '$command'"
 done
 echo "installed into $prefix: files, tovrel-cli, program, desktop entry and manual page checked"
 
