@@ -190,10 +190,14 @@ void MainFrame::BuildMenus()
     menuBar->Append(help, "&Help");
     SetMenuBar(menuBar);
 
-    // The same commands from the other keys people press for them: Alt-F4
-    // without a window manager, Ctrl+= (plus without Shift) and the keypad.
+    // The zoom keys once more (under GTK the menu's "Ctrl+-" alone never
+    // reached Zoom -), and the other keys people press for these commands:
+    // Alt-F4 without a window manager, Ctrl+= (plus without Shift), the keypad.
     wxAcceleratorEntry otherKeys[] = {
         {wxACCEL_ALT, WXK_F4, ids_.quit},
+        {wxACCEL_CTRL, '+', ids_.zoomIn},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, '+', ids_.zoomIn},
+        {wxACCEL_CTRL, '-', ids_.zoomOut},
         {wxACCEL_CTRL, '=', ids_.zoomIn},
         {wxACCEL_CTRL, WXK_NUMPAD_ADD, ids_.zoomIn},
         {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, ids_.zoomOut},

@@ -94,8 +94,8 @@ FileAnswer AskForPath(const FileRequest& request)
     // A name typed into an open dialog may name nothing: say so, and go on
     // with the files that are there.
     std::erase_if(answer.paths, [&](const wxString& path) {
-        if (wxFileName::FileExists(path))
-            return false;
+        if (path.empty() || wxFileName::FileExists(path))
+            return path.empty();
         wxMessageBox("Cannot find " + path, "Tovrel++", wxOK | wxCENTRE, request.parent);
         return true;
     });

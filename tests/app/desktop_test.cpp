@@ -112,6 +112,7 @@ TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
         {"Ctrl+Shift+S", 's', ctrl | wxMOD_SHIFT, ids.saveAsProject},
         {"Ctrl+Q", 'q', ctrl, ids.quit},
         {"Ctrl+I", 'i', ctrl, ids.importLas},
+        {"Ctrl++", '+', ctrl, ids.zoomIn},
         {"Ctrl+=", '=', ctrl, ids.zoomIn},
         {"Ctrl+-", '-', ctrl, ids.zoomOut},
         {"F5", WXK_F5, 0, ids.refreshPlot},

@@ -31,7 +31,7 @@ TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
 {
     auto* picker = new TrackPickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
-    EXPECT_EQ(picker->GetName(), "curvePickerDialog");
+    EXPECT_EQ(picker->GetName(), "trackPickerDialog");
     EXPECT_EQ(picker->GetWindowStyleFlag() & (wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
               wxDEFAULT_DIALOG_STYLE);
     EXPECT_EQ(Label(picker, "trackLabel"), "Selected Track");
@@ -58,7 +58,7 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 {
     auto* picker = new CurvePickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
-    EXPECT_EQ(picker->GetName(), "id");
+    EXPECT_EQ(picker->GetName(), "curvePickerDialog");
     EXPECT_EQ(Label(picker, "trackLabel"), "Track               ");
     EXPECT_EQ(Label(picker, "curveOrAreaLabel"), "Curve");
     EXPECT_NE(wxWindow::FindWindowByName("buttonLine", picker), nullptr);

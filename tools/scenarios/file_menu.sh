@@ -1,5 +1,6 @@
 # Scenario for tools/screenshot: the File menu with its shortcuts and three
-# recent projects, saved with Ctrl+Shift+S and reopened with Ctrl+O.
+# recent projects, saved with Ctrl+Shift+S and reopened with Ctrl+O; then
+# the Log Plot menu.
 #   tools/screenshot OUT_DIR tools/scenarios/file_menu.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 folder=$(mktemp -d)
@@ -12,4 +13,6 @@ answer "$folder/Gamma_North.pro++"
 xdotool key Return; sleep 1.5                  # Yes, close the project and open it
 xdotool key alt+f; sleep 1                     # the File menu by its mnemonic
 shot file_menu
+xdotool key Right Right Right; sleep 1        # Log Plot, with the zoom and Refresh keys
+shot log_plot_menu
 xdotool key Escape
