@@ -43,7 +43,7 @@ grep -q 'pattern="\*\.pro++"' "$prefix/share/mime/packages/tovrel.xml" || fail "
 page=$(LC_ALL=C MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/tovrel-cli.1" 2>"$scratch/man.err") ||
     fail "man -l failed"
 [ ! -s "$scratch/man.err" ] || { cat "$scratch/man.err"; fail "man -l warns"; }
-echo "$page" | grep -q -- "tovrel-cli - batch work" || fail "the manual page has no NAME line"
+echo "$page" | grep -Eq -- "tovrel-cli +- +batch work" || fail "the manual page has no NAME line"
 # Every command and option that --help lists is in the page.
 for command in $("$prefix/bin/tovrel-cli" --help | sed -n 's/^  \([a-z-][a-z-]*\) .*/\1/p'); do
     echo "$page" | grep -q -- "^       $command" || fail "the manual page does not show '$command'"
