@@ -5,9 +5,5 @@
 
 class DatasetPickerDialog : public NamePickerDialog {
 public:
-    explicit DatasetPickerDialog(wxWindow* parent)
-        : NamePickerDialog(parent, "Las Data               ",
-                           {"datasetPickerDialog", "datasetLabel", "datasetChoice", "buttonLine"})
-    {
-    }
+    explicit DatasetPickerDialog(wxWindow* parent) : NamePickerDialog(parent, "Las Data               ") {}
 };

@@ -9,17 +9,9 @@
 class wxChoice;
 class wxStaticText;
 
-// The window names of a picker and its controls, each picker's own.
-struct PickerNames {
-    const char* dialog = "id";
-    const char* label = "ID_STATICTEXT1";
-    const char* choice = "ID_CHOICE1";
-    const char* line = "ID_STATICLINE1";
-};
-
 class NamePickerDialog : public wxDialog {
 public:
-    NamePickerDialog(wxWindow* parent, const wxString& label, const PickerNames& names = {});
+    NamePickerDialog(wxWindow* parent, const wxString& label);
 
     // Replaces the entries; nothing is selected afterwards.
     void Fill(const std::vector<wxString>& names);

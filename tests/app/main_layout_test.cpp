@@ -69,26 +69,26 @@ TEST_F(MainLayout, ProjectTreeStyleFontAndColour)
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
     EXPECT_EQ(tree->GetSize().x, 200);
     ExpectPlacement(tree, {0, wxEXPAND, 0});
-    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL1"), {1, wxALL | wxEXPAND, 5});
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL1")->HasFlag(wxTAB_TRAVERSAL));
+    ExpectPlacement(FindIn<wxPanel>(frame, "pageContainer"), {1, wxALL | wxEXPAND, 5});
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "pageContainer")->HasFlag(wxTAB_TRAVERSAL));
 }
 
 TEST_F(MainLayout, PagesStackInTheContainerInOrder)
 {
-    wxSizer* pages = FindIn<wxPanel>(frame, "ID_PANEL1")->GetSizer();
+    wxSizer* pages = FindIn<wxPanel>(frame, "pageContainer")->GetSizer();
     ASSERT_NE(pages, nullptr);
-    const char* order[] = {"ID_PANEL4", "datasetPage", "ID_PANEL3", "ID_PANEL6"};
+    const char* order[] = {"plotPage", "datasetPage", "templatePage", "welcomePage"};
     ASSERT_EQ(pages->GetItemCount(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(pages->GetItem(i)->GetWindow()->GetName(), order[i]);
-    for (const char* name : {"ID_PANEL4", "datasetPage", "ID_PANEL3"})
+    for (const char* name : {"plotPage", "datasetPage", "templatePage"})
         ExpectPlacement(FindIn<wxPanel>(frame, name), {1, wxEXPAND, 0});
-    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
+    ExpectPlacement(FindIn<wxPanel>(frame, "welcomePage"), {1, wxALL | wxEXPAND, 5});
 }
 
 TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL4");
+    auto* page = FindIn<wxPanel>(frame, "plotPage");
     auto* row = dynamic_cast<wxFlexGridSizer*>(page->GetSizer()->GetItem(std::size_t{0})->GetSizer());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetCols(), 7);
@@ -145,9 +145,9 @@ TEST_F(MainLayout, DatasetPageColumnAndGrid)
 
 TEST_F(MainLayout, TemplatePageButtonColumn)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
-    for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
-                                                             std::pair{"ID_BUTTON6", "Save As"}}) {
+    auto* page = FindIn<wxPanel>(frame, "templatePage");
+    for (const std::pair<const char*, const char*>& button : {std::pair{"saveTemplateButton", "Save"},
+                                                             std::pair{"saveTemplateAsButton", "Save As"}}) {
         auto* control = FindChildIn<wxButton>(page, button.first);
         EXPECT_EQ(control->GetLabel(), button.second);
         ExpectPlacement(control, {1, wxBOTTOM, 5});
@@ -164,14 +164,14 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     EXPECT_EQ(buttonColumn->GetBorder(), 5);
     // The column stands at the right edge of the page, 5 pixels in.
     frame->ShowPage(ItemKind::Template);
-    const int right = std::max(FindChildIn<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
-                               FindChildIn<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    const int right = std::max(FindChildIn<wxButton>(page, "saveTemplateButton")->GetRect().GetRight(),
+                               FindChildIn<wxButton>(page, "saveTemplateAsButton")->GetRect().GetRight());
     EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
 }
 
 TEST_F(MainLayout, WelcomeTextFontAndColour)
 {
-    auto* text = FindIn<wxStaticText>(FindIn<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1");
+    auto* text = FindIn<wxStaticText>(FindIn<wxPanel>(frame, "welcomePage"), "welcomeText");
     EXPECT_EQ(text->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     const wxFont font = text->GetFont();
     EXPECT_EQ(font.GetPointSize(), 20);

@@ -18,7 +18,7 @@ public:
 protected:
     int OnInvoked(DatasetPickerDialog* dialog) const override
     {
-        wxChoice* choice = FindIn<wxChoice>(dialog, "datasetChoice");
+        wxChoice* choice = FindIn<wxChoice>(dialog, "nameChoice");
         if (!choice)
             return wxID_CANCEL;
         const wxArrayString names = choice->GetStrings();

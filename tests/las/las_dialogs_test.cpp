@@ -37,8 +37,8 @@ std::vector<wxString> ChoiceStrings(wxChoice* choice)
     return std::vector<wxString>(strings.begin(), strings.end());
 }
 
-// OK and Cancel with stock labels, and nothing else.
-void ExpectOkCancel(wxWindow* dialog, const char* lineName = "buttonLine")
+// OK and Cancel with stock labels, and nothing else, below the line `lineName`.
+void ExpectOkCancel(wxWindow* dialog, const char* lineName)
 {
     std::vector<int> ids;
     for (wxWindow* child : dialog->GetChildren()) {
@@ -62,17 +62,15 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
     const struct {
         NamePickerDialog* dialog;
         const char* label;
-        PickerNames names;
-    } cases[] = {{&lasList, "Las Data               ", {"datasetPickerDialog", "datasetLabel", "datasetChoice", "buttonLine"}},
-                 {&templateList, "Template data          ", {}}};
+    } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
-        EXPECT_EQ(c.dialog->GetName(), c.names.dialog);
-        EXPECT_EQ(LabelOf(c.dialog, c.names.label), c.label);
-        auto* choice = FindIn<wxChoice>(c.dialog, c.names.choice);
+        EXPECT_EQ(c.dialog->GetName(), "namePickerDialog");
+        EXPECT_EQ(LabelOf(c.dialog, "promptText"), c.label);
+        auto* choice = FindIn<wxChoice>(c.dialog, "nameChoice");
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
-        ExpectOkCancel(c.dialog, c.names.line);
+        ExpectOkCancel(c.dialog, "buttonLine");
         c.dialog->Fill({"A", "B"});
         c.dialog->Fill({"C", "D", "E"});
         EXPECT_EQ(ChoiceStrings(choice), (std::vector<wxString>{"C", "D", "E"}));
@@ -98,7 +96,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_EQ(name->GetContainingSizer(), grid);
     EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
-    ExpectOkCancel(&rename);
+    ExpectOkCancel(&rename, "buttonLine");
 
     ColumnDeleteDialog remove(frame);
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
@@ -107,7 +105,7 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     auto* deleteChoice = FindIn<wxChoice>(&remove, "columnChoice");
     ASSERT_NE(deleteChoice, nullptr);
     EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
-    ExpectOkCancel(&remove);
+    ExpectOkCancel(&remove, "buttonLine");
 }
 
 TEST_F(LasDialogs, PartialLogDialogLayout)
@@ -139,5 +137,5 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetCols(), 2);
     EXPECT_TRUE(grid->IsColGrowable(0));
-    ExpectOkCancel(&dialog);
+    ExpectOkCancel(&dialog, "buttonLine");
 }
