@@ -20,6 +20,7 @@
 #include "las/value_grid_table.h"
 #include "project/designated_dataset.h"
 #include "project/project_workspace.h"
+#include "ui/message_box_reporter.h"
 
 namespace {
 
@@ -156,8 +157,8 @@ void DatasetPanel::OnCellChanging(wxGridEvent& event)
     }
     if (!CellTextToValue(event.GetString(), /*nullValue*/ 0, value)) {
         event.Veto();
-        wxMessageBox("\"" + event.GetString() + "\" is not a number: type a number, or clear the cell for a null value.",
-                     "Tovrel++", wxOK | wxCENTRE, wxGetTopLevelParent(this));
+        ShowReport(wxGetTopLevelParent(this), Severity::error,
+                   "\"" + event.GetString() + "\" is not a number: type a number, or clear the cell for a null value.");
     }
 }
 

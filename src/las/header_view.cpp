@@ -11,6 +11,7 @@
 
 #include "las/las_header_edit.h"
 #include "project/project_workspace.h"
+#include "ui/message_box_reporter.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void HeaderView::OnCellChanging(wxGridEvent& event, int table)
     const wxString refusal = HeaderEditRefusal(entry, field, event.GetString());
     if (!refusal.empty()) {
         event.Veto();
-        wxMessageBox(refusal, "Tovrel++", wxOK | wxCENTRE, wxGetTopLevelParent(this));
+        ShowReport(wxGetTopLevelParent(this), Severity::error, refusal);
         return;
     }
     SetHeaderField(entry, field, event.GetString());

@@ -563,7 +563,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     const Section* curve = logDefinition ? logDefinition : last(LasMarker::Curve);
     if (!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || !dataMarked) {
         if (report)
-            report(kMissingSectionWarning, kLasCaption);
+            report(Severity::warning, kMissingSectionWarning);
     }
     const Section wholeFile{LasMarker::None, 0, lines.size()};
     const auto keep = [&](const Section* section, LasSection into, bool columns) {
@@ -619,7 +619,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
         if (std::isfinite(null))
             dataset.nullValue = null;
         else if (report)
-            report(NullNotANumberWarning(dataset.header[i].value, dataset.nullValue), kLasCaption);
+            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
@@ -637,7 +637,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     BadTokens bad;
     const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad);
     if (bad.count > 0 && report)
-        report(NotNumbersWarning(bad.count, bad.firstLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad.count, bad.firstLine));
 
     // The data sets after the log's data.
     if (las3 && rest < end) {
@@ -652,7 +652,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
         keepOtherSets(after, found);
     }
     if (!otherSets.empty() && report)
-        report(OtherDataSetsNotice(otherSets.size()), kLasCaption);
+        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
 }
 
 } // namespace
@@ -690,7 +690,7 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
         header = {};
         loaded = false;
         if (report)
-            report(failure + " Nothing was loaded.", kLasCaption);
+            report(Severity::error, failure + " Nothing was loaded.");
         return false;
     }
     loaded = true;

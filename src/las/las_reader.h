@@ -13,8 +13,6 @@
 // Told once when the ~Version, ~Well, ~Curve or ~A section is missing.
 inline const char* const kMissingSectionWarning =
     "Warning! Missing log header section. May causes unexpected results.";
-// The caption of everything the reader reports.
-inline const char* const kLasCaption = "Tovrel++";
 
 // The one warning about tokens of the data part that were not numbers.
 wxString NotNumbersWarning(std::size_t count, std::size_t firstLine);

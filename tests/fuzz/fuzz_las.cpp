@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // their words, whatever numbers they give.
     std::set<wxString> told;
     bool repeated = false;
-    dataset.ReadLas(input, [&](const wxString& message, const wxString&) {
+    dataset.ReadLas(input, [&](Severity, const wxString& message) {
         wxString words;
         for (const wxUniChar c : message)
             if (!wxIsdigit(c))

@@ -146,8 +146,12 @@ TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
     const CliRun run = Cli("convert " + Quoted(file.Path()) + " " + Quoted(file.Path()), true,
                            "prlimit --as=" + std::to_string(100 << 20) + " ");
     EXPECT_EQ(run.status >> 8, 1);
-    EXPECT_EQ(run.out, "tovrel-cli: Not enough memory to read \"" + file.Path().ToStdString() +
-                           "\". Nothing was loaded.\n");
+    // The room under the limit, not the machine's free memory, is what the
+    // read is measured against: refused before the columns grow.
+    const std::string refused = "tovrel-cli: \"" + file.Path().ToStdString() +
+                                "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; ";
+    EXPECT_EQ(run.out.substr(0, refused.size()), refused) << run.out;
+    EXPECT_TRUE(wxString(run.out).EndsWith(" GB are available. Nothing was loaded.\n")) << run.out;
     EXPECT_EQ(file.Read(), text);
 }
 

@@ -37,16 +37,16 @@ TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
     file.Write(ManyCurvesLas(20000, 400000));
     ReadResult read;
     read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString& caption) {
+    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](Severity severity, const wxString& message) {
         read.messages.push_back(message);
-        read.captions.push_back(caption);
+        read.severities.push_back(severity);
     }));
     ASSERT_EQ(read.messages.size(), 1u);
     EXPECT_TRUE(read.messages[0].StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves, "
                                             "which need 67.2 GB of memory; "))
         << read.messages[0];
     EXPECT_TRUE(read.messages[0].EndsWith(" GB are available. Nothing was loaded.")) << read.messages[0];
-    EXPECT_EQ(read.captions[0], "Tovrel++");
+    EXPECT_EQ(read.severities[0], Severity::error);
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
     EXPECT_TRUE(read.dataset.header.empty());
     EXPECT_FALSE(read.dataset.loaded);
@@ -67,12 +67,18 @@ TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
     std::vector<wxString> messages;
     LasData dataset;
-    const bool read = dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString&) {
+    const bool read = dataset.ReadLas(file.Path(), [&](Severity, const wxString& message) {
         messages.push_back(message);
     });
     setrlimit(RLIMIT_AS, &before);
     EXPECT_FALSE(read);
-    EXPECT_EQ(messages, std::vector<wxString>{"Not enough memory to read \"" + file.Path() + "\". Nothing was loaded."});
+    // Refused before the columns grow: the room under the limit is what the
+    // read is measured against.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].StartsWith("\"" + file.Path() +
+                                       "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; "))
+        << messages[0];
+    EXPECT_TRUE(messages[0].EndsWith(" GB are available. Nothing was loaded.")) << messages[0];
     EXPECT_EQ(dataset.GetColumnCount(), 0);
     EXPECT_FALSE(dataset.loaded);
 #endif

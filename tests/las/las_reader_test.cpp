@@ -109,8 +109,8 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
     EXPECT_TRUE(d.loaded);
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
     EXPECT_EQ(read.messages, c.messages);
-    for (const wxString& caption : read.captions)
-        EXPECT_EQ(caption, "Tovrel++");
+    for (const Severity severity : read.severities)
+        EXPECT_EQ(severity, Severity::warning);
     EXPECT_EQ(d.wrapped, c.wrapped);
     EXPECT_EQ(d.nullValue, c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
@@ -198,7 +198,7 @@ TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
     const wxString path = LasFixture("no_such_file.las");
     ReadResult read;
     read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+    EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
         read.messages.push_back(message);
     }));
     EXPECT_EQ(read.messages, std::vector<wxString>{"Cannot open \"" + path + "\". Nothing was loaded."});

@@ -23,8 +23,8 @@ void ExpectSameDataset(const wxString& path)
 {
     std::vector<wxString> fastWarnings, naiveWarnings;
     LasData fast, naive;
-    fast.ReadLas(path, [&](const wxString& message, const wxString&) { fastWarnings.push_back(message); });
-    ReadLasReference(naive, path, [&](const wxString& message, const wxString&) { naiveWarnings.push_back(message); });
+    fast.ReadLas(path, [&](Severity, const wxString& message) { fastWarnings.push_back(message); });
+    ReadLasReference(naive, path, [&](Severity, const wxString& message) { naiveWarnings.push_back(message); });
     EXPECT_EQ(fastWarnings, naiveWarnings);
     EXPECT_EQ(fast.GetName(), naive.GetName());
     EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;

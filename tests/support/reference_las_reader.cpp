@@ -117,7 +117,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
             dataset.header = {};
             dataset.loaded = false;
             if (report)
-                report(NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.", kLasCaption);
+                report(Severity::error, NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.");
             return;
         }
     }
@@ -158,7 +158,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
     };
     const RefSection* curve = last(LasMarker::LogDefinition) ? last(LasMarker::LogDefinition) : last(LasMarker::Curve);
     if ((!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0) && report)
-        report(kMissingSectionWarning, kLasCaption);
+        report(Severity::warning, kMissingSectionWarning);
 
     bool las12 = false;
     const auto keep = [&](const RefSection* s, LasSection section, bool freeText, long from, long to) {
@@ -231,7 +231,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         if (std::isfinite(null))
             dataset.nullValue = null;
         else if (report)
-            report(NullNotANumberWarning(dataset.header[i].value, dataset.nullValue), kLasCaption);
+            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
@@ -319,7 +319,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         }
     }
     if (bad > 0 && report)
-        report(NotNumbersWarning(bad, firstBadLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad, firstBadLine));
     if (las3 && dataAt >= 0 && curves > 0) {
         std::vector<RefSection> after;
         for (long i = afterData; i < count; ++i) {
@@ -333,6 +333,6 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
             keepSet(s, MarkerOfLine(lines[s.first - 1]) == LasMarker::OtherSet);
     }
     if (!otherSets.empty() && report)
-        report(OtherDataSetsNotice(otherSets.size()), kLasCaption);
+        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
     dataset.loaded = true;
 }

@@ -12,6 +12,7 @@
 #include <wx/log.h>
 
 #include "cli_paths.h"
+#include "common/atomic_file.h"
 #include "commands.h"
 #include "las/curve_families.h"
 #include "las/las_data.h"
@@ -43,11 +44,6 @@ Json Number(double value)
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
     return value;
-}
-
-void PrintReport(const wxString& message, const wxString&)
-{
-    std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
 }
 
 Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
@@ -126,8 +122,8 @@ std::string HeaderText(const LasData& dataset)
 
 bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings)
 {
-    const bool read = dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
-        std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
+    const bool read = dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
+        PrintReport(severity, message);
         if (warnings)
             warnings->push_back(message);
     });
@@ -168,7 +164,7 @@ int RunConvert(const Args& args)
     if (!ReadLasForCommand(in, dataset))
         return 1;
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
+        std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
     return 0;

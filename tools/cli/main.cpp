@@ -2,12 +2,15 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include <wx/init.h>
 
 #include "cli_paths.h"
 #include "commands.h"
 #include "common/assert_log.h"
+#include "las/las_text.h"
 
 namespace {
 
@@ -30,27 +33,15 @@ const char* const kUsage =
 
 } // namespace
 
-int main(int argc, char** argv)
+void PrintReport(Severity, const wxString& text)
 {
-    LogAssertionsToStderr();
-    UseByteExactFileNames();
-    // The commands read their arguments themselves (file names as bytes,
-    // texts as UTF-8): the toolkit needs none of them.
-    int toolkitArgc = 1;
-    wxInitializer toolkit(toolkitArgc, argv);
-    if (!toolkit.IsOk()) {
-        std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");
-        return 2;
-    }
-    std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");
+    std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(text).c_str());
+}
 
-    if (argc < 2) {
-        std::fputs(kUsage, stderr);
-        return 2;
-    }
-    const std::string command = argv[1];
-    const Args args(argv + 2, argv + argc);
+namespace {
+
+int Run(const std::string& command, const Args& args)
+{
     if (command == "--version") {
         std::puts("tovrel-cli 2011.1");
         return 0;
@@ -75,4 +66,38 @@ int main(int argc, char** argv)
         return RunAt(args);
     std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LogAssertionsToStderr();
+    UseByteExactFileNames();
+    // The commands read their arguments themselves (file names as bytes,
+    // texts as UTF-8): the toolkit needs none of them.
+    int toolkitArgc = 1;
+    wxInitializer toolkit(toolkitArgc, argv);
+    if (!toolkit.IsOk()) {
+        std::fprintf(stderr, "tovrel-cli: cannot initialise the toolkit\n");
+        return 2;
+    }
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");
+
+    if (argc < 2) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    // A command that runs out of memory stops with a message: files are
+    // written through the atomic writer, so nothing half-written is left.
+    try {
+        return Run(command, args);
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tovrel-cli: Not enough memory to finish '%s': it stopped and changed no file.\n",
+                     command.c_str());
+        return 1;
+    }
 }
