@@ -47,8 +47,13 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
         file.reports = {{Severity::error, NoCurvesMessage(path)}};
     else if (!read && !file.reports.empty())
         file.reports = {file.reports.back()}; // the reason of the failure
-    if (usable)
+    if (usable) {
+        std::vector<wxString> taken;
+        for (const LasData& other : workspace.GetProject().datasets)
+            taken.push_back(other.GetName());
+        dataset.SetName(UniqueDatasetName(dataset.GetName(), wxFileName(path).GetName(), taken));
         workspace.AddDataset(std::move(dataset));
+    }
     return file;
 }
 
@@ -154,7 +159,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
     }
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
-    if (name.empty() || !IsWritableColumnName(name)) {
+    if (!IsValidColumnName(name)) {
         ShowReport(parent, Severity::error, "Invalid Column Name!");
         return;
     }
@@ -166,33 +171,80 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
     dataset.RenameColumn(column, name);
     page.FillColumnTree(dataset);
     page.RelabelColumn(column, name);
+    page.ShowHeader(dataset);
+    // marks the project changed
 }
 
-void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, DatasetPanel& page)
+wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName)
 {
-    LasData* const shown = AskAboutShownColumns(workspace, dialog);
+    wxString names;
+    for (const wxString& name : columnNames)
+        names += (names.empty() ? "" : ", ") + name;
+    return "Delete " + names + " from " + datasetName + "?";
+}
+
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName)
+{
+    const LasData& shown = project.datasets[dataset];
+    for (const LogPlot& plot : project.plots) {
+        if (plot.datasetIndex != dataset || plot.templateIndex < 0 ||
+            plot.templateIndex >= static_cast<int>(project.templates.size()))
+            continue;
+        // The plot finds its depth column as FindColumn does.
+        const int depth = shown.FindColumn(project.templates[plot.templateIndex].AxisY);
+        if (depth >= 0 && shown.FindColumn(columnName) == depth)
+            return plot.GetName();
+    }
+    return {};
+}
+
+void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDialog& dialog,
+                  DatasetPanel& page)
+{
+    LasData* shown = AskAboutShownColumns(workspace, dialog);
     if (shown == nullptr)
         return;
-    LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
-    if (column >= 0)
-        dataset.DeleteColumn(column);
-    page.ShowDataset(dataset);
+    if (column >= 0 && column < shown->GetColumnCount()) {
+        const wxString name = shown->GetColumnName(column);
+        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.GetProject().currentDataset, name);
+        if (!plot.empty()) {
+            ShowReport(parent, Severity::error, "Cannot delete " + name + ": the plot " + plot + " uses it as its depth axis.");
+            return;
+        }
+        if (!AskYesNo(parent, DeleteColumnsQuestion({name}, shown->GetName())))
+            return;
+        // The question ran a loop of its own: look the dataset up again.
+        shown = workspace.ShownDataset();
+        if (shown == nullptr)
+            return;
+        shown->DeleteColumn(column);
+        // marks the project changed
+    }
+    page.ShowDataset(*shown);
 }
 
-void CreatePartialLog(ProjectWorkspace& workspace, PartialLogDialog& dialog)
+void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogDialog& dialog)
 {
     const LasData* source = workspace.ShownDataset();
     if (source == nullptr)
         return;
     dialog.SetLogName(source->GetName() + "_PART");
     dialog.SetColumns(source->GetColumnNames());
+    dialog.SetDepths(source->GetColumnValues(0), source->nullValue, source->CurveLine(0).unit);
     // The row count is that of the first column; at least 1, the control's minimum.
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)
         return;
+    const std::vector<wxString> ticked = dialog.GetTickedColumns();
+    const wxString refusal = ticked.empty() ? wxString(kNoColumnTicked)
+                             : dialog.GetFirstRow() > dialog.GetLastRow() ? wxString(kFirstRowAfterLast)
+                                                                           : wxString();
+    if (!refusal.empty()) {
+        ShowReport(parent, Severity::error, refusal);
+        return;
+    }
     wxBusyCursor busy;
     workspace.AddDataset(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
-                                         dialog.GetFirstRow(), dialog.GetLastRow(),
-                                         dialog.GetTickedColumns()));
+                                         dialog.GetFirstRow(), dialog.GetLastRow(), ticked));
 }

@@ -40,15 +40,23 @@ void NewProject(wxWindow* parent, const ResetProjectFn& reset)
         reset();
 }
 
-void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
+wxString OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset,
+                     const wxString& path)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path();
-    if (path.empty())
-        return;
-    if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(path).GetName() + "?"))
-        return;
+    const wxString chosen =
+        path.empty() ? AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path() : path;
+    if (chosen.empty())
+        return {};
+    if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
+        return {};
     reset();
+    return ReadProjectInto(parent, workspace, chosen) ? chosen : wxString();
+}
+
+bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
+{
     MessageBoxReporter reports(parent);
+    bool complete = false;
     {
         wxBusyCursor busy;
         ProjectContent content = ReadProject(path, reports.Get(), ProgramWriteFolder());
@@ -58,24 +66,26 @@ void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProje
             workspace.AddTemplate(std::move(plotTemplate));
         for (LogPlot& plot : content.plots)
             workspace.AddPlot(std::move(plot));
-        workspace.GetProject().projectFile = content.complete ? path : wxString();
+        complete = content.complete;
+        workspace.GetProject().projectFile = complete ? path : wxString();
     }
     reports.Show();
+    return complete;
 }
 
-bool SaveProject(wxWindow* parent, const Project& project)
+wxString SaveProject(wxWindow* parent, const Project& project)
 {
     if (project.projectFile.empty())
         return SaveProjectAs(parent, project);
-    return WriteTo(parent, project, project.projectFile);
+    return WriteTo(parent, project, project.projectFile) ? project.projectFile : wxString();
 }
 
-bool SaveProjectAs(wxWindow* parent, const Project& project)
+wxString SaveProjectAs(wxWindow* parent, const Project& project)
 {
     const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
-        return false;
-    return WriteTo(parent, project, path);
+        return {};
+    return WriteTo(parent, project, path) ? path : wxString();
 }
 
 bool ConfirmExit(wxWindow* parent, const Project& project)
@@ -83,7 +93,7 @@ bool ConfirmExit(wxWindow* parent, const Project& project)
     const int answer = AskYesNoCancel(parent, "Do you want to save existing project and exit Tovrel++?");
     if (answer == wxCANCEL)
         return false;
-    return answer == wxNO || SaveProject(parent, project);
+    return answer == wxNO || !SaveProject(parent, project).empty();
 }
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)

@@ -14,6 +14,8 @@ namespace {
 
 // The default template shipped with the program.
 const char* const kDefaultTemplatePath = "data/template.tovrel++";
+// Templates are exported as .template; the one shipped is a .tovrel++.
+const char* const kTemplateWildcard = "Tovrel++ Template|*.template;*.tovrel++";
 
 // Asks for the export path and, if the file is there, whether to replace
 // it; empty when the user stopped.
@@ -46,7 +48,7 @@ void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const wxString path =
-        AskForPath(FileRequest{parent, "Import Las File", "Tovrel++ Template|*.TEMPLATE", false}).Path();
+        AskForPath(FileRequest{parent, "Import Template", kTemplateWildcard, false}).Path();
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     // Whatever Read answers, the template is added: a refused count has been

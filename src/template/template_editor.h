@@ -83,7 +83,7 @@ private:
     std::vector<ItemPlace> curveItems_;
     std::vector<ItemPlace> areaItems_;
 
-    wxTreeCtrl* tree_ = nullptr;     // ID_TREECTRL1
+    wxTreeCtrl* tree_ = nullptr;
     wxPropertyGrid* grid_ = nullptr; // wxPropertyGrid
     TrackPickerDialog* trackPicker_ = nullptr;
     CurvePickerDialog* curvePicker_ = nullptr;

@@ -88,9 +88,19 @@ FileAnswer AskForPath(const FileRequest& request)
     FileRequest shown = request;
     shown.wildcard = FileWildcard(request.wildcard, request.save);
     FileAnswer answer = Prompt() ? Prompt()(shown) : ShowFileDialog(shown);
-    if (request.save)
+    if (request.save) {
         for (wxString& path : answer.paths)
             path = WithFilterExtension(path, shown.wildcard, answer.filterIndex);
+        return answer;
+    }
+    // A name typed into an open dialog may name nothing: say so, and go on
+    // with the files that are there.
+    std::erase_if(answer.paths, [&](const wxString& path) {
+        if (path.empty() || wxFileName::FileExists(path))
+            return path.empty();
+        ShowReport(request.parent, Severity::error, "Cannot find " + path);
+        return true;
+    });
     return answer;
 }
 

@@ -23,6 +23,7 @@ bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxStr
 void PrintReport(Severity severity, const wxString& text);
 
 int RunInfo(const Args& args);     // info FILE.las
+int RunHeader(const Args& args);   // header FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++

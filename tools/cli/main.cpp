@@ -19,6 +19,7 @@ const char* const kUsage =
     "\n"
     "Commands:\n"
     "  info FILE.las                      read a LAS file, print it as JSON\n"
+    "  header FILE.las                    read a LAS file, print its header sections as text\n"
     "  convert IN.las OUT.las             read a LAS file and write it back out\n"
     "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
     "                                     the columns X0, X1, ... and write OUT.las\n"
@@ -51,6 +52,8 @@ int Run(const std::string& command, const Args& args)
     }
     if (command == "info")
         return RunInfo(args);
+    if (command == "header")
+        return RunHeader(args);
     if (command == "convert")
         return RunConvert(args);
     if (command == "calc")
