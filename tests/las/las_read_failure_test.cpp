@@ -111,7 +111,7 @@ TEST(LasReadFailure, AFileThatIsNotTextIsRefusedInsteadOfConverted)
         const wxString path = LasFixture(c.file);
         ReadResult read;
         read.dataset.AddColumn("OLD");
-        EXPECT_FALSE(read.dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+        EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
             read.messages.push_back(message);
         }));
         EXPECT_EQ(read.messages, std::vector<wxString>{NotTextMessage(path, c.nulBytes) + " Nothing was loaded."});
