@@ -56,14 +56,14 @@ int main(int argc, char** argv)
         project.datasets.push_back(MakeSyntheticDataset(kRows, kCurves));
         project.datasets.back().SetName("well-" + std::to_string(d + 1));
     }
-    const double saveMs = MedianMs(kRuns, [&] { WriteProject(archive, project, base); });
+    const double saveMs = MedianMs(kRuns, [&] { WriteProject(archive, project); });
     const double membersMb = MembersMb(archive);
     if (Selected(argc, argv, save)) {
         Report(save, saveMs, "ms");
         Report(save + "_rate", membersMb / saveMs * 1000.0, "MB/s");
     }
     if (Selected(argc, argv, open)) {
-        const double openMs = MedianMs(kRuns, [&] { ReadProject(archive, {}, base); });
+        const double openMs = MedianMs(kRuns, [&] { ReadProject(archive); });
         Report(open, openMs, "ms");
         Report(open + "_rate", membersMb / openMs * 1000.0, "MB/s");
     }

@@ -7,6 +7,7 @@
 
 #include "app/main_frame.h"
 #include "common/assert_log.h"
+#include "common/program_files.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -23,6 +24,7 @@ bool App::OnInit()
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");
+    RemoveStaleProgramFiles();
     auto* frame = new MainFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);

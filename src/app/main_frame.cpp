@@ -70,6 +70,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     itemMenu_->AppendSeparator();
     itemMenu_->Append(ids_.itemDelete, "Delete");
 
+    // The title names the project and shows "*" while it has unsaved changes.
+    workspace_->SetStateListener([this] { SetTitle(ProjectTitle(GetProject())); });
+    // Hook for the recent-projects list: every archive opened or saved whole.
+    workspace_->SetSavedListener([](const wxString&) {});
     workspace_->Reset();
     ShowPage(ItemKind::None);
     SetDropTarget(new LasDropTarget(this));
@@ -91,7 +95,7 @@ void MainFrame::BuildLayout()
     projectTree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1),
                                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE |
                                       wxTR_SINGLE,
-                                  wxDefaultValidator, "ID_TREECTRL1");
+                                  wxDefaultValidator, "projectTree");
     projectTree_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
     projectTree_->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     frameBox->Add(projectTree_, 0, wxEXPAND, 0);
@@ -191,10 +195,10 @@ void MainFrame::ConnectEvents()
     const AppDialogs& dialogs = *dialogs_;
     const std::pair<int, std::function<void()>> commands[] = {
         // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
-        {ids_.newProject, [this] { NewProject(this, [this] { ResetProject(); }); }},
+        {ids_.newProject, [this] { NewProject(this, *workspace_, [this] { ResetProject(); }); }},
         {ids_.openProject, [this, &workspace] { OpenProject(this, workspace, [this] { ResetProject(); }); }},
-        {ids_.saveProject, [this, &workspace] { SaveProject(this, workspace.GetProject()); }},
-        {ids_.saveAsProject, [this, &workspace] { SaveProjectAs(this, workspace.GetProject()); }},
+        {ids_.saveProject, [this, &workspace] { SaveProject(this, workspace); }},
+        {ids_.saveAsProject, [this, &workspace] { SaveProjectAs(this, workspace); }},
         {ids_.quit, [this] { Close(); }},
         {ids_.importLas, [this, &workspace] { ImportLas(this, workspace); }},
         {ids_.exportLas, [this, &workspace, &dialogs] { ExportLas(this, workspace.GetProject(), *dialogs.lasList); }},
@@ -219,7 +223,7 @@ void MainFrame::ConnectEvents()
 // The exit prompt; the toolkit's default handling then destroys the window.
 void MainFrame::OnClose(wxCloseEvent& event)
 {
-    if (!ConfirmExit(this, GetProject()) && event.CanVeto()) {
+    if (!ConfirmExit(this, *workspace_) && event.CanVeto()) {
         event.Veto();
         return;
     }

@@ -72,7 +72,7 @@ private:
     // its selection.
     bool treeRightDown_ = false;
 
-    wxTreeCtrl* projectTree_ = nullptr;  // ID_TREECTRL1
+    wxTreeCtrl* projectTree_ = nullptr;
     wxPanel* container_ = nullptr;       // ID_PANEL1
     PlotPanel* plotPage_ = nullptr;       // ID_PANEL4
     DatasetPanel* datasetPage_ = nullptr; // ID_PANEL5

@@ -15,7 +15,7 @@
 
 wxString FormulaHistoryPath()
 {
-    return ProgramWrittenFile("Data/formula.Tovrel++");
+    return FormulaHistoryFile();
 }
 
 namespace {
@@ -67,6 +67,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
         wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
+    workspace.MarkChanged();
     if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
         frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     SaveHistory(calculator);

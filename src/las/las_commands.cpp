@@ -160,6 +160,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
         return;
     }
     dataset.RenameColumn(column, name);
+    workspace.MarkChanged();
     page.FillColumnTree(dataset);
     page.RelabelColumn(column, name);
 }
@@ -171,8 +172,10 @@ void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, Datas
         return;
     LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
-    if (column >= 0)
+    if (column >= 0) {
         dataset.DeleteColumn(column);
+        workspace.MarkChanged();
+    }
     page.ShowDataset(dataset);
 }
 

@@ -97,7 +97,7 @@ TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 
 TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
-    for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
+    for (const char* name : {"projectTree", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
                              "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
                              "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
                              "ID_STATICTEXT3"})

@@ -126,7 +126,7 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "ID_TREECTRL1"); } // the editor has one too
+    wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "projectTree"); }
 
     MainFrame* frame = nullptr;
 };
