@@ -297,3 +297,64 @@ TEST_F(ProjectCommands, ASaveThatFailsHalfWayKeepsTheOldArchiveSaysWhyAndKeepsTh
     EXPECT_EQ(Summary(), kSampleSummary);
     ExpectNoTemporaryFolder();
 }
+
+TEST_F(ProjectCommands, AnUnchangedProjectStartsAnewOpensAndClosesWithoutAQuestion)
+{
+    EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+    Open(Archive()); // unchanged: no question
+    EXPECT_EQ(Summary(), kSampleSummary);
+    EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
+    Open(Archive());
+    EXPECT_EQ(Summary(), kSampleSummary);
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+    EXPECT_EQ(Summary(), kEmptySummary);
+    EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
+
+    bool closed = false;
+    WithoutDialog([&] { closed = frame->Close(); });
+    EXPECT_TRUE(closed);
+    ExpectNoTemporaryFolder();
+}
+
+// Every kind of change marks the project and brings the questions back.
+TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"import", [&] { frame->ImportLasFiles({Fixture("project/fixtures/road.las")}); }},
+        {"rename", [&] { frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed"); }},
+        {"duplicate", [&] { frame->GetWorkspace().Duplicate(ItemKind::Template, 1); }},
+        {"delete", [&] { frame->GetWorkspace().Remove(ItemKind::Plot, 0); }},
+        {"new template", [&] { SendMenu(frame, frame->Ids().newTemplate); }},
+        {"new log plot", [&] { SendMenu(frame, frame->Ids().newLogPlot); }},
+        {"plot binding",
+         [&] {
+             ActivateTreeItem(ProjectTree(), wxTreeItemId(project().NodeOf(ItemKind::Plot, 2).GetID()));
+             Choose(FindIn<wxChoice>(frame, "ID_CHOICE1"), 2);
+         }},
+    };
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        Open(Archive());
+        ASSERT_FALSE(project().changed);
+        change();
+        EXPECT_TRUE(project().changed);
+        EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+                      ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
+    }
+}
+
+TEST_F(ProjectCommands, YesThenCancellingTheFileDialogKeepsTheWindowAndTheStar)
+{
+    AddSample();
+    bool closed = true;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
+    EXPECT_TRUE(project().changed);
+}
