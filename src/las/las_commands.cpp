@@ -47,8 +47,13 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
         file.reports = {{NoCurvesMessage(path), kLasCaption}};
     else if (!read && !file.reports.empty())
         file.reports = {file.reports.back()}; // the reason of the failure
-    if (usable)
+    if (usable) {
+        std::vector<wxString> taken;
+        for (const LasData& other : workspace.GetProject().datasets)
+            taken.push_back(other.GetName());
+        dataset.SetName(UniqueDatasetName(dataset.GetName(), wxFileName(path).GetName(), taken));
         workspace.AddDataset(std::move(dataset));
+    }
     return file;
 }
 

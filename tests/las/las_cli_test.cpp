@@ -1,5 +1,6 @@
 // tovrel-cli info and convert, run as a user runs them.
 #include <cstdio>
+#include <sys/wait.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -47,13 +48,14 @@ TEST(LasCli, InfoPrintsTheDatasetAsJson)
         {"mnemonic": "VERS", "unit": "", "value": "2.0", "description": "", "section": 0},
         {"mnemonic": "NULL", "unit": "", "value": "-9999", "description": "NULL VALUE", "section": 1},
         {"mnemonic": "WELL", "unit": "", "value": "NULLS", "description": "", "section": 1},
-        {"mnemonic": "DEPT", "unit": "", "value": "M", "description": "", "section": 2},
-        {"mnemonic": "GR", "unit": "", "value": "GAPI", "description": "", "section": 2},
-        {"mnemonic": "RHOB", "unit": "", "value": "G/C3", "description": "", "section": 2}],
+        {"mnemonic": "DEPT", "unit": "M", "value": "", "description": "", "section": 2},
+        {"mnemonic": "GR", "unit": "GAPI", "value": "", "description": "", "section": 2},
+        {"mnemonic": "RHOB", "unit": "G/C3", "value": "", "description": "", "section": 2}],
       "columns": [
-        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001},
-        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70},
-        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55}]})");
+        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001, "family": "depth"},
+        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70, "family": "gamma ray"},
+        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55,
+         "family": "bulk density"}]})");
     EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
     // Keys in the documented order.
     EXPECT_LT(run.out.find("\"name\""), run.out.find("\"null\""));
@@ -114,7 +116,10 @@ TEST(LasCli, FilesWithoutCurvesFailAndWriteNothing)
         const wxString path = LasFixture(name);
         const CliRun info = Cli("info " + Quoted(path), true);
         EXPECT_EQ(info.status >> 8, 1) << name;
-        EXPECT_NE(info.out.find("tovrel-cli: \"" + path.ToStdString() + "\" holds no curves"), std::string::npos)
+        const std::string why = std::string(name) == "binary.las"
+                                    ? " is not a text file (it holds NUL bytes): it is not a LAS file. Nothing was loaded."
+                                    : " holds no curves";
+        EXPECT_NE(info.out.find("tovrel-cli: \"" + path.ToStdString() + "\"" + why), std::string::npos)
             << info.out;
         EXPECT_EQ(Cli("info " + Quoted(path)).out, "") << name;
         EXPECT_NE(Cli("convert " + Quoted(path) + " " + Quoted(out.Path())).status, 0) << name;
@@ -144,4 +149,84 @@ TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
     EXPECT_EQ(run.out, "tovrel-cli: Not enough memory to read \"" + file.Path().ToStdString() +
                            "\". Nothing was loaded.\n");
     EXPECT_EQ(file.Read(), text);
+}
+
+TEST(LasCli, HeaderPrintsTheSectionsAsAlignedText)
+{
+    const CliRun run = Cli("header " + Quoted(LasFixture("curve_units_glued.las")));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "~Version\n"
+              "VERS .  2.0  :\n"
+              "\n"
+              "~Well\n"
+              "WELL .  GLUED UNITS  :\n"
+              "\n"
+              "~Curve\n"
+              "DEPT .M                   : DEPTH\n"
+              "GAMN .GAPI                : GAMN\n"
+              "DT   .US/M  60 520 32 00  : SONIC\n"
+              "\n"
+              "~Parameter\n"
+              "BHT .DEGC    : BOTTOM HOLE TEMPERATURE\n");
+    EXPECT_EQ(Cli("header").status >> 8, 2);
+    EXPECT_EQ(Cli("header " + Quoted(LasFixture("no_such.las"))).status >> 8, 1);
+}
+
+TEST(LasCli, ConvertKeepsUnitsGluedToThePeriodAndReadsLas3)
+{
+    ScratchFile out("out.las");
+    ASSERT_EQ(Cli("convert " + Quoted(LasFixture("curve_units_glued.las")) + " " + Quoted(out.Path())).status, 0);
+    const std::string written = out.Read();
+    EXPECT_NE(written.find("\r\nDEPT .M : DEPTH\r\nGAMN .GAPI : GAMN\r\n"), std::string::npos) << written;
+    const nlohmann::json back = nlohmann::json::parse(Cli("info " + Quoted(out.Path())).out);
+    EXPECT_EQ(back["header"][7]["mnemonic"], "DEPT");
+    EXPECT_EQ(back["header"][7]["unit"], "M");
+
+    ASSERT_EQ(Cli("convert " + Quoted(LasFixture("las3_standard_example.las")) + " " + Quoted(out.Path())).status, 0);
+    const nlohmann::json info = nlohmann::json::parse(Cli("info " + Quoted(out.Path())).out);
+    EXPECT_EQ(info["name"], "ANY ET AL 12-34-12-34");
+    ASSERT_EQ(info["columns"].size(), 8u);
+    EXPECT_EQ(info["columns"][7]["name"], "ILD");
+    EXPECT_EQ(info["columns"][7]["last"], 105.6);
+    const CliRun las3 = Cli("info " + Quoted(LasFixture("las3_standard_example.las")));
+    EXPECT_EQ(nlohmann::json::parse(las3.out)["warnings"][0], "2 other data sets kept, not imported");
+}
+
+TEST(LasCli, AtReadsEveryCurveAtADepthAndStatisticsOverAnInterval)
+{
+    ScratchFile file("at.las");
+    file.Write("~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. W1 :\n~C\n"
+               "DEPT.M       00 001 00 : DEPTH\nGR.GAPI      07 310 01 : GAMMA\nRHOB.G/C3    45 350 02 : DENSITY\n"
+               "~A\n100 10 2.5\n100.5 20 -999.25\n101 30 2.7\n");
+    CliRun run = Cli("at " + Quoted(file.Path()) + " 100.25");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"({"depth": 100.25, "unit": "M", "curves": {
+        "GR": {"value": 15.0, "unit": "GAPI"}, "RHOB": {"value": null, "unit": "G/C3"}}})"));
+
+    run = Cli("at " + Quoted(file.Path()) + " 101 100");
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json interval = nlohmann::json::parse(run.out);
+    EXPECT_EQ(interval["top"], 100.0);
+    EXPECT_EQ(interval["base"], 101.0);
+    EXPECT_EQ(interval["thickness"], 1.0);
+    EXPECT_EQ(interval["curves"]["GR"], nlohmann::json::parse(R"({"count": 3, "nulls": 0, "min": 10.0,
+        "max": 30.0, "mean": 20.0, "median": 20.0, "unit": "GAPI"})"));
+    EXPECT_EQ(interval["curves"]["RHOB"]["nulls"], 1);
+    EXPECT_DOUBLE_EQ(interval["curves"]["RHOB"]["median"].get<double>(), 2.6);
+
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } refused[] = {
+        {" 99", 1, "tovrel-cli: depth 99 is outside the log (100 to 101)\n"},
+        {" 1o0", 2, "tovrel-cli: '1o0' is not a depth\n"},
+        {"", 2, "Usage: tovrel-cli at FILE.las DEPTH [DEPTH2]\n"},
+    };
+    for (const auto& r : refused) {
+        run = Cli("at " + Quoted(file.Path()) + r.arguments, true);
+        EXPECT_EQ(WEXITSTATUS(run.status), r.status) << r.arguments;
+        EXPECT_EQ(run.out, r.message);
+    }
 }

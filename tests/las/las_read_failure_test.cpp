@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "las/las_reader.h"
 #include "las/las_text.h"
 #include "las_test_util.h"
 
@@ -89,4 +90,39 @@ TEST(LasReadFailure, AFileShorterThanItWasWhenOpenedIsAReadError)
     LasText shrunk;
     EXPECT_FALSE(shrunk.LoadBytes(fd, 8192));  // the size it had before a logger cut it
     close(fd);
+}
+
+TEST(LasReadFailure, AFileThatIsNotTextIsRefusedInsteadOfConverted)
+{
+    const struct {
+        const char* file;
+        bool nulBytes;
+    } cases[] = {
+        {"binary.las", true},                    // a PNG header and random bytes
+        {"not_text_control_bytes.las", false},   // random bytes without a NUL: no encoding makes text of them
+    };
+    for (const auto& c : cases) {
+        const wxString path = LasFixture(c.file);
+        ReadResult read;
+        read.dataset.AddColumn("OLD");
+        EXPECT_FALSE(read.dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+            read.messages.push_back(message);
+        }));
+        EXPECT_EQ(read.messages, std::vector<wxString>{NotTextMessage(path, c.nulBytes) + " Nothing was loaded."});
+        EXPECT_EQ(read.dataset.GetColumnCount(), 0) << c.file;
+        EXPECT_TRUE(read.dataset.header.empty()) << c.file;
+        EXPECT_FALSE(read.dataset.loaded) << c.file;
+    }
+    EXPECT_EQ(NotTextMessage("x.las", true), "\"x.las\" is not a text file (it holds NUL bytes): it is not a LAS file.");
+}
+
+TEST(LasReadFailure, TextInAnySingleByteEncodingIsStillRead)
+{
+    // ISO-8859-1 letters and a few Windows quotes (0x93, 0x94) are text.
+    ScratchFile file("latin.las");
+    file.Write("~V\nVERS. 2.0 :\n~W\nWELL. Po\xE7o \x93L\xE2mina\x94 :\n~C\nDEPT.M :\n~A\n1000\n");
+    const ReadResult read = ReadRecorded(file.Path());
+    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.dataset.loaded);
+    EXPECT_EQ(read.dataset.GetColumnValues(0), std::vector<double>{1000});
 }

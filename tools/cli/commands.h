@@ -18,7 +18,9 @@ using Args = std::vector<std::string>;
 bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings = nullptr);
 
 int RunInfo(const Args& args);     // info FILE.las
+int RunHeader(const Args& args);   // header FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++
 int RunRender(const Args& args);   // render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}
+int RunAt(const Args& args);       // at FILE.las DEPTH [DEPTH2]

@@ -16,6 +16,7 @@ const char* const kUsage =
     "\n"
     "Commands:\n"
     "  info FILE.las                      read a LAS file, print it as JSON\n"
+    "  header FILE.las                    read a LAS file, print its header sections as text\n"
     "  convert IN.las OUT.las             read a LAS file and write it back out\n"
     "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
     "                                     the columns X0, X1, ... and write OUT.las\n"
@@ -23,6 +24,8 @@ const char* const kUsage =
     "                                     (exit 2: read, but members were skipped)\n"
     "  render IN.las TEMPLATE OUT.png     draw the log plot of IN.las with TEMPLATE and\n"
     "                                     save it as OUT (.PNG, .JPEG or .BMP)\n"
+    "  at FILE.las DEPTH [DEPTH2]         print every curve's value at DEPTH, or statistics\n"
+    "                                     of each curve between two depths, as JSON\n"
     "  --version                          print the version\n"
     "  --help                             print this text\n";
 
@@ -59,6 +62,8 @@ int main(int argc, char** argv)
     }
     if (command == "info")
         return RunInfo(args);
+    if (command == "header")
+        return RunHeader(args);
     if (command == "convert")
         return RunConvert(args);
     if (command == "calc")
@@ -67,6 +72,8 @@ int main(int argc, char** argv)
         return RunProjectInfo(args);
     if (command == "render")
         return RunRender(args);
+    if (command == "at")
+        return RunAt(args);
     std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }
