@@ -8,6 +8,7 @@
 #include "app/main_frame.h"
 #include "common/assert_log.h"
 #include "ui/message_box_reporter.h"
+#include "common/program_files.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -29,6 +30,7 @@ bool App::OnInit()
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");
+    RemoveStaleProgramFiles();
     auto* frame = new MainFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);

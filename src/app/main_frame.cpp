@@ -81,6 +81,9 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     itemMenu_->AppendSeparator();
     itemMenu_->Append(ids_.itemDelete, "Delete");
 
+    // The title names the project and shows "*" while it has unsaved changes.
+    workspace_->SetStateListener([this] { SetTitle(ProjectTitle(GetProject())); });
+    // Hook for the recent-projects list: every archive opened or saved whole.
     workspace_->Reset();
     ShowPage(ItemKind::None);
     SetDropTarget(new LasDropTarget(this));
@@ -232,10 +235,10 @@ void MainFrame::ConnectEvents()
     const AppDialogs& dialogs = *dialogs_;
     const std::pair<int, std::function<void()>> commands[] = {
         // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
-        {ids_.newProject, [this] { NewProject(this, [this] { ResetProject(); }); }},
+        {ids_.newProject, [this] { NewProject(this, *workspace_, [this] { ResetProject(); }); }},
         {ids_.openProject, [this, &workspace] { NoteRecentProject(OpenProject(this, workspace, [this] { ResetProject(); })); }},
-        {ids_.saveProject, [this, &workspace] { NoteRecentProject(SaveProject(this, workspace.GetProject())); }},
-        {ids_.saveAsProject, [this, &workspace] { NoteRecentProject(SaveProjectAs(this, workspace.GetProject())); }},
+        {ids_.saveProject, [this, &workspace] { NoteRecentProject(SaveProject(this, workspace)); }},
+        {ids_.saveAsProject, [this, &workspace] { NoteRecentProject(SaveProjectAs(this, workspace)); }},
         {ids_.quit, [this] { Close(); }},
         {ids_.importLas, [this, &workspace] { ImportLas(this, workspace); }},
         {ids_.exportLas, [this, &workspace, &dialogs] { ExportLas(this, workspace.GetProject(), *dialogs.lasList); }},
@@ -263,7 +266,7 @@ void MainFrame::ConnectEvents()
 // The exit prompt; the toolkit's default handling then destroys the window.
 void MainFrame::OnClose(wxCloseEvent& event)
 {
-    if (!ConfirmExit(this, GetProject()) && event.CanVeto()) {
+    if (!ConfirmExit(this, *workspace_) && event.CanVeto()) {
         event.Veto();
         return;
     }

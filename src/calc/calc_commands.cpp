@@ -15,7 +15,7 @@
 
 wxString FormulaHistoryPath()
 {
-    return ProgramWrittenFile("Data/formula.Tovrel++");
+    return FormulaHistoryFile();
 }
 
 namespace {
@@ -52,6 +52,7 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
         return {false, {}, result.errorPosition};
     }
     failedRows = result.failedRows;
+    workspace.MarkChanged();
     return {true, result.historyText};
 }
 

@@ -169,10 +169,10 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
         return;
     }
     dataset.RenameColumn(column, name);
+    workspace.MarkChanged();
     page.FillColumnTree(dataset);
     page.RelabelColumn(column, name);
     page.ShowHeader(dataset);
-    // marks the project changed
 }
 
 wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName)
@@ -219,7 +219,7 @@ void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDia
         if (shown == nullptr)
             return;
         shown->DeleteColumn(column);
-        // marks the project changed
+        workspace.MarkChanged();
     }
     page.ShowDataset(*shown);
 }

@@ -9,6 +9,8 @@
 
 #include "common/reporter.h"
 
+class wxOutputStream;
+
 enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
 
 // One header line MNEM.UNIT VALUE : DESCRIPTION, every field trimmed.
@@ -59,6 +61,9 @@ public:
     // Writes a temporary file beside the target and renames it over; false
     // when that failed.
     bool WriteLas(const wxString& path) const;
+    // The same bytes into a stream of the caller's (a project archive's
+    // member); false when a write failed.
+    bool WriteLas(wxOutputStream& stream) const;
 
     const wxString& GetName() const { return name; }
     void SetName(const wxString& newName) { name = newName; }

@@ -153,9 +153,12 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
 bool LasData::WriteLas(const wxString& path) const
 {
-    return WriteFileAtomically(path, [this](wxOutputStream& stream) {
-        BlockWriter out(stream);
-        WriteContent(*this, out);
-        return out.Flush();
-    });
+    return WriteFileAtomically(path, [this](wxOutputStream& stream) { return WriteLas(stream); });
+}
+
+bool LasData::WriteLas(wxOutputStream& stream) const
+{
+    BlockWriter out(stream);
+    WriteContent(*this, out);
+    return out.Flush();
 }

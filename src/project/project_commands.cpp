@@ -1,10 +1,16 @@
 #include "project/project_commands.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
 #include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include "common/item_name.h"
-#include "common/program_files.h"
 #include "project/project_archive.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
@@ -20,23 +26,70 @@ bool Ask(wxWindow* parent, const wxString& question)
     return AskYesNo(parent, question);
 }
 
-bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
+// A progress dialog that appears only once the work has taken longer than
+// `kDelay`, so quick saves and opens do not flash one. The window repaints
+// while it shows.
+class ArchiveProgressDialog {
+public:
+    ArchiveProgressDialog(wxWindow* parent, const wxString& title, const wxString& verb, bool cancellable)
+        : parent_(parent), title_(title), verb_(verb), cancellable_(cancellable),
+          start_(std::chrono::steady_clock::now())
+    {
+    }
+
+    ArchiveProgress Callback()
+    {
+        return [this](const wxString& item, double fraction) { return Update(item, fraction); };
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kDelay{300};
+    static constexpr int kSteps = 1000;
+
+    bool Update(const wxString& item, double fraction)
+    {
+        if (!dialog_) {
+            if (std::chrono::steady_clock::now() - start_ < kDelay)
+                return true;
+            dialog_ = std::make_unique<wxProgressDialog>(
+                title_, verb_, kSteps, parent_,
+                wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME |
+                    (cancellable_ ? wxPD_CAN_ABORT : 0));
+            dialog_->SetName("projectProgressDialog");
+        }
+        const int step = std::clamp(static_cast<int>(fraction * kSteps), 0, kSteps - 1);
+        const wxString message = item.empty() ? verb_ : verb_ + " " + item + "...";
+        return dialog_->Update(step, message);
+    }
+
+    wxWindow* parent_;
+    wxString title_;
+    wxString verb_;
+    bool cancellable_;
+    std::chrono::steady_clock::time_point start_;
+    std::unique_ptr<wxProgressDialog> dialog_;
+};
+
+bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
 {
     ProjectSaveResult saved;
     {
         wxBusyCursor busy;
-        saved = WriteProject(path, project, ProgramWriteFolder());
+        ArchiveProgressDialog progress(parent, "Tovrel++", "Saving", /*cancellable*/ true);
+        saved = WriteProject(path, workspace.GetProject(), progress.Callback());
     }
-    if (!saved)
+    if (saved)
+        workspace.MarkSaved(path);
+    else if (!saved.cancelled)
         ShowReport(parent, Severity::error, saved.reason);
     return saved.saved;
 }
 
 } // namespace
 
-void NewProject(wxWindow* parent, const ResetProjectFn& reset)
+void NewProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
 {
-    if (Ask(parent, "Are you sure to close existing project?"))
+    if (!workspace.GetProject().changed || Ask(parent, "Are you sure to close existing project?"))
         reset();
 }
 
@@ -47,7 +100,8 @@ wxString OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetP
         path.empty() ? AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path() : path;
     if (chosen.empty())
         return {};
-    if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
+    if (workspace.GetProject().changed &&
+        !Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
         return {};
     reset();
     return ReadProjectInto(parent, workspace, chosen) ? chosen : wxString();
@@ -59,7 +113,9 @@ bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxStri
     bool complete = false;
     {
         wxBusyCursor busy;
-        ProjectContent content = ReadProject(path, reports.Get(), ProgramWriteFolder());
+        ArchiveProgressDialog progress(parent, "Tovrel++", "Opening", /*cancellable*/ false);
+        ProjectContent content = ReadProject(path, reports.Get(), progress.Callback());
+        wxWindowUpdateLocker frozen(workspace.Tree());
         for (LasData& dataset : content.datasets)
             workspace.AddDataset(std::move(dataset));
         for (PlotTemplate& plotTemplate : content.templates)
@@ -67,33 +123,36 @@ bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxStri
         for (LogPlot& plot : content.plots)
             workspace.AddPlot(std::move(plot));
         complete = content.complete;
-        workspace.GetProject().projectFile = complete ? path : wxString();
+        workspace.MarkSaved(complete ? path : wxString());
     }
     reports.Show();
     return complete;
 }
 
-wxString SaveProject(wxWindow* parent, const Project& project)
+wxString SaveProject(wxWindow* parent, ProjectWorkspace& workspace)
 {
-    if (project.projectFile.empty())
-        return SaveProjectAs(parent, project);
-    return WriteTo(parent, project, project.projectFile) ? project.projectFile : wxString();
+    const wxString file = workspace.GetProject().projectFile;
+    if (file.empty())
+        return SaveProjectAs(parent, workspace);
+    return WriteTo(parent, workspace, file) ? file : wxString();
 }
 
-wxString SaveProjectAs(wxWindow* parent, const Project& project)
+wxString SaveProjectAs(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
         return {};
-    return WriteTo(parent, project, path) ? path : wxString();
+    return WriteTo(parent, workspace, path) ? path : wxString();
 }
 
-bool ConfirmExit(wxWindow* parent, const Project& project)
+bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace)
 {
+    if (!workspace.GetProject().changed)
+        return true;
     const int answer = AskYesNoCancel(parent, "Do you want to save existing project and exit Tovrel++?");
     if (answer == wxCANCEL)
         return false;
-    return answer == wxNO || !SaveProject(parent, project).empty();
+    return answer == wxNO || !SaveProject(parent, workspace).empty();
 }
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)

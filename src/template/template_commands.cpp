@@ -83,6 +83,7 @@ void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
     edited.SetName(stored->GetName());
     edited.SetTreeItem(stored->GetTreeItem());
     *stored = std::move(edited);
+    workspace.MarkChanged();
 }
 
 void SaveTemplateAs(wxWindow* parent, ProjectWorkspace& workspace)

@@ -52,9 +52,9 @@ protected:
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "itemNameText")->GetValue(),
                                     ProjectTree()->GetItemText(node));
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }));
     }
@@ -164,7 +164,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                   ExpectDialog<RenameDialog>([](RenameDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue("   ");
                       return wxID_OK;
                   }),
                   ExpectMessage("Unspecified new name.", "Message"));
@@ -180,7 +180,7 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
                                  wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }),
                       ExpectMessage("Invalid Name!", "Message"));
@@ -353,12 +353,12 @@ TEST_F(Workspace, RenameDialogLayout)
     RenameDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-    auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* newName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* itemName = FindIn<wxTextCtrl>(&dialog, "itemNameText");
+    auto* newName = FindIn<wxTextCtrl>(&dialog, "newNameText");
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "itemNameLabel")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "newNameLabel")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());
@@ -381,7 +381,7 @@ TEST_F(Workspace, RenameDialogLayout)
     EXPECT_EQ(row->GetFlag(), wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT);
     EXPECT_EQ(row->GetBorder(), 5);
     EXPECT_EQ(box->GetItem(std::size_t{0})->GetFlag(), wxALL | wxEXPAND);
-    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "ID_STATICLINE1");
+    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "buttonSeparator");
     EXPECT_EQ(box->GetItem(1)->GetFlag(), wxEXPAND);
     // Fitted to its box.
     EXPECT_EQ(dialog.GetClientSize(), box->GetMinSize());

@@ -24,6 +24,7 @@ const char* const kUsage =
     "  calc IN.las FORMULA NAME OUT.las   add column NAME computed by FORMULA over\n"
     "                                     the columns X0, X1, ... and write OUT.las\n"
     "  project-info FILE.pro++            open a project archive, print its items as JSON\n"
+    "                                     (exit 2: read, but members were skipped)\n"
     "  render IN.las TEMPLATE OUT.png     draw the log plot of IN.las with TEMPLATE and\n"
     "                                     save it as OUT (.PNG, .JPEG or .BMP)\n"
     "  at FILE.las DEPTH [DEPTH2]         print every curve's value at DEPTH, or statistics\n"
