@@ -43,7 +43,7 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
         return;
     }
 
-    if (!IsValidColumnName(calculator.GetResultName())) {
+    if (!IsValidColumnName(wxString(calculator.GetResultName()).Trim(true).Trim(false))) {
         wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
         return;
     }
