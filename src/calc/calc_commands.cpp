@@ -1,7 +1,6 @@
 #include "calc/calc_commands.h"
 
 #include <wx/frame.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "calc/calculator_dialog.h"
@@ -12,6 +11,7 @@
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
+#include "ui/message_box_reporter.h"
 
 wxString FormulaHistoryPath()
 {
@@ -34,12 +34,12 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
     LasData* dataset = workspace.ShownDataset();
     if (dataset == nullptr)
         return {};
-    if (!IsWritableColumnName(name)) {
-        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, dialog);
+    if (!IsValidColumnName(name)) {
+        ShowReport(dialog, Severity::error, "Invalid Column Name!");
         return {};
     }
     if (dataset->FindColumn(name) >= 0) {
-        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, dialog);
+        ShowReport(dialog, Severity::information, kColumnNameTaken);
         return {};
     }
     FormulaResult result;
@@ -48,7 +48,7 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
         result = AddFormulaColumn(*dataset, formula, name);
     }
     if (!result.ok) {
-        wxMessageBox(result.error, "Tovrel++", wxOK | wxCENTRE, dialog);
+        ShowReport(dialog, Severity::error, result.error);
         return {false, {}, result.errorPosition};
     }
     failedRows = result.failedRows;

@@ -15,6 +15,8 @@
 #include "ui/help_dialog.h"
 #include "calc/formula_file.h"
 #include "ui/file_prompt.h"
+#include "ui/message_box_reporter.h"
+#include "common/atomic_file.h"
 #include "common/function.h"
 #include "las/las_data.h"
 
@@ -282,8 +284,8 @@ void CalculatorDialog::OnExportHistory(wxCommandEvent&)
     const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true}).Path();
     if (path.empty())
         return;
-    if (ConfirmOverwrite(this, path))
-        SaveHistory(path);
+    if (ConfirmOverwrite(this, path) && !SaveHistory(path))
+        ShowReport(this, Severity::error, LastWriteFailure());
 }
 
 void CalculatorDialog::OnLoadFormulaFile(wxCommandEvent&)

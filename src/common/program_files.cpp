@@ -21,8 +21,14 @@ wxString ProgramFile(const wxString& relative)
     if (wxFileName::Exists(inWorkingFolder))
         return inWorkingFolder;
     const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    const wxString besideProgram = Joined(programFolder, relative);
-    return wxFileName::Exists(besideProgram) ? besideProgram : inWorkingFolder;
+    // A build keeps the files beside the program; an installed program
+    // (PREFIX/bin/tovrel) finds them in PREFIX/share/tovrel.
+    for (const wxString& folder : {programFolder, Joined(programFolder, "../share/tovrel")}) {
+        const wxString candidate = Joined(folder, relative);
+        if (wxFileName::Exists(candidate))
+            return candidate;
+    }
+    return inWorkingFolder;
 }
 
 wxString ProgramWriteFolder()

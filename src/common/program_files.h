@@ -6,8 +6,9 @@
 
 // The run-time file `relative` (such as "Images/7.ico" or "Doc/Help.htm"):
 // the working folder's copy when there is one, else the copy beside the
-// program; when neither exists, the working folder's path, so that a missing
-// file is reported under the name the user expects.
+// program, else the installed copy in ../share/tovrel relative to the
+// program's folder; when none exists, the working folder's path, so that a
+// missing file is reported under the name the user expects.
 wxString ProgramFile(const wxString& relative);
 
 // The folder the program writes its own files to (the formula history, the

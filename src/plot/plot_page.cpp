@@ -13,7 +13,7 @@
 #include "ui/message_box_reporter.h"
 
 PlotPanel::PlotPanel(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4")
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "plotPage")
 {
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxFlexGridSizer(0, 7, 0, 0);

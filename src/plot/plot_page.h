@@ -1,4 +1,4 @@
-// The plot page (ID_PANEL4): the dataset and template choices and Refresh
+// The plot page: the dataset and template choices and Refresh
 // above the plot view. It binds the shown plot to the view: a choice made
 // writes into the current plot and draws again.
 #pragma once
@@ -27,6 +27,8 @@ public:
     wxChoice* DatasetChoice() const { return datasetChoice_; }
     wxChoice* TemplateChoice() const { return templateChoice_; }
     PlotView* View() const { return view_; }
+    // What "Refresh" does (also F5 in the Log Plot menu).
+    void RefreshPlot() { OnRefresh(); }
 
 private:
     void OnDatasetChosen();

@@ -12,7 +12,8 @@
 #include "plot/log_plot.h"
 #include "template/plot_template.h"
 
-// Also the page number ShowPage takes: 0 is the welcome page.
+// The kind of a project item; the main window shows the page of a kind,
+// the welcome page for None.
 enum class ItemKind { None = 0, Dataset = 1, Template = 2, Plot = 3 };
 
 struct ProjectItem {

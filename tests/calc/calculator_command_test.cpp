@@ -24,7 +24,7 @@ protected:
     }
 
     // The dataset page's button.
-    wxButton* CalculatorButton() { return FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8"); }
+    wxButton* CalculatorButton() { return FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton"); }
 
     const LasData& Dataset() { return frame->GetProject().datasets.at(0); }
 
@@ -96,11 +96,11 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
     EXPECT_EQ(ReadBytes(kHistory), "X1*2  # X1=GR\r\n");
     // The dataset page shows the new column at once.
-    wxWindow* page = FindIn<wxPanel>(frame, "ID_PANEL5");
-    wxGrid* values = FindIn<wxGrid>(page, "ID_GRID1");
+    wxWindow* page = FindIn<wxPanel>(frame, "datasetPage");
+    wxGrid* values = FindIn<wxGrid>(page, "valueGrid");
     ASSERT_EQ(values->GetNumberCols(), 4);
     EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");
-    wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2");
+    wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "columnTree");
     EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
               (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
 

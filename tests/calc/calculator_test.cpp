@@ -289,7 +289,7 @@ TEST_F(CalculatorDialogTest, MoreShowsTheFormulaGuideAsHtml)
         int OnInvoked(HelpDialog* help) const override
         {
             ++*shown_;
-            *title_ = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
+            *title_ = FindIn<wxHtmlWindow>(help, "helpPage")->ToText();
             return wxID_CANCEL;
         }
 

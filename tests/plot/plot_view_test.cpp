@@ -52,7 +52,7 @@ wxImage PaintedBy(PlotView* view)
 class PlotPage : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    PlotPanel* Page() { return FindIn<PlotPanel>(frame, "ID_PANEL4"); }
+    PlotPanel* Page() { return FindIn<PlotPanel>(frame, "plotPage"); }
     PlotView* View() { return Page()->View(); }
     wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
     wxTreeItemId PlotNode(int i) { return wxTreeItemId(project().plots[i].GetTreeItem().GetID()); }
@@ -375,7 +375,7 @@ TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
     RightClickTreeItem(ProjectTree(), PlotNode(0));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
                   ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     ExpectWhiteAndUnready();
 }
 

@@ -125,7 +125,7 @@ TEST_F(ProjectCommands, NewProjectNoKeepsEveryItemAndYesEmptiesTheProject)
                   ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
     EXPECT_EQ(Summary(), kEmptySummary);
     EXPECT_TRUE(project().datasets.empty() && project().templates.empty() && project().plots.empty());
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 }
 
 TEST_F(ProjectCommands, SaveAsLeavesTheProjectUnnamedSoSaveAsksAgain)
@@ -155,7 +155,7 @@ TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
     ExpectAsked(0, "Open Project", false);
     EXPECT_EQ(Summary(), kSampleSummary);
     EXPECT_EQ(project().projectFile, Archive());
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 
     frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
     WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });

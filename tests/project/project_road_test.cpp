@@ -63,7 +63,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     ASSERT_EQ(project().datasets.size(), 1u);
 
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Dataset, 0));
-    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8")),
+    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton")),
                   ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
                       FindIn<wxTextCtrl>(dialog, "formulaText")->SetValue("x1*2");
                       FindIn<wxTextCtrl>(dialog, "resultNameText")->SetValue("GR2");
@@ -82,7 +82,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     SendMenu(frame, frame->Ids().newLogPlot);
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
-    PlotPanel* page = FindIn<PlotPanel>(frame, "ID_PANEL4");
+    PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
     Choose(FindIn<wxChoice>(page, "ID_CHOICE1"), 0);
     Choose(FindIn<wxChoice>(page, "ID_CHOICE2"), 0);
     ASSERT_TRUE(page->View()->IsReady());

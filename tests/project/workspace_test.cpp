@@ -19,8 +19,8 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
-    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
+    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "plotPage"), name); }
     bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
     std::vector<wxString> ChoiceEntries(wxChoice* choice)
@@ -72,7 +72,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
     ASSERT_EQ(Grid()->GetNumberCols(), 2);
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
@@ -96,8 +96,8 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     AddDatasets({"A"});
     Activate(DatasetNode(0));
     Activate(Folder(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
-    EXPECT_FALSE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("welcomePage"));
+    EXPECT_FALSE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }
 
@@ -110,12 +110,12 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     frame->GetWorkspace().AddTemplate(plotTemplate);
     frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
-    EXPECT_TRUE(PageShown("ID_PANEL3"));
+    EXPECT_TRUE(PageShown("templatePage"));
     EXPECT_EQ(project().currentTemplate, 0);
     // Activating the plot binds and draws it: the template has no track.
     wxTEST_DIALOG(Activate(NodeOf(ItemKind::Plot, 0)),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
-    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    EXPECT_TRUE(PageShown("plotPage"));
     EXPECT_EQ(project().currentPlot, 0);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
     EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetSelection(), 0);
@@ -135,7 +135,7 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
     ASSERT_EQ(popups.Menus().size(), 1u);
     EXPECT_EQ(project().menuKind, ItemKind::Dataset);
     EXPECT_EQ(project().menuIndex, 1);
-    EXPECT_TRUE(PageShown("ID_PANEL6")); // no page change, no activation
+    EXPECT_TRUE(PageShown("welcomePage")); // no page change, no activation
     EXPECT_EQ(project().currentDataset, -1);
     std::vector<wxString> labels;
     for (wxMenuItem* item : popups.Menus()[0]->GetMenuItems())
@@ -249,7 +249,7 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(project().items.size(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
@@ -269,7 +269,7 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     PlotChoice("ID_CHOICE1")->SetSelection(0);
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(project().currentDataset, -1);
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
@@ -294,14 +294,14 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     Activate(NodeOf(ItemKind::Plot, 1));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(project().currentPlot, 0);
-    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    EXPECT_TRUE(PageShown("plotPage"));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(project().currentPlot, -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     Activate(NodeOf(ItemKind::Template, 0));
     DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
     EXPECT_EQ(project().currentTemplate, -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
@@ -317,7 +317,7 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
 }
 
 TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
@@ -340,7 +340,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
         tree->ProcessWindowEvent(press);
         EXPECT_EQ(popups.Menus().size(), c.menus);
         EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
-        EXPECT_TRUE(PageShown("ID_PANEL6"));
+        EXPECT_TRUE(PageShown("welcomePage"));
     }
     EXPECT_EQ(project().menuIndex, 1);
     // A left click still selects.
@@ -397,13 +397,13 @@ TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
     AddDatasets({"A"});
     wxTreeCtrl* tree = ProjectTree();
     tree->SelectItem(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(project().currentDataset, -1);
 
     wxKeyEvent enter(wxEVT_CHAR);
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(tree);
     tree->ProcessWindowEvent(enter);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }

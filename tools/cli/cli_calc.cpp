@@ -9,6 +9,7 @@
 
 #include "calc/formula_eval.h"
 #include "cli_paths.h"
+#include "common/atomic_file.h"
 #include "commands.h"
 #include "common/unicode_text.h"
 #include "las/las_data.h"
@@ -43,7 +44,7 @@ int RunCalc(const Args& args)
     if (result.failedRows > 0)
         std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(result.failedRows).utf8_str().data());
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
+        std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
     std::printf("added column %s (%d rows) to %s\n", args[2].c_str(),
