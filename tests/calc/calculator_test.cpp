@@ -250,7 +250,7 @@ TEST_F(CalculatorDialogTest, LoadFormulaFileReplacesTheFormulaBox)
     ScriptedPaths paths;
     paths.Add("missing.FORMULA");
     paths.Add("two.FORMULA");
-    ClickButton("ID_BUTTON11");
+    wxTEST_DIALOG(ClickButton("ID_BUTTON11"), ExpectMessage("Cannot find missing.FORMULA", "Tovrel++"));
     EXPECT_EQ(formula->GetValue(), "x9") << "a missing file changes nothing";
     ClickButton("ID_BUTTON11");
     EXPECT_EQ(formula->GetValue(), "x0*2\nlog10(x1)\n");
