@@ -7,6 +7,7 @@
 
 #include "app/main_frame.h"
 #include "common/assert_log.h"
+#include "ui/message_box_reporter.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -15,6 +16,11 @@ void SetUserLocaleKeepingNumbers()
     // C library's number conversion: keep its decimal separator a period so a
     // file written under a comma locale reads the same everywhere.
     std::setlocale(LC_NUMERIC, "C");
+}
+
+bool App::OnExceptionInMainLoop()
+{
+    return ReportCommandException();
 }
 
 bool App::OnInit()

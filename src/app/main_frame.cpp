@@ -28,6 +28,7 @@
 #include "template/template_commands.h"
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
+#include "ui/message_box_reporter.h"
 
 
 namespace {
@@ -320,8 +321,7 @@ void MainFrame::OnRecentProject(int n)
     if (!wxFileExists(path)) {
         recentProjects_->RemoveFileFromHistory(n);
         SaveRecentProjects();
-        wxMessageBox("Cannot find " + path + "\nIt is removed from the recent projects.", "Tovrel++",
-                     wxOK | wxCENTRE, this);
+        ShowReport(this, Severity::error, "Cannot find " + path + "\nIt is removed from the recent projects.");
         return;
     }
     NoteRecentProject(OpenProject(this, *workspace_, [this] { ResetProject(); }, path));

@@ -33,6 +33,12 @@ struct LogColumn {
     double minValue = kColumnMinSentinel;
 };
 
+// Whether `name` can be a column name as it stands: not empty, and nothing
+// that would break its own LAS line MNEM.UNIT VALUE : DESCRIPTION (a period
+// or colon, a space or tab, a control character or line break) or make the
+// line read as a section marker or comment (a leading ~ or #).
+bool IsValidColumnName(const wxString& name);
+
 class LasData {
 public:
     bool loaded = false;
@@ -72,7 +78,10 @@ public:
     void AddColumn(const wxString& columnName);
     void SetColumnValues(int column, const std::vector<double>& values);
     void SetColumnValues(int column, std::vector<double>&& values);
+    // Renames the column and its ~Curve line, so its unit, API code and
+    // description stay with it.
     void RenameColumn(int column, const wxString& newName);
+    // Removes the column and its ~Curve line.
     void DeleteColumn(int column);
     void UpdateMinMax(int column);
     void UpdateAllMinMax();
@@ -80,6 +89,20 @@ public:
     int FindHeaderEntry(const wxString& mnemonic) const;
     // The first entry of that mnemonic in one section; -1 when there is none.
     int FindHeaderEntry(const wxString& mnemonic, LasSection section) const;
+
+    // The ~Curve line of a column: the k-th ~Curve entry of the column's
+    // name for the k-th column of that name (the reader makes one per
+    // column, in order); -1 when the column has none (a computed column).
+    int CurveEntryOf(int column) const;
+    // The column's ~Curve line, or a plain one (its name, no unit, value or
+    // description) when it has none: what the file and the header view show.
+    LasHeaderEntry CurveLine(int column) const;
+    // Sets unit, value and description of the column's ~Curve line, adding
+    // the line when the column had none; the mnemonic stays the column's name.
+    void SetCurveLine(int column, const LasHeaderEntry& line);
+    // Adds an entry after the last one of its section or of an earlier
+    // section, keeping the sections in file order.
+    void InsertHeaderEntry(const LasHeaderEntry& entry);
 
     TreeNode GetTreeItem() const { return treeItem; }
     void SetTreeItem(TreeNode node) { treeItem = node; }

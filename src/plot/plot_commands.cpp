@@ -1,6 +1,5 @@
 #include "plot/plot_commands.h"
 
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "common/function.h"
@@ -20,7 +19,7 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
 {
     const PlotImage& image = view.GetPlotImage();
     if (!image.IsOk()) {
-        wxMessageBox("Log plot is not ready", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Log plot is not ready");
         return;
     }
     const wxString path =

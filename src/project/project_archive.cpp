@@ -178,6 +178,8 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
         result.reason = wxString::Format("The project could not be saved to \"%s\".", path);
         if (!reason.empty())
             result.reason << ' ' << reason;
+        else if (!LastWriteFailure().empty())
+            result.reason << ' ' << LastWriteFailure();
     }
     return result;
 }

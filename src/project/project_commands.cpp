@@ -1,7 +1,6 @@
 #include "project/project_commands.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "common/item_name.h"
@@ -18,7 +17,7 @@ const char* const kProjectWildcard = "Tovrel++ Project File|*.pro++";
 
 bool Ask(wxWindow* parent, const wxString& question)
 {
-    return wxMessageBox(question, "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
+    return AskYesNo(parent, question);
 }
 
 bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
@@ -29,7 +28,7 @@ bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
         saved = WriteProject(path, project, ProgramWriteFolder());
     }
     if (!saved)
-        wxMessageBox(saved.reason, "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error, saved.reason);
     return saved.saved;
 }
 
@@ -91,8 +90,7 @@ wxString SaveProjectAs(wxWindow* parent, const Project& project)
 
 bool ConfirmExit(wxWindow* parent, const Project& project)
 {
-    const int answer = wxMessageBox("Do you want to save existing project and exit Tovrel++?", "Tovrel++",
-                                    wxYES_NO | wxCANCEL | wxCENTRE, parent);
+    const int answer = AskYesNoCancel(parent, "Do you want to save existing project and exit Tovrel++?");
     if (answer == wxCANCEL)
         return false;
     return answer == wxNO || !SaveProject(parent, project).empty();
@@ -111,12 +109,12 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
     if (name.empty()) {
-        wxMessageBox("Unspecified new name.", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Unspecified new name.");
         return;
     }
     // Index and plot files hold one name per line.
     if (ReplaceControlCharacters(name) != name) {
-        wxMessageBox("Invalid Name!", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Invalid Name!");
         return;
     }
     workspace.Rename(kind, index, name);
@@ -137,13 +135,12 @@ bool DeleteItem(wxWindow* parent, ProjectWorkspace& workspace)
     if (index < 0 || index >= project.CountOf(kind))
         return false;
     const wxString question = "Are you sure to remove " + project.NameOf(kind, index) + " from project?";
-    if (wxMessageBox(question, "Tovrel++", wxYES_NO | wxCENTRE, parent) != wxYES)
+    if (!AskYesNo(parent, question))
         return false;
     const int user = project.FirstPlotUsing(kind, index);
     if (user >= 0) {
-        wxMessageBox("This data is still used in " + project.plots[user].GetName() +
-                         ". Unloading data is not allowed.",
-                     "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error,
+                   "This data is still used in " + project.plots[user].GetName() + ". Unloading data is not allowed.");
         return false;
     }
     return workspace.Remove(kind, index);

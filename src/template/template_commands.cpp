@@ -1,8 +1,8 @@
 #include "template/template_commands.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
+#include "common/atomic_file.h"
 #include "common/program_files.h"
 #include "template/template_picker_dialog.h"
 #include "project/project_workspace.h"
@@ -63,12 +63,12 @@ void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDial
         return;
     const int index = list.GetSelectedIndex();
     if (index < 0 || index >= static_cast<int>(project.templates.size())) {
-        wxMessageBox("Please select template data!", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Please select template data!");
         return;
     }
     const wxString path = AskForExportPath(parent);
-    if (!path.empty())
-        project.templates[index].Write(path);
+    if (!path.empty() && !project.templates[index].Write(path))
+        ShowReport(parent, Severity::error, LastWriteFailure());
 }
 
 void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)

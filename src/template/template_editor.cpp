@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -15,6 +14,7 @@
 #include "template/template_pickers.h"
 #include "common/program_files.h"
 #include "ui/button_picture.h"
+#include "ui/message_box_reporter.h"
 
 TemplateEditor::TemplateEditor(wxWindow* parent)
 {
@@ -182,16 +182,16 @@ void TemplateEditor::OnPropertyChanged(wxPropertyGridEvent&)
     VisitPage(writer);
 }
 
-void TemplateEditor::ShowMessage(const wxString& text, const wxString& caption)
+void TemplateEditor::ShowMessage(Severity severity, const wxString& text)
 {
-    wxMessageBox(text, caption, wxOK | wxCENTRE, this);
+    ShowReport(this, severity, text);
 }
 
 int TemplateEditor::AskForTrack(const wxString& noTrackMessage)
 {
     const int tracks = static_cast<int>(working_.Tracks.size());
     if (tracks == 0) {
-        ShowMessage(noTrackMessage, "Tovrel++");
+        ShowMessage(Severity::warning, noTrackMessage);
         return -1;
     }
     trackPicker_->Fill(TrackLabels(working_.Tracks.size()));
@@ -212,7 +212,7 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
         const wxString missing = track < 0 && index < 0 ? "track and " + noun
                                  : track < 0            ? wxString("track")
                                                         : noun;
-        ShowMessage("Please spesify " + missing + "!", "Message");
+        ShowMessage(Severity::information, "Please spesify " + missing + "!");
         return false;
     }
     return track < static_cast<int>(working_.Tracks.size());
@@ -264,7 +264,7 @@ void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
 void TemplateEditor::OnRemoveCurve(wxCommandEvent&)
 {
     if (working_.Tracks.empty()) {
-        ShowMessage("There is no available track.", "Tovrel++");
+        ShowMessage(Severity::warning, "There is no available track.");
         return;
     }
     RemoveFromTrack(curvePicker_, "curve", PageKind::Curve, &TemplateTrack::Curves);

@@ -3,8 +3,10 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
+
+#include "common/atomic_file.h"
+#include "ui/message_box_reporter.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ FileAnswer AskForPath(const FileRequest& request)
     std::erase_if(answer.paths, [&](const wxString& path) {
         if (path.empty() || wxFileName::FileExists(path))
             return path.empty();
-        wxMessageBox("Cannot find " + path, "Tovrel++", wxOK | wxCENTRE, request.parent);
+        ShowReport(request.parent, Severity::error, "Cannot find " + path);
         return true;
     });
     return answer;
@@ -104,6 +106,15 @@ FileAnswer AskForPath(const FileRequest& request)
 
 bool ConfirmOverwrite(wxWindow* parent, const wxString& path)
 {
-    return !wxFileExists(path) ||
-           wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
+    if (!wxFileExists(path))
+        return true;
+    if (!AskYesNo(parent, "File already exists. Overwrite file?"))
+        return false;
+    // The writer keeps a read-only file unless the user says it may go.
+    if (IsReadOnlyFile(path)) {
+        if (!AskYesNo(parent, "\"" + path + "\" is read-only. Replace it anyway?"))
+            return false;
+        AllowReplacingReadOnly(path);
+    }
+    return true;
 }

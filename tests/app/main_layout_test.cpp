@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -115,12 +116,12 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
 TEST_F(MainLayout, DatasetPageColumnAndGrid)
 {
     auto* page = FindIn<wxPanel>(frame, "datasetPage");
-    ExpectPlacement(FindIn<wxTreeCtrl>(page, "ID_TREECTRL2"), {1, wxALL | wxEXPAND, 5});
-    const std::pair<const char*, const char*> buttons[] = {{"ID_BUTTON1", "Edit Column Name"},
-                                                           {"ID_BUTTON3", "Delete Column"},
-                                                           {"ID_BUTTON8", "Advance Log Calculator"},
-                                                           {"ID_BUTTON4", "Create Partial Log"}};
-    wxSizer* column = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2")->GetContainingSizer();
+    ExpectPlacement(FindIn<wxTreeCtrl>(page, "columnTree"), {1, wxALL | wxEXPAND, 5});
+    const std::pair<const char*, const char*> buttons[] = {{"editColumnNameButton", "Edit Column Name"},
+                                                           {"deleteColumnButton", "Delete Column"},
+                                                           {"calculatorButton", "Advance Log Calculator"},
+                                                           {"partialLogButton", "Create Partial Log"}};
+    wxSizer* column = FindIn<wxTreeCtrl>(page, "columnTree")->GetContainingSizer();
     ASSERT_EQ(column->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 4; ++i) {
         auto* button = FindIn<wxButton>(page, buttons[i].first);
@@ -128,9 +129,16 @@ TEST_F(MainLayout, DatasetPageColumnAndGrid)
         EXPECT_EQ(button->GetLabel(), buttons[i].second);
         ExpectPlacement(button, {0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5});
     }
-    auto* grid = FindIn<wxGrid>(page, "ID_GRID1");
-    ExpectPlacement(grid, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
-    EXPECT_FALSE(grid->IsEditable()) << "read-only: a typed value would never reach the dataset";
+    // The grid and the header view are the two pages of a notebook beside the column tree.
+    auto* notebook = FindIn<wxNotebook>(page, "datasetNotebook");
+    ExpectPlacement(notebook, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
+    auto* grid = FindIn<wxGrid>(page, "valueGrid");
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    EXPECT_EQ(notebook->GetPage(0), grid);
+    EXPECT_EQ(notebook->GetPageText(0), "Values");
+    EXPECT_EQ(notebook->GetPage(1), FindIn<wxWindow>(page, "headerView"));
+    EXPECT_EQ(notebook->GetPageText(1), "Header");
+    EXPECT_TRUE(grid->IsEditable()) << "a typed number goes into the dataset";
     EXPECT_TRUE(grid->GridLinesEnabled());
     EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectCells);
 }

@@ -13,6 +13,7 @@
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "fuzz_input.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool Bound(int index, std::size_t count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const wxString base = "/tmp/fuzz_project_" + std::to_string(getpid());
+    static const wxString base = wxString(fuzz::ScratchPath("project", ""));
     static const wxString archive = base + "/in/project.pro++";
     static wxLogNull quiet; // damaged archives are logged by design; keep the output clean
     static const bool made = wxMkdir(base) && wxMkdir(base + "/in");
@@ -45,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    const ProjectContent content = ReadProject(archive, [](const wxString&, const wxString&) {}, base);
+    const ProjectContent content = ReadProject(archive, [](Severity, const wxString&) {}, base);
     for (const LogPlot& plot : content.plots) {
         if (!Bound(plot.datasetIndex, content.datasets.size()) || !Bound(plot.templateIndex, content.templates.size()))
             __builtin_trap();

@@ -19,7 +19,7 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
     wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "plotPage"), name); }
     bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }

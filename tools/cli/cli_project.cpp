@@ -63,7 +63,7 @@ int RunProjectInfo(const Args& args)
     {
         // The readers' warnings join the error log, so all reports keep their order.
         LogCollector log;
-        content = ReadProject(path, [](const wxString& message, const wxString&) { wxLogWarning("%s", message); });
+        content = ReadProject(path, [](Severity, const wxString& message) { wxLogWarning("%s", message); });
         errors = log.Messages();
     }
     const std::string text =
