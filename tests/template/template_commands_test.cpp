@@ -34,7 +34,11 @@ public:
     // closed with `button`.
     void Picker(int index, int button = wxID_OK) { steps_.push_back({true, button, index}); }
 
-    std::vector<::Message> messages;
+    struct ShownBox {
+        wxString text;
+        wxString caption;
+    };
+    std::vector<ShownBox> messages;
     std::vector<wxString> pickerEntries;
 
 protected:
