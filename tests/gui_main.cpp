@@ -38,6 +38,9 @@ void EnterScratchFolder()
             std::perror("symlink");
     }
     wxSetWorkingDirectory(scratch);
+    // The user's data folder (the formula history) is the scratch folder's
+    // too, so tests running side by side never share one.
+    setenv("HOME", scratch.fn_str(), 1);
     // The user's configuration (recent projects) lives in the scratch folder
     // too: each test starts with none and never touches the user's own.
     delete wxConfigBase::Set(new wxFileConfig("tovrel", "", scratch + "/tovrel.conf", "",

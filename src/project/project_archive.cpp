@@ -259,8 +259,8 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
                                int deflateLevel)
 {
     ProjectSaveResult result;
-    // The atomic writer's file beside the target, left by a killed save.
-    RemoveStaleTemporaries(wxFileName(path).GetPath(), "." + wxFileName(path).GetName());
+    // The atomic writer's file beside the target (".NAME.XXXXXX"), left by a killed save.
+    RemoveStaleTemporaries(wxFileName(path).GetPath(), "." + wxFileName(path).GetFullName() + ".");
     // Template files are written through a private folder; nothing else is.
     const std::optional<TemporaryFolder> folder =
         project.templates.empty() ? std::nullopt : TemporaryFolder::Create();

@@ -143,14 +143,13 @@ TEST_F(RecentProjects, SavedAndOpenedProjectsAreListedNewestFirstAndKept)
         paths.Add(a);
         paths.Add(b);
         SendMenu(frame, frame->Ids().saveAsProject);
-        SendMenu(frame, frame->Ids().saveProject); // the project has no file: Save As
+        SendMenu(frame, frame->Ids().saveAsProject);
     }
     EXPECT_EQ(frame->RecentProjects(), (std::vector<wxString>{b, a}));
     {
         ScriptedPaths paths;
         paths.Add(a);
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
-                      ExpectMessage("Are you sure to close existing project and open a?", "Tovrel++", wxID_YES));
+        SendMenu(frame, frame->Ids().openProject); // a saved project goes without a question
     }
     EXPECT_EQ(frame->RecentProjects(), (std::vector<wxString>{a, b}));
     EXPECT_EQ(FileMenuLabels(frame), FileMenuWith({a, b}));
@@ -186,12 +185,10 @@ TEST_F(RecentProjects, AProjectReopensFromTheList)
         paths.Add(path);
         SendMenu(frame, frame->Ids().saveAsProject);
     }
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
-                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
+    SendMenu(frame, frame->Ids().newProject); // a saved project goes without a question
     ASSERT_TRUE(frame->GetProject().datasets.empty());
 
-    wxTEST_DIALOG(SendMenu(frame, MainFrame::RecentProjectId(0)),
-                  ExpectMessage("Are you sure to close existing project and open well?", "Tovrel++", wxID_YES));
+    SendMenu(frame, MainFrame::RecentProjectId(0)); // a saved project goes without a question
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
     EXPECT_EQ(frame->GetProject().datasets[0].GetName(), "Scorpio E1");
     EXPECT_EQ(frame->GetProject().projectFile, path);

@@ -99,10 +99,10 @@ TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
     for (const char* name : {"projectTree", "pageContainer", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
-                             "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
-                             "ID_BUTTON4", "saveTemplateButton", "saveTemplateAsButton", "ID_STATICTEXT2",
-                             "ID_STATICTEXT3"})
+                             "columnTree", "valueGrid", "editColumnNameButton", "deleteColumnButton",
+                             "calculatorButton", "partialLogButton", "saveTemplateButton", "saveTemplateAsButton",
+                             "ID_STATICTEXT2", "ID_STATICTEXT3"})
         EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
-    EXPECT_EQ(FindIn<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
+    EXPECT_EQ(FindIn<wxButton>(frame, "calculatorButton")->GetLabel(), "Advance Log Calculator");
     EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton")->GetBitmap().IsOk());
 }

@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "calc/calc_commands.h"
 #include "calc_test_util.h"
 
 namespace {
@@ -36,7 +37,12 @@ protected:
     CalculatorDialog* calculator = nullptr;
 };
 
-const char* const kHistory = "./Data/formula.Tovrel++";
+// Where the calculator keeps its history: the user's data folder, which each
+// test process has to itself.
+wxString History()
+{
+    return FormulaHistoryPath();
+}
 
 // Presses Execute: OK when the dialog ended with it, otherwise the dialog
 // is still open and the user closes it.
@@ -94,7 +100,7 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
     EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
-    EXPECT_EQ(ReadBytes(kHistory), "X1*2  # X1=GR\r\n");
+    EXPECT_EQ(ReadBytes(History()), "X1*2  # X1=GR\r\n");
     // The dataset page shows the new column at once.
     wxWindow* page = FindIn<wxPanel>(frame, "datasetPage");
     wxGrid* values = FindIn<wxGrid>(page, "valueGrid");
@@ -140,7 +146,7 @@ TEST_F(CalculatorCommand, ClosingTheDialogAddsNothingButSavesTheHistory)
         return wxID_CANCEL;
     }));
     EXPECT_EQ(Dataset().GetColumnCount(), 3);
-    EXPECT_EQ(ReadBytes(kHistory), "x0*2\r\n");
+    EXPECT_EQ(ReadBytes(History()), "x0*2\r\n");
 }
 
 TEST_F(CalculatorCommand, AFormulaByCurveNamesEvaluates)
@@ -148,7 +154,7 @@ TEST_F(CalculatorCommand, AFormulaByCurveNamesEvaluates)
     RunCalculator(Execute("(GR-20)/(120-20)", "IGR"));
     ASSERT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB", "IGR"}));
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{0.3, -999.25, 1.0, 0.8}));
-    EXPECT_EQ(ReadBytes(kHistory), "(GR-20)/(120-20)\r\n");
+    EXPECT_EQ(ReadBytes(History()), "(GR-20)/(120-20)\r\n");
 }
 
 // The message names what is wrong; the dialog stays open with the user's
@@ -158,7 +164,7 @@ TEST_F(CalculatorCommand, AnErrorIsNamedAndTheDialogKeepsTheText)
     WriteBytes("earlier.Tovrel++", "x0*2\r\n");
     calculator->LoadHistory("earlier.Tovrel++");
     wxFileName::Mkdir("Data");
-    WriteBytes(kHistory, "kept\r\n");
+    WriteBytes(History(), "kept\r\n");
     const struct {
         const char* formula;
         const char* message;
@@ -207,14 +213,14 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
     const LasData& second = frame->GetProject().datasets.at(1);
     EXPECT_EQ(second.GetColumnNames(), (std::vector<wxString>{"DEPT", "NEUT"}));
     EXPECT_EQ(calculator->GetHistory().size(), 1u);
-    EXPECT_EQ(ReadBytes(kHistory), "(X1-20)/(120-20)  # X1=GR\r\n");
+    EXPECT_EQ(ReadBytes(History()), "(X1-20)/(120-20)  # X1=GR\r\n");
 }
 
 TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
 {
     wxFileName::Mkdir("Data");
-    WriteBytes(kHistory, "kept\r\n");
-    calculator->LoadHistory(kHistory);
+    WriteBytes(History(), "kept\r\n");
+    calculator->LoadHistory(History());
     for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
         Kept kept;
         wxTEST_DIALOG(Click(CalculatorButton()), ExecuteAndLook("x1*2", name, kept),
@@ -222,7 +228,7 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
         EXPECT_TRUE(kept.stayed);
         EXPECT_EQ(kept.name, name);
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
-        EXPECT_EQ(ReadBytes(kHistory), "kept\r\n");
+        EXPECT_EQ(ReadBytes(History()), "kept\r\n");
     }
 }
 
@@ -241,12 +247,12 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatRea
     ASSERT_EQ(dataset.GetColumnCount(), 2);
     EXPECT_EQ(dataset.GetColumnName(1), "Column1");
     EXPECT_EQ(dataset.GetRowCount(1), 0);
-    EXPECT_EQ(ReadBytes(kHistory), "DEPT*2\r\n");
+    EXPECT_EQ(ReadBytes(History()), "DEPT*2\r\n");
 }
 
 TEST_F(CalculatorCommand, DoesNothingWithoutAShownDataset)
 {
     frame->GetProject().currentDataset = -1;
     Click(CalculatorButton()); // an unexpected dialog would fail the test
-    EXPECT_FALSE(wxFileExists(kHistory));
+    EXPECT_FALSE(wxFileExists(History()));
 }

@@ -94,13 +94,11 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     const wxString archive = scratch.File("road.pro++");
     paths.Add(archive);
     SendMenu(frame, frame->Ids().saveAsProject);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
-                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
+    SendMenu(frame, frame->Ids().newProject); // a saved project goes without a question
     ASSERT_TRUE(project().datasets.empty());
 
     paths.Add(archive);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
-                  ExpectMessage("Are you sure to close existing project and open road?", "Tovrel++", wxID_YES));
+    SendMenu(frame, frame->Ids().openProject); // a saved project goes without a question
     EXPECT_EQ(project().projectFile, archive);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::vector<std::string>(before.begin() + 2, before.end()),
