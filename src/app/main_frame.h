@@ -74,7 +74,7 @@ private:
 
     wxTreeCtrl* projectTree_ = nullptr;  // ID_TREECTRL1
     wxPanel* container_ = nullptr;       // ID_PANEL1
-    PlotPanel* plotPage_ = nullptr;       // ID_PANEL4
+    PlotPanel* plotPage_ = nullptr;
     DatasetPanel* datasetPage_ = nullptr; // ID_PANEL5
     TemplatePanel* templatePage_ = nullptr; // ID_PANEL3
     wxPanel* welcomePage_ = nullptr;     // ID_PANEL6

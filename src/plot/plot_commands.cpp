@@ -1,5 +1,7 @@
 #include "plot/plot_commands.h"
 
+#include <cmath>
+
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
@@ -18,8 +20,7 @@ void NewLogPlot(ProjectWorkspace& workspace)
 
 void ExportLogPlot(wxWindow* parent, const PlotView& view)
 {
-    const PlotImage& image = view.GetPlotImage();
-    if (!image.IsOk()) {
+    if (!view.IsReady()) {
         wxMessageBox("Log plot is not ready", "Message", wxOK | wxCENTRE, parent);
         return;
     }
@@ -32,10 +33,10 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
     if (PlotImageTypeFromPath(path) && !ConfirmOverwrite(parent, path))
         return;
     wxBusyCursor busy;
-    SavePlotImage(image, path, reports.Get());
+    SavePlotImage(view.RenderPlotImage(), path, reports.Get());
 }
 
 void ZoomPlot(PlotView& view, int step)
 {
-    view.SetZoom(view.GetZoomX() + step, view.GetZoomY() + step);
+    view.SetZoom(view.GetZoom() * std::pow(PlotView::kZoomStep, step));
 }

@@ -11,7 +11,7 @@ TEST_F(MainFrameTest, StartsOnTheWelcomePageWithAnEmptyProjectTree)
 {
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
     EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
-    for (const char* page : {"ID_PANEL3", "ID_PANEL4", "ID_PANEL5"})
+    for (const char* page : {"ID_PANEL3", "plotPage", "ID_PANEL5"})
         EXPECT_FALSE(FindIn<wxPanel>(frame, page)->IsShown()) << page;
     EXPECT_EQ(FindIn<wxStaticText>(frame, "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "");
@@ -77,7 +77,7 @@ TEST_F(MainFrameTest, ShowPageShowsExactlyOnePage)
     const std::pair<ItemKind, const char*> pages[] = {{ItemKind::None, "ID_PANEL6"},
                                                       {ItemKind::Dataset, "ID_PANEL5"},
                                                       {ItemKind::Template, "ID_PANEL3"},
-                                                      {ItemKind::Plot, "ID_PANEL4"}};
+                                                      {ItemKind::Plot, "plotPage"}};
     for (const auto& [kind, shown] : pages) {
         frame->ShowPage(kind);
         for (const auto& [other, name] : pages)
@@ -97,10 +97,10 @@ TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 
 TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
-    for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
+    for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "datasetChoice", "templateChoice", "refreshButton",
                              "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
-                             "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
-                             "ID_STATICTEXT3"})
+                             "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "datasetLabel",
+                             "templateLabel"})
         EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
     EXPECT_EQ(FindIn<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
     EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());

@@ -76,18 +76,18 @@ TEST_F(MainLayout, PagesStackInTheContainerInOrder)
 {
     wxSizer* pages = FindIn<wxPanel>(frame, "ID_PANEL1")->GetSizer();
     ASSERT_NE(pages, nullptr);
-    const char* order[] = {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3", "ID_PANEL6"};
+    const char* order[] = {"plotPage", "ID_PANEL5", "ID_PANEL3", "ID_PANEL6"};
     ASSERT_EQ(pages->GetItemCount(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(pages->GetItem(i)->GetWindow()->GetName(), order[i]);
-    for (const char* name : {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3"})
+    for (const char* name : {"plotPage", "ID_PANEL5", "ID_PANEL3"})
         ExpectPlacement(FindIn<wxPanel>(frame, name), {1, wxEXPAND, 0});
     ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
 }
 
 TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL4");
+    auto* page = FindIn<wxPanel>(frame, "plotPage");
     auto* row = dynamic_cast<wxFlexGridSizer*>(page->GetSizer()->GetItem(std::size_t{0})->GetSizer());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetCols(), 7);
@@ -96,10 +96,10 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
     wxSizerItem* rowItem = page->GetSizer()->GetItem(std::size_t{0});
     EXPECT_EQ(rowItem->GetProportion(), 0);
     EXPECT_TRUE(rowItem->GetFlag() & wxEXPAND);
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
-    EXPECT_EQ(FindIn<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
-    const char* items[] = {"ID_STATICTEXT2", "ID_CHOICE1", "ID_STATICTEXT3", "ID_CHOICE2", "ID_BUTTON7"};
+    EXPECT_EQ(FindIn<wxStaticText>(page, "datasetLabel")->GetLabel(), "Las File");
+    EXPECT_EQ(FindIn<wxStaticText>(page, "templateLabel")->GetLabel(), "Template");
+    EXPECT_EQ(FindIn<wxButton>(page, "refreshButton")->GetLabel(), "Refresh");
+    const char* items[] = {"datasetLabel", "datasetChoice", "templateLabel", "templateChoice", "refreshButton"};
     ASSERT_EQ(row->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         wxSizerItem* item = row->GetItem(i);
@@ -108,7 +108,7 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
                   wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL) << items[i];
         EXPECT_EQ(item->GetBorder(), 5) << items[i];
     }
-    for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"})
+    for (const char* name : {"datasetChoice", "templateChoice"})
         EXPECT_EQ(FindIn<wxChoice>(page, name)->GetSize().x, 200) << name;
 }
 
@@ -196,8 +196,8 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_EQ(project.currentDataset, -1);
     EXPECT_EQ(project.currentTemplate, -1);
     EXPECT_EQ(project.menuIndex, -1);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "templateChoice")->GetCount(), 0u);
 }
 
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)

@@ -9,7 +9,6 @@
 #include "commands.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
-#include "plot/plot_scene.h"
 
 namespace {
 
@@ -47,11 +46,10 @@ int RunRender(const Args& args)
         std::fprintf(stderr, "tovrel-cli: cannot read the template '%s'\n", DisplayName(templatePath).c_str());
         return 1;
     }
-    const PlotBinding binding = BindPlotData(dataset, plot, PrintMessage);
-    if (!binding.ready)
+    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintMessage);
+    if (!bound.binding.ready)
         return 1;
-    const PlotScene scene = binding.hasTracks ? BuildPlotScene(dataset, plot, PrintMessage) : PlotScene{};
-    const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
+    const PlotImage image = RenderPlot(bound, PrintMessage);
     if (!image.IsOk()) {
         PrintMessage("Cannot draw the plot: not enough memory for its image.", {});
         return 1;
