@@ -1,5 +1,6 @@
 // tovrel-cli info and convert, run as a user runs them.
 #include <cstdio>
+#include <sys/wait.h>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,9 +52,10 @@ TEST(LasCli, InfoPrintsTheDatasetAsJson)
         {"mnemonic": "GR", "unit": "", "value": "GAPI", "description": "", "section": 2},
         {"mnemonic": "RHOB", "unit": "", "value": "G/C3", "description": "", "section": 2}],
       "columns": [
-        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001},
-        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70},
-        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55}]})");
+        {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001, "family": "depth"},
+        {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70, "family": "gamma ray"},
+        {"name": "RHOB", "count": 3, "min": 2.45, "max": 2.55, "first": 2.45, "last": 2.55,
+         "family": "bulk density"}]})");
     EXPECT_EQ(nlohmann::json::parse(run.out), expected) << run.out;
     // Keys in the documented order.
     EXPECT_LT(run.out.find("\"name\""), run.out.find("\"null\""));
@@ -144,4 +146,42 @@ TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
     EXPECT_EQ(run.out, "tovrel-cli: Not enough memory to read \"" + file.Path().ToStdString() +
                            "\". Nothing was loaded.\n");
     EXPECT_EQ(file.Read(), text);
+}
+
+TEST(LasCli, AtReadsEveryCurveAtADepthAndStatisticsOverAnInterval)
+{
+    ScratchFile file("at.las");
+    file.Write("~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nNULL. -999.25 :\nWELL. W1 :\n~C\n"
+               "DEPT.M       00 001 00 : DEPTH\nGR.GAPI      07 310 01 : GAMMA\nRHOB.G/C3    45 350 02 : DENSITY\n"
+               "~A\n100 10 2.5\n100.5 20 -999.25\n101 30 2.7\n");
+    CliRun run = Cli("at " + Quoted(file.Path()) + " 100.25");
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"({"depth": 100.25, "unit": "M", "curves": {
+        "GR": {"value": 15.0, "unit": "GAPI"}, "RHOB": {"value": null, "unit": "G/C3"}}})"));
+
+    run = Cli("at " + Quoted(file.Path()) + " 101 100");
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json interval = nlohmann::json::parse(run.out);
+    EXPECT_EQ(interval["top"], 100.0);
+    EXPECT_EQ(interval["base"], 101.0);
+    EXPECT_EQ(interval["thickness"], 1.0);
+    EXPECT_EQ(interval["curves"]["GR"], nlohmann::json::parse(R"({"count": 3, "nulls": 0, "min": 10.0,
+        "max": 30.0, "mean": 20.0, "median": 20.0, "unit": "GAPI"})"));
+    EXPECT_EQ(interval["curves"]["RHOB"]["nulls"], 1);
+    EXPECT_DOUBLE_EQ(interval["curves"]["RHOB"]["median"].get<double>(), 2.6);
+
+    const struct {
+        const char* arguments;
+        int status;
+        const char* message;
+    } refused[] = {
+        {" 99", 1, "tovrel-cli: depth 99 is outside the log (100 to 101)\n"},
+        {" 1o0", 2, "tovrel-cli: '1o0' is not a depth\n"},
+        {"", 2, "Usage: tovrel-cli at FILE.las DEPTH [DEPTH2]\n"},
+    };
+    for (const auto& r : refused) {
+        run = Cli("at " + Quoted(file.Path()) + r.arguments, true);
+        EXPECT_EQ(WEXITSTATUS(run.status), r.status) << r.arguments;
+        EXPECT_EQ(run.out, r.message);
+    }
 }

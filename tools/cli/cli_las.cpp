@@ -10,6 +10,7 @@
 
 #include "cli_paths.h"
 #include "commands.h"
+#include "las/curve_families.h"
 #include "las/las_data.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -41,6 +42,11 @@ Json Number(double value)
     return value;
 }
 
+void PrintReport(const wxString& message, const wxString&)
+{
+    std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
+}
+
 Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
 {
     Json info;
@@ -59,14 +65,17 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
                                   {"section", static_cast<int>(entry.section)}});
     }
     info["columns"] = Json::array();
+    const CurveFamilies& families = ProgramCurveFamilies(PrintReport);
     for (const LogColumn& column : dataset.columns) {
         const bool empty = column.values.empty();
+        const CurveFamily* family = families.FamilyOf(column.name);
         info["columns"].push_back({{"name", EncodeUtf8(column.name)},
                                    {"count", column.values.size()},
                                    {"min", Number(column.minValue)},
                                    {"max", Number(column.maxValue)},
                                    {"first", empty ? Json(nullptr) : Number(column.values.front())},
-                                   {"last", empty ? Json(nullptr) : Number(column.values.back())}});
+                                   {"last", empty ? Json(nullptr) : Number(column.values.back())},
+                                   {"family", family ? Json(EncodeUtf8(family->name)) : Json(nullptr)}});
     }
     return info;
 }

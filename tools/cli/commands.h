@@ -22,3 +22,4 @@ int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++
 int RunRender(const Args& args);   // render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}
+int RunAt(const Args& args);       // at FILE.las DEPTH [DEPTH2]

@@ -22,6 +22,8 @@ const char* const kUsage =
     "  project-info FILE.pro++            open a project archive, print its items as JSON\n"
     "  render IN.las TEMPLATE OUT.png     draw the log plot of IN.las with TEMPLATE and\n"
     "                                     save it as OUT (.PNG, .JPEG or .BMP)\n"
+    "  at FILE.las DEPTH [DEPTH2]         print every curve's value at DEPTH, or statistics\n"
+    "                                     of each curve between two depths, as JSON\n"
     "  --version                          print the version\n"
     "  --help                             print this text\n";
 
@@ -66,6 +68,8 @@ int main(int argc, char** argv)
         return RunProjectInfo(args);
     if (command == "render")
         return RunRender(args);
+    if (command == "at")
+        return RunAt(args);
     std::fprintf(stderr, "tovrel-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
     return 2;
 }

@@ -1,0 +1,128 @@
+// Curve families: a template's curve name bound to the log's column of the
+// same measurement under another mnemonic.
+#include <gtest/gtest.h>
+#include <wx/dir.h>
+
+#include "las/curve_families.h"
+#include "las_test_util.h"
+#include "support/dataset_builder.h"
+#include "template/plot_template.h"
+
+namespace {
+
+CurveFamilies Families(const wxString& text, std::vector<wxString>* messages = nullptr)
+{
+    CurveFamilies families;
+    families.Parse(text, "families", [&](const wxString& message, const wxString&) {
+        if (messages)
+            messages->push_back(message);
+    });
+    return families;
+}
+
+const char* const kGammaAndDensity =
+    "gamma ray | GAPI | 0 | 150 | linear | rgb(0,128,0) | GR GRC GAMN SGR\n"
+    "bulk density | G/C3 | 1.95 | 2.95 | linear | rgb(255,0,0) | RHOB RHOZ DEN\n";
+
+LasData Columns(std::vector<wxString> names)
+{
+    LasData dataset;
+    for (const wxString& name : names)
+        dataset.AddColumn(name);
+    return dataset;
+}
+
+} // namespace
+
+TEST(CurveFamilies, AnExactNameWinsThenAliasesInOrderOfPreference)
+{
+    const CurveFamilies families = Families(kGammaAndDensity);
+    const struct {
+        const char* name;
+        std::vector<wxString> columns;
+        const char* wanted;
+        int expected;
+    } cases[] = {
+        {"exact name", {"DEPT", "SGR", "GR"}, "GR", 2},
+        {"first alias the log holds", {"DEPT", "SGR", "GAMN"}, "GR", 2},
+        {"letter case ignored", {"DEPT", "gamn"}, "Gr", 1},
+        {"any alias finds its family", {"DEPT", "GR"}, "SGR", 1},
+        {"another family is not taken", {"DEPT", "RHOZ"}, "GR", -1},
+        {"a name of no family", {"DEPT", "GR"}, "XYZ", -1},
+        {"density through its alias", {"DEPT", "DEN", "RHOZ"}, "RHOB", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FindColumnOrFamily(Columns(c.columns), c.wanted, families), c.expected) << c.name;
+}
+
+TEST(CurveFamilies, AUsersFileAddsAndReplacesFamilies)
+{
+    CurveFamilies families = Families(kGammaAndDensity);
+    families.Parse("gamma ray | API | 0 | 200 | linear | rgb(0,0,0) | GR GAMMA_USER\n"
+                   "lithology | | 0 | 1 | linear | rgb(0,0,0) | LITH\n",
+                   "user", {});
+    ASSERT_EQ(families.All().size(), 3u);
+    EXPECT_EQ(families.All()[0].unit, "API");
+    EXPECT_EQ(families.All()[0].aliases, (std::vector<wxString>{"GR", "GAMMA_USER"}));
+    EXPECT_EQ(families.FamilyOf("gamn"), nullptr); // replaced, not merged
+    EXPECT_EQ(families.FamilyOf("lith")->name, "lithology");
+    EXPECT_EQ(FindColumnOrFamily(Columns({"DEPT", "GAMMA_USER"}), "GR", families), 1);
+}
+
+TEST(CurveFamilies, AMalformedLineIsToldWithItsNumberAndSkipped)
+{
+    std::vector<wxString> messages;
+    const CurveFamilies families = Families("# comment\n\n"
+                                            "gamma ray | GAPI | 0 | 150 | linear | green\n"
+                                            "resistivity | OHMM | 0 | 2000 | log | red | ILD\n"
+                                            "density | G/C3 | a | 3 | linear | red | RHOB\n"
+                                            "sonic | US/F | 140 | 40 | linear | black | DT\n",
+                                            &messages);
+    EXPECT_EQ(messages, (std::vector<wxString>{
+                            "families, line 3: it has 6 fields, not 7; the line is skipped.",
+                            "families, line 4: a logarithmic scale needs numbers above 0; the line is skipped.",
+                            "families, line 5: the scale is not two numbers; the line is skipped."}));
+    ASSERT_EQ(families.All().size(), 1u);
+    EXPECT_EQ(families.All()[0].name, "sonic");
+}
+
+// Every curve of the shipped default template finds a column in every sample
+// log that holds a curve of its family.
+TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
+{
+    CurveFamilies families;
+    std::vector<wxString> problems;
+    families.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/curve-families.txt",
+                  [&](const wxString& message, const wxString&) { problems.push_back(message); });
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    PlotTemplate plot;
+    ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
+    wxArrayString files;
+    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
+    if (files.empty())
+        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    int found = 0, byFamily = 0;
+    for (const wxString& path : files) {
+        LasData dataset;
+        ASSERT_TRUE(dataset.ReadLas(path));
+        for (const TemplateTrack& track : plot.Tracks) {
+            for (const TemplateCurve& curve : track.Curves) {
+                for (const wxString& name : {curve.NameX, curve.NameY}) {
+                    const CurveFamily* family = families.FamilyOf(name);
+                    ASSERT_NE(family, nullptr) << name;
+                    bool held = false;
+                    for (const wxString& column : dataset.GetColumnNames())
+                        held = held || families.FamilyOf(column) == family;
+                    const int column = FindColumnOrFamily(dataset, name, families);
+                    EXPECT_EQ(column >= 0, held) << path << " " << name;
+                    found += column >= 0;
+                    byFamily += column >= 0 && dataset.FindColumn(name) < 0;
+                }
+            }
+        }
+    }
+    // Seven of the eight samples are depth logs; the two wrapped ones name
+    // deep and medium resistivity RESD and RESM, and one names its depth DEPTH.
+    EXPECT_EQ(found, 65);
+    EXPECT_EQ(byFamily, 9);
+}
