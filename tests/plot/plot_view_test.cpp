@@ -123,8 +123,8 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
     EXPECT_EQ(project().plots[0].templateIndex, 0);
     ExpectImageSize(410, 500);
     EXPECT_EQ(View()->GetTemplate().Width, 310);
-    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15); // 310 / 20
-    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 20);   // 400 / 20
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 / PlotView::kScrollUnit);
+    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 400 / PlotView::kScrollUnit);
 }
 
 TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
@@ -235,6 +235,7 @@ TEST_F(PlotPage, ZoomStepsKeepTheDepthAtTheCentreOfTheView)
 TEST_F(PlotPage, AtZoomTwoTheViewShowsThePlotDrawnTwiceAsLargeWithOnePixelLines)
 {
     AddExamplePlot();
+    project().templates[0].Tracks[0].Curves[0].GridY.MacroShown = false; // no depth line every metre
     ActivatePlot(0);
     View()->SetSize(400, 300);
     View()->SetZoom(2);
@@ -243,10 +244,13 @@ TEST_F(PlotPage, AtZoomTwoTheViewShowsThePlotDrawnTwiceAsLargeWithOnePixelLines)
     const wxImage whole = View()->RenderPlotImage().Compose();
     // The frame's left edge: x 10 in the export, x 20 in the view, one
     // device pixel thin in both.
-    EXPECT_EQ(wxColour(whole.GetRed(10, 170), whole.GetGreen(10, 170), whole.GetBlue(10, 170)), *wxRED);
-    EXPECT_EQ(wxColour(painted.GetRed(20, 200), painted.GetGreen(20, 200), painted.GetBlue(20, 200)), *wxRED);
+    const auto pixel = [](const wxImage& image, int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)).GetAsString(wxC2S_CSS_SYNTAX);
+    };
+    EXPECT_EQ(pixel(whole, 10, 170), "rgb(255, 0, 0)");
+    EXPECT_EQ(pixel(painted, 20, 200), "rgb(255, 0, 0)");
     for (int x : {19, 21})
-        EXPECT_EQ(wxColour(painted.GetRed(x, 200), painted.GetGreen(x, 200), painted.GetBlue(x, 200)), *wxWHITE) << x;
+        EXPECT_EQ(pixel(painted, x, 200), "rgb(255, 255, 255)") << x;
     // The same picture as the plot drawn at twice the size.
     const wxImage twice = RenderPlotPart(View()->GetBoundPlot(), 2, wxRect(0, 0, 400, 300));
     ASSERT_TRUE(twice.IsOk());

@@ -358,7 +358,7 @@ TEST_F(Workspace, RenameDialogLayout)
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
     EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "datasetLabel")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());
