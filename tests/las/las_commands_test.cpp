@@ -55,7 +55,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "datasetChoice");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -85,7 +85,7 @@ TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
                                     "Tovrel++"));
     }
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
@@ -109,7 +109,7 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     SendMenu(frame, frame->Ids().importLas);
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)

@@ -82,9 +82,9 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     SendMenu(frame, frame->Ids().newLogPlot);
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
-    PlotPanel* page = FindIn<PlotPanel>(frame, "ID_PANEL4");
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE1"), 0);
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE2"), 0);
+    PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
+    Choose(FindIn<wxChoice>(page, "datasetChoice"), 0);
+    Choose(FindIn<wxChoice>(page, "templateChoice"), 0);
     ASSERT_TRUE(page->View()->IsReady());
     const wxString exported = scratch.File("before.png");
     paths.Add(exported);
