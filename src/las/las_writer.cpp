@@ -11,7 +11,6 @@
 #include <wx/stream.h>
 
 #include "common/atomic_file.h"
-#include "common/function.h"
 #include "las/las_data.h"
 #include "las/las_format.h"
 #include "las/las_text.h"
@@ -100,10 +99,10 @@ void AppendHeader(std::string& b, const LasData& dataset)
     const std::vector<double>& depth = dataset.columns.empty() ? none : dataset.columns[0].values;
     const double start = depth.empty() ? dataset.nullValue : depth.front();
     const double stop = depth.empty() ? dataset.nullValue : depth.back();
-    AppendWellEntry(b, dataset, "STRT", FormatNumber(start), "START DEPTH");
-    AppendWellEntry(b, dataset, "STOP", FormatNumber(stop), "STOP DEPTH");
-    AppendWellEntry(b, dataset, "STEP", FormatNumber(StepOf(depth)), "STEP");
-    AppendWellEntry(b, dataset, "NULL", FormatNumber(dataset.nullValue), "NULL VALUE");
+    AppendWellEntry(b, dataset, "STRT", FormatLasNumber(start), "START DEPTH");
+    AppendWellEntry(b, dataset, "STOP", FormatLasNumber(stop), "STOP DEPTH");
+    AppendWellEntry(b, dataset, "STEP", FormatLasStep(StepOf(depth)), "STEP");
+    AppendWellEntry(b, dataset, "NULL", FormatLasNumber(dataset.nullValue), "NULL VALUE");
     AppendWellEntry(b, dataset, "WELL", dataset.GetName(), "WELL");
     for (const LasHeaderEntry& entry : dataset.header) {
         if (entry.section == LasSection::Well && !IsWrittenWellEntry(entry.mnemonic))
@@ -154,9 +153,12 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
 bool LasData::WriteLas(const wxString& path) const
 {
-    return WriteFileAtomically(path, [this](wxOutputStream& stream) {
-        BlockWriter out(stream);
-        WriteContent(*this, out);
-        return out.Flush();
-    });
+    return WriteFileAtomically(path, [this](wxOutputStream& stream) { return WriteLas(stream); });
+}
+
+bool LasData::WriteLas(wxOutputStream& stream) const
+{
+    BlockWriter out(stream);
+    WriteContent(*this, out);
+    return out.Flush();
 }

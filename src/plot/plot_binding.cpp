@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kMissingNamesListed = 30;
 
-void Tell(const Reporter& report, const wxString& message, const wxString& caption)
+void Tell(const Reporter& report, Severity severity, const wxString& message)
 {
     if (report)
-        report(message, caption);
+        report(severity, message);
 }
 
 // Looks up every curve's columns and lists the missing names, each once.
@@ -107,10 +107,10 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
 
     plot.DepthColumn = dataset.FindColumn(plot.AxisY);
     if (plot.DepthColumn < 0)
-        Tell(report, "Cannot find " + plot.AxisY + " in log data.", "Message");
+        Tell(report, Severity::information, "Cannot find " + plot.AxisY + " in log data.");
     const wxString missing = FindCurveColumns(dataset, plot);
     if (!missing.empty())
-        Tell(report, missing, "Tovrel++");
+        Tell(report, Severity::warning, missing);
 
     plot.DepthMin = dataset.GetColumnMin(plot.AxisY);
     plot.DepthMax = dataset.GetColumnMax(plot.AxisY);
@@ -130,7 +130,7 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
 
     const wxString problem = SizeProblem(plot, dataHeight, availableMemoryBytes);
     if (!problem.empty()) {
-        Tell(report, problem, "Tovrel++");
+        Tell(report, Severity::error, problem);
         return {};
     }
     PlotBinding binding;
@@ -139,10 +139,11 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
     binding.imageWidth = int(plot.Width + kPlotMargin);
     binding.imageHeight = int(plot.Height + kPlotMargin);
     if (!binding.hasTracks)
-        Tell(report, "Template is not containing any track. Plot might not complete.", "Tovrel++");
+        Tell(report, Severity::warning, "Template is not containing any track. Plot might not complete.");
     else if (plot.DepthColumn >= 0 && plot.DepthMax == plot.DepthMin)
-        Tell(report, "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
-                         ": the tracks have no height.", "Tovrel++");
+        Tell(report, Severity::warning,
+             "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
+                 ": the tracks have no height.");
     return binding;
 }
 

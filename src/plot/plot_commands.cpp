@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "common/function.h"
@@ -21,7 +20,7 @@ void NewLogPlot(ProjectWorkspace& workspace)
 void ExportLogPlot(wxWindow* parent, const PlotView& view)
 {
     if (!view.IsReady()) {
-        wxMessageBox("Log plot is not ready", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Log plot is not ready");
         return;
     }
     const wxString path =

@@ -9,7 +9,6 @@
 #include <wx/font.h>
 
 #include "common/atomic_file.h"
-#include "common/log_collector.h"
 #include "plot/draw_basics.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_scene.h"
@@ -18,6 +17,9 @@ namespace {
 
 // Widest and tallest image a JPEG file can hold.
 constexpr int kMaxJpegSide = 65500;
+// Widest and tallest image the PNG library writes: libpng refuses rows and
+// columns past its user limit of 1,000,000, after the whole plot is drawn.
+constexpr int kMaxPngSide = 1000000;
 
 // Points of a solid line stroked at once (see SceneReplay).
 constexpr std::size_t kStrokePiece = 2000;
@@ -341,20 +343,33 @@ std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path)
     return std::nullopt;
 }
 
+wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height)
+{
+    const int side = std::max(width, height);
+    if (type == wxBITMAP_TYPE_JPEG && side > kMaxJpegSide)
+        return wxString::Format("The plot is %d x %d pixels: JPEG holds at most %d pixels a side. "
+                                "Save it as PNG or BMP, or raise the template's Scale.",
+                                width, height, kMaxJpegSide);
+    if (type == wxBITMAP_TYPE_PNG && side > kMaxPngSide)
+        return wxString::Format("The plot is %d x %d pixels: PNG holds at most %d pixels a side. "
+                                "Save it as BMP, or raise the template's Scale.",
+                                width, height, kMaxPngSide);
+    return {};
+}
+
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report)
 {
     const auto tell = [&](const wxString& message) {
         if (report)
-            report(message, "Tovrel++");
+            report(Severity::error, message);
         return false;
     };
     const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path);
     if (!type)
         return tell("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.");
-    if (*type == wxBITMAP_TYPE_JPEG && std::max(image.GetWidth(), image.GetHeight()) > kMaxJpegSide)
-        return tell(wxString::Format("The plot is %d x %d pixels: JPEG holds at most %d pixels a side. "
-                                     "Save it as PNG or BMP, or raise the template's Scale.",
-                                     image.GetWidth(), image.GetHeight(), kMaxJpegSide));
+    const wxString limit = ImageTypeLimitProblem(*type, image.GetWidth(), image.GetHeight());
+    if (!limit.empty())
+        return tell(limit);
     wxImage whole = image.Compose();
     if (!whole.IsOk())
         return tell(wxString::Format("Cannot save \"%s\": there is not enough memory for the %d x %d pixel image.",
@@ -363,8 +378,7 @@ bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter&
         wxInitAllImageHandlers();
     if (*type == wxBITMAP_TYPE_PNG)
         whole.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
-    LogCollector log;
     if (WriteFileAtomically(path, [&](wxOutputStream& out) { return whole.SaveFile(out, *type); }))
         return true;
-    return tell(log.Messages().empty() ? wxString::Format("Cannot write \"%s\".", path) : log.Messages().back());
+    return tell(LastWriteFailure());
 }

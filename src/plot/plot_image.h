@@ -73,13 +73,18 @@ PlotImage RenderPlot(const PlotScene& scene, int width, int height);
 // PNG, JPEG or JPG, BMP; none for any other extension or none at all.
 std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path);
 
+// Why a plot of width x height pixels cannot be saved as `type`, naming the
+// type's limit (JPEG 65,500 and PNG 1,000,000 pixels a side); empty when it
+// can. Known from the sizes alone, so a command asks before it draws.
+wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height);
+
 // PNG files are written with a fast compression level: a tall plot spends
 // most of its saving time in compression otherwise.
 //
 // Saves the whole image to `path` through the one atomic writer, in the type
 // its extension names. Tells through `report`, and answers false, when the
 // extension names no known type ("Unknown image type. Use a name ending in
-// .PNG, .JPEG or .BMP.", title "Tovrel++"), when a JPEG would exceed its
-// 65,500-pixel limit, when the image cannot be composed, or when the write
+// .PNG, .JPEG or .BMP.", title "Tovrel++"), when the image exceeds its
+// type's limit (ImageTypeLimitProblem), when the image cannot be composed, or when the write
 // fails (naming the file and the reason); the old file then stays as it was.
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report);

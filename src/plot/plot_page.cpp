@@ -151,6 +151,8 @@ void PlotPanel::OnDatasetChosen()
     const int chosen = datasetChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
+    if (plot->datasetIndex != chosen)
+        workspace_->MarkChanged();
     plot->datasetIndex = chosen;
     view_->SetDataset(DesignatedDataset(workspace_->GetProject(), chosen));
     DrawAgain();
@@ -162,6 +164,8 @@ void PlotPanel::OnTemplateChosen()
     const int chosen = templateChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
+    if (plot->templateIndex != chosen)
+        workspace_->MarkChanged();
     plot->templateIndex = chosen;
     view_->SetTemplate(workspace_->GetProject().templates[chosen]);
     DrawAgain();

@@ -32,6 +32,8 @@ public:
     wxChoice* DatasetChoice() const { return datasetChoice_; }
     wxChoice* TemplateChoice() const { return templateChoice_; }
     PlotView* View() const { return view_; }
+    // What "Refresh" does (also F5 in the Log Plot menu).
+    void RefreshPlot() { OnRefresh(); }
 
 private:
     void OnDatasetChosen();

@@ -290,7 +290,7 @@ private:
     void Tell(const wxString& message)
     {
         if (report_)
-            report_(message, "Message");
+            report_(Severity::information, message);
     }
 
     const LasData& dataset_;

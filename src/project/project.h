@@ -12,7 +12,8 @@
 #include "plot/log_plot.h"
 #include "template/plot_template.h"
 
-// Also the page number ShowPage takes: 0 is the welcome page.
+// The kind of a project item; the main window shows the page of a kind,
+// the welcome page for None.
 enum class ItemKind { None = 0, Dataset = 1, Template = 2, Plot = 3 };
 
 struct ProjectItem {
@@ -35,6 +36,9 @@ public:
     TreeNode templateFolder;
     TreeNode plotFolder;
     wxString projectFile;
+    // Whether anything was added, removed, renamed or edited since the
+    // project was created, opened or saved.
+    bool changed = false;
 
     // Calls `visit` with the list of `kind` (nothing for None): the one place
     // where the kinds part ways, so the bookkeeping is written once.
@@ -80,6 +84,11 @@ public:
     // pointing at a removed item.
     TreeNode RemoveItem(ItemKind kind, int index);
 };
+
+// The main window's title: "Tovrel ++" for a new project nothing was done
+// to, else the project file's name (without folder and extension, "Untitled"
+// before the first save) followed by "*" while there are unsaved changes.
+wxString ProjectTitle(const Project& project);
 
 // Name given to a duplicated item: its own name with "_copy" appended, so
 // copies of copies read LogPlot1_copy_copy.

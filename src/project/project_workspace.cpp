@@ -40,6 +40,28 @@ void ProjectWorkspace::Reset()
     project_.templateFolder = tree_->AppendItem(root, "Template");
     project_.plotFolder = tree_->AppendItem(root, "Log Plot");
     tree_->ExpandAll();
+    NotifyState();
+}
+
+void ProjectWorkspace::MarkChanged()
+{
+    const bool was = project_.changed;
+    project_.changed = true;
+    if (!was)
+        NotifyState();
+}
+
+void ProjectWorkspace::MarkSaved(const wxString& path)
+{
+    project_.changed = false;
+    project_.projectFile = path;
+    NotifyState();
+}
+
+void ProjectWorkspace::NotifyState()
+{
+    if (stateListener_)
+        stateListener_();
 }
 
 wxChoice* ProjectWorkspace::ChoiceOf(ItemKind kind) const
@@ -64,6 +86,7 @@ void ProjectWorkspace::Add(ItemKind kind, Item item)
             list.push_back(std::move(item));
     });
     project_.items.push_back({node, kind});
+    MarkChanged();
 }
 
 void ProjectWorkspace::Duplicate(ItemKind kind, int index)
@@ -91,6 +114,7 @@ void ProjectWorkspace::Rename(ItemKind kind, int index, const wxString& name)
         choice->SetString(index, name);
         SelectIfValid(choice, selected);
     }
+    MarkChanged();
 }
 
 bool ProjectWorkspace::Remove(ItemKind kind, int index)
@@ -105,6 +129,7 @@ bool ProjectWorkspace::Remove(ItemKind kind, int index)
         SelectIfValid(choice, SelectionAfterRemoval(selected, index, choice->GetCount()));
     }
     tree_->Delete(node);
+    MarkChanged();
     return true;
 }
 

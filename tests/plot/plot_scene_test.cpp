@@ -207,7 +207,7 @@ TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
         // no grid refused; the next curve: line and header.
         if (*c.message) {
             ASSERT_EQ(recorder.told.size(), 1u);
-            EXPECT_EQ(recorder.told[0], (std::pair<wxString, wxString>{c.message, "Message"}));
+            EXPECT_EQ(recorder.told[0], (std::pair<wxString, Severity>{c.message, Severity::information}));
             EXPECT_EQ(Kinds(scene), "TU" "CPBR" "LHLH");
         } else {
             EXPECT_TRUE(recorder.told.empty());

@@ -442,7 +442,7 @@ TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
     RightClickTreeItem(ProjectTree(), PlotNode(0));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
                   ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     ExpectWhiteAndUnready();
 }
 

@@ -63,11 +63,11 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     ASSERT_EQ(project().datasets.size(), 1u);
 
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Dataset, 0));
-    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8")),
+    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton")),
                   ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*2");
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2");
-                      Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
+                      FindIn<wxTextCtrl>(dialog, "formulaText")->SetValue("x1*2");
+                      FindIn<wxTextCtrl>(dialog, "resultNameText")->SetValue("GR2");
+                      Click(FindIn<wxButton>(dialog, "executeButton"));
                       return dialog->GetReturnCode();
                   }));
     const LasData& computed = project().datasets[0];

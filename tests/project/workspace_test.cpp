@@ -19,7 +19,7 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
     wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "plotPage"), name); }
     bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
@@ -52,9 +52,9 @@ protected:
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "itemNameText")->GetValue(),
                                     ProjectTree()->GetItemText(node));
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }));
     }
@@ -72,7 +72,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
     ASSERT_EQ(Grid()->GetNumberCols(), 2);
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
@@ -96,8 +96,8 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     AddDatasets({"A"});
     Activate(DatasetNode(0));
     Activate(Folder(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
-    EXPECT_FALSE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("welcomePage"));
+    EXPECT_FALSE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     frame->GetWorkspace().AddTemplate(plotTemplate);
     frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
-    EXPECT_TRUE(PageShown("ID_PANEL3"));
+    EXPECT_TRUE(PageShown("templatePage"));
     EXPECT_EQ(project().currentTemplate, 0);
     // Activating the plot binds and draws it: the template has no track.
     wxTEST_DIALOG(Activate(NodeOf(ItemKind::Plot, 0)),
@@ -135,7 +135,7 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
     ASSERT_EQ(popups.Menus().size(), 1u);
     EXPECT_EQ(project().menuKind, ItemKind::Dataset);
     EXPECT_EQ(project().menuIndex, 1);
-    EXPECT_TRUE(PageShown("ID_PANEL6")); // no page change, no activation
+    EXPECT_TRUE(PageShown("welcomePage")); // no page change, no activation
     EXPECT_EQ(project().currentDataset, -1);
     std::vector<wxString> labels;
     for (wxMenuItem* item : popups.Menus()[0]->GetMenuItems())
@@ -164,7 +164,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                   ExpectDialog<RenameDialog>([](RenameDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue("   ");
                       return wxID_OK;
                   }),
                   ExpectMessage("Unspecified new name.", "Message"));
@@ -180,7 +180,7 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
                                  wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }),
                       ExpectMessage("Invalid Name!", "Message"));
@@ -249,7 +249,7 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(project().items.size(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
@@ -269,7 +269,7 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     PlotChoice("datasetChoice")->SetSelection(0);
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(project().currentDataset, -1);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
@@ -297,11 +297,11 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     EXPECT_TRUE(PageShown("plotPage"));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(project().currentPlot, -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     Activate(NodeOf(ItemKind::Template, 0));
     DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
     EXPECT_EQ(project().currentTemplate, -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(PlotChoice("templateChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
@@ -317,7 +317,7 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
 }
 
 TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
@@ -340,7 +340,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
         tree->ProcessWindowEvent(press);
         EXPECT_EQ(popups.Menus().size(), c.menus);
         EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
-        EXPECT_TRUE(PageShown("ID_PANEL6"));
+        EXPECT_TRUE(PageShown("welcomePage"));
     }
     EXPECT_EQ(project().menuIndex, 1);
     // A left click still selects.
@@ -353,12 +353,12 @@ TEST_F(Workspace, RenameDialogLayout)
     RenameDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-    auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* newName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* itemName = FindIn<wxTextCtrl>(&dialog, "itemNameText");
+    auto* newName = FindIn<wxTextCtrl>(&dialog, "newNameText");
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "itemNameLabel")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "newNameLabel")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());
@@ -381,7 +381,7 @@ TEST_F(Workspace, RenameDialogLayout)
     EXPECT_EQ(row->GetFlag(), wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT);
     EXPECT_EQ(row->GetBorder(), 5);
     EXPECT_EQ(box->GetItem(std::size_t{0})->GetFlag(), wxALL | wxEXPAND);
-    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "ID_STATICLINE1");
+    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "buttonSeparator");
     EXPECT_EQ(box->GetItem(1)->GetFlag(), wxEXPAND);
     // Fitted to its box.
     EXPECT_EQ(dialog.GetClientSize(), box->GetMinSize());
@@ -397,13 +397,13 @@ TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
     AddDatasets({"A"});
     wxTreeCtrl* tree = ProjectTree();
     tree->SelectItem(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(project().currentDataset, -1);
 
     wxKeyEvent enter(wxEVT_CHAR);
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(tree);
     tree->ProcessWindowEvent(enter);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(project().currentDataset, 0);
 }
