@@ -34,7 +34,8 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
     LasData* dataset = workspace.ShownDataset();
     if (dataset == nullptr)
         return {};
-    if (!IsValidColumnName(name)) {
+    // The name is stored trimmed: check it as it will be stored.
+    if (!IsValidColumnName(wxString(name).Trim(true).Trim(false))) {
         ShowReport(dialog, Severity::error, "Invalid Column Name!");
         return {};
     }

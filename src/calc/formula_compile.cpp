@@ -255,7 +255,9 @@ private:
             if (const auto bound = bindings_.find(*n); bound != bindings_.end()) {
                 const int k = dataset_.FindColumn(bound->second);
                 if (k < 0) {
-                    missing_.push_back(bound->second + " (X" + std::to_string(*n) + ")");
+                    const wxString what = bound->second + " (X" + std::to_string(*n) + ")";
+                    if (std::find(missing_.begin(), missing_.end(), what) == missing_.end())
+                        missing_.push_back(what);
                     return -1;
                 }
                 positions_[*n] = k;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "common/function.h"
 
@@ -10,10 +11,13 @@ wxString ShortestNumberText(double value)
 {
     if (!std::isfinite(value))
         return FormatNumber(value);
+    // Depths and steps are written plain (1670, not 1.67e+03), as "%.14g" does.
+    const bool plain = std::fabs(value) >= 1e-4 && std::fabs(value) < 1e14;
     char text[40];
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::fabs(std::strtod(text, nullptr) - value) <= 1e-9 * std::fabs(value))
+        if (std::fabs(std::strtod(text, nullptr) - value) <= 1e-9 * std::fabs(value) &&
+            (!plain || std::strchr(text, 'e') == nullptr))
             break;
     }
     return wxString::FromAscii(text);

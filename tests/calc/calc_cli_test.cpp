@@ -74,7 +74,12 @@ TEST_F(CalcCli, TakesTheCalculatorsFormulasAndMessages)
     LasData out;
     out.ReadLas(Path("out.las"));
     ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "IGR"}));
-    EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{0.0, -999.25, 1.0}));
+    // fparser divides by a constant as a multiplication by its reciprocal.
+    const std::vector<double> index = out.GetColumnValues(2);
+    ASSERT_EQ(index.size(), 3u);
+    EXPECT_EQ(index[0], 0.0);
+    EXPECT_EQ(index[1], -999.25);
+    EXPECT_NEAR(index[2], 1.0, 1e-15);
     wxRemoveFile(Path("out.las"));
 
     const auto [unknown, status] = CliErrors(Path("in.las") + " 'GRR*2' N " + Path("out.las"));

@@ -191,6 +191,7 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
     Kept kept;
     wxTEST_DIALOG(Click(CalculatorButton()),
                   ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
+                      FindIn<wxTextCtrl>(dialog, "formulaText")->Clear();
                       auto* history = FindIn<wxListBox>(dialog, "historyList");
                       history->SetSelection(0);
                       wxCommandEvent event(wxEVT_LISTBOX_DCLICK, history->GetId());
@@ -213,6 +214,7 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
 {
     wxFileName::Mkdir("Data");
     WriteBytes(kHistory, "kept\r\n");
+    calculator->LoadHistory(kHistory);
     for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
         Kept kept;
         wxTEST_DIALOG(Click(CalculatorButton()), ExecuteAndLook("x1*2", name, kept),

@@ -267,7 +267,7 @@ TEST_F(CalculatorDialogTest, LoadFormulaFileReplacesTheFormulaBox)
     ScriptedPaths paths;
     paths.Add("missing.FORMULA");
     paths.Add("two.FORMULA");
-    ClickButton("loadFormulaFileButton");
+    wxTEST_DIALOG(ClickButton("loadFormulaFileButton"), ExpectMessage("Cannot find missing.FORMULA", "Tovrel++"));
     EXPECT_EQ(formula->GetValue(), "x9") << "a missing file changes nothing";
     ClickButton("loadFormulaFileButton");
     EXPECT_EQ(formula->GetValue(), "x0*2\nlog10(x1)\n");

@@ -233,7 +233,7 @@ TEST(FormulaEval, AKeptFormulaFindsItsCurvesOrSaysWhichAreMissing)
     result = EvaluateFormula(moved, "X2/X1  # X1=GR, X2=RHOB");
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, "Missing curve: RHOB (X2)");
-    result = EvaluateFormula(Dataset({{"DEPT", {1}}}), "X2/X1  # X1=GR, X2=`RHOB`");
+    result = EvaluateFormula(Dataset({{"DEPT", {1}}}), "X2/X1 + X2  # X1=GR, X2=`RHOB`");
     EXPECT_EQ(result.error, "Missing curves: RHOB (X2), GR (X1)");
 }
 

@@ -2,6 +2,7 @@
 // Edit Column Name and Delete Column commands with their dialogs.
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/filefn.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -445,6 +446,18 @@ TEST_F(DatasetPage, ARenamedColumnKeepsItsHeaderLineThroughExportAndTheArchive)
 TEST_F(DatasetPage, TheCalculatorsColumnHasAPlainCurveLineInTheHeaderViewAndTheExport)
 {
     Show(WellWithHeader());
+    // The calculator writes its formula history beside the program: leave no trace.
+    const bool hadHistoryFolder = wxDirExists("Data");
+    struct RemoveHistory {
+        bool keepFolder;
+        ~RemoveHistory()
+        {
+            if (!keepFolder) {
+                wxRemoveFile("Data/formula.Tovrel++");
+                wxRmdir("Data");
+            }
+        }
+    } removeHistory{hadHistoryFolder};
     CalculatorDialog* calculator = nullptr;
     for (wxWindow* child : frame->GetChildren())
         if (auto* found = dynamic_cast<CalculatorDialog*>(child))

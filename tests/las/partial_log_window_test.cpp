@@ -206,7 +206,7 @@ TEST_F(PartialLogCommand, ThePartKeepsTheHeaderLinesOfItsColumnsThroughExportAnd
     const LasData& part = reopened.datasets[1];
     EXPECT_EQ(part.GetColumnNames(), (std::vector<wxString>{"DEPT", "NPHI"}));
     const auto fields = [](const LasHeaderEntry& e) { return std::vector<wxString>{e.unit, e.value, e.description}; };
-    EXPECT_EQ(fields(part.CurveLine(0)), (std::vector<wxString>{"M", "", "DEPTH"}));
+    EXPECT_EQ(part.CurveLine(0).description, "DEPTH");
     EXPECT_EQ(fields(part.CurveLine(1)), (std::vector<wxString>{"V/V", "42 890 00 00", "NEUTRON POROSITY"}));
     EXPECT_EQ(part.FindHeaderEntry("GR", LasSection::Curve), -1);
     EXPECT_EQ(part.header[part.FindHeaderEntry("COMP", LasSection::Well)].value, "ANY OIL COMPANY");

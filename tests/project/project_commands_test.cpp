@@ -6,7 +6,6 @@
 #include <wx/panel.h>
 
 #include "archive_test_util.h"
-#include "common/log_collector.h"
 #include "project/project_archive.h"
 #include "support/gui_test.h"
 
@@ -211,17 +210,15 @@ TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
     ExpectNoTemporaryFolder();
 }
 
-TEST_F(ProjectCommands, OpeningAMissingArchiveReportsItAndLeavesAnEmptyUnnamedProject)
+// The file dialog tells a name that names no file before any question, so
+// the project in the window is kept.
+TEST_F(ProjectCommands, OpeningAMissingArchiveIsToldAndKeepsTheProject)
 {
     AddSample();
     const wxString missing = scratch.File("missing.pro++");
-    {
-        LogCollector log;
-        Open(missing);
-        ASSERT_FALSE(log.Messages().empty());
-        EXPECT_EQ(log.Messages().front(), "Can not open file '" + missing + "'.");
-    }
-    EXPECT_EQ(Summary(), kEmptySummary);
+    paths.Add(missing);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject), ExpectMessage("Cannot find " + missing, "Tovrel++"));
+    EXPECT_EQ(Summary(), kSampleSummary);
     EXPECT_TRUE(project().projectFile.empty());
 
     WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); }); // the scripted dialog is cancelled
