@@ -114,7 +114,8 @@ void DatasetPanel::FillValueGrid(const LasData& dataset)
     if (valueGrid_->GetNumberRows() > 0 && valueGrid_->GetNumberCols() > 0)
         valueGrid_->SetGridCursor(0, 0);
     // The grid owns the table and deletes the previous one.
-    valueGrid_->SetTable(new ValueGridTable(dataset, SourceFor(workspace_.GetProject(), dataset)),
+    valueGrid_->SetTable(new ValueGridTable(dataset, SourceFor(workspace_.GetProject(), dataset),
+                                            [this] { workspace_.MarkChanged(); }),
                          true, wxGrid::wxGridSelectCells);
     SizeColumns();
     valueGrid_->Scroll(0, 0);

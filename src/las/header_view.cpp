@@ -156,7 +156,7 @@ void HeaderView::OnCellChanging(wxGridEvent& event, int table)
         dataset->SetCurveLine(row.column, entry);
     else
         dataset->header[row.entry] = entry;
-    // marks the project changed
+    workspace_.MarkChanged();
     // Once the grid has taken the typed text: show the field as stored
     // (trimmed), and the entries where they are now (a computed column's
     // first ~Curve line moves the later sections down one place).

@@ -113,3 +113,15 @@ wxString FormatLasStep(double step)
     }
     return FormatLasNumber(step);
 }
+
+double DepthStep(const std::vector<double>& depths)
+{
+    if (depths.size() < 2)
+        return 0;
+    const double step = depths[1] - depths[0];
+    for (std::size_t i = 2; i < depths.size(); ++i) {
+        if (std::fabs(depths[i] - depths[i - 1] - step) > 1e-9 * std::fabs(step))
+            return 0;
+    }
+    return step;
+}

@@ -1,6 +1,8 @@
 // Number text for the LAS writer.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 
 // Writes the shortest text that reads back to exactly `value` (period as
@@ -14,3 +16,7 @@ wxString FormatLasNumber(double value);
 // tolerance by which the writer finds a constant step: a step computed as
 // 0.15239999999994 is written 0.1524.
 wxString FormatLasStep(double step);
+
+// The depth step of rows as a LAS ~Well STEP: the first difference when every
+// difference equals it within 1e-9 of its size, else 0 (uneven sampling).
+double DepthStep(const std::vector<double>& depths);

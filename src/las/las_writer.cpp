@@ -78,20 +78,6 @@ bool IsWrittenWellEntry(const wxString& mnemonic)
     return m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL" || m == "WELL";
 }
 
-// The first difference of the first column when every difference equals it
-// to within 1e-9 relative, otherwise 0.
-double StepOf(const std::vector<double>& depth)
-{
-    if (depth.size() < 2)
-        return 0;
-    const double step = depth[1] - depth[0];
-    for (std::size_t i = 2; i < depth.size(); ++i) {
-        if (std::fabs(depth[i] - depth[i - 1] - step) > 1e-9 * std::fabs(step))
-            return 0;
-    }
-    return step;
-}
-
 void AppendHeader(std::string& b, const LasData& dataset)
 {
     b += "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n";
@@ -101,7 +87,7 @@ void AppendHeader(std::string& b, const LasData& dataset)
     const double stop = depth.empty() ? dataset.nullValue : depth.back();
     AppendWellEntry(b, dataset, "STRT", FormatLasNumber(start), "START DEPTH");
     AppendWellEntry(b, dataset, "STOP", FormatLasNumber(stop), "STOP DEPTH");
-    AppendWellEntry(b, dataset, "STEP", FormatLasStep(StepOf(depth)), "STEP");
+    AppendWellEntry(b, dataset, "STEP", FormatLasStep(DepthStep(depth)), "STEP");
     AppendWellEntry(b, dataset, "NULL", FormatLasNumber(dataset.nullValue), "NULL VALUE");
     AppendWellEntry(b, dataset, "WELL", dataset.GetName(), "WELL");
     for (const LasHeaderEntry& entry : dataset.header) {

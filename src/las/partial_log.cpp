@@ -6,34 +6,7 @@
 #include <cstring>
 
 #include "common/function.h"
-
-wxString ShortestNumberText(double value)
-{
-    if (!std::isfinite(value))
-        return FormatNumber(value);
-    // Depths and steps are written plain (1670, not 1.67e+03), as "%.14g" does.
-    const bool plain = std::fabs(value) >= 1e-4 && std::fabs(value) < 1e14;
-    char text[40];
-    for (int digits = 1; digits <= 17; ++digits) {
-        std::snprintf(text, sizeof text, "%.*g", digits, value);
-        if (std::fabs(std::strtod(text, nullptr) - value) <= 1e-9 * std::fabs(value) &&
-            (!plain || std::strchr(text, 'e') == nullptr))
-            break;
-    }
-    return wxString::FromAscii(text);
-}
-
-double DepthStep(const std::vector<double>& depths)
-{
-    if (depths.size() < 2)
-        return 0;
-    const double step = depths[1] - depths[0];
-    for (std::size_t i = 2; i < depths.size(); ++i) {
-        if (std::fabs(depths[i] - depths[i - 1] - step) > 1e-9 * std::fabs(step))
-            return 0;
-    }
-    return step;
-}
+#include "las/las_format.h"
 
 int NearestRow(const std::vector<double>& depths, double depth, double nullValue)
 {
@@ -89,9 +62,9 @@ LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRo
     const std::vector<double> none;
     const std::vector<double>& depths = part.columns.empty() ? none : part.columns[0].values;
     if (!depths.empty()) {
-        SetWellValue(part, "STRT", ShortestNumberText(depths.front()));
-        SetWellValue(part, "STOP", ShortestNumberText(depths.back()));
-        SetWellValue(part, "STEP", ShortestNumberText(DepthStep(depths)));
+        SetWellValue(part, "STRT", FormatLasNumber(depths.front()));
+        SetWellValue(part, "STOP", FormatLasNumber(depths.back()));
+        SetWellValue(part, "STEP", FormatLasStep(DepthStep(depths)));
     }
     SetWellValue(part, "WELL", name);
     // Its rows are written one line each.

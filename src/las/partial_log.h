@@ -20,15 +20,6 @@
 LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRow, int lastRow,
                         const std::vector<wxString>& columnNames);
 
-// The shortest decimal text (at most 17 significant digits) that reads back
-// to `value` within 1e-9 of its size: a step of 0.15239999999994 computed
-// from depths is "0.1524".
-wxString ShortestNumberText(double value);
-
-// The depth step of rows as a LAS ~Well STEP: the first difference when every
-// difference equals it within 1e-9 of its size, else 0 (uneven sampling).
-double DepthStep(const std::vector<double>& depths);
-
 // The row (0-based) of `depths` nearest to `depth`, null values left out;
 // -1 when there is none.
 int NearestRow(const std::vector<double>& depths, double depth, double nullValue);

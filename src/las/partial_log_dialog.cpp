@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "las/partial_log.h"
+#include "las/las_format.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void PartialLogDialog::ShowDepthOf(wxSpinCtrl* row, wxTextCtrl* depth)
     const int index = row->GetValue() - 1;
     const bool known = index >= 0 && index < static_cast<int>(depths_.size()) && depths_[index] != nullValue_;
     // ChangeValue: the depth shown is no depth typed.
-    depth->ChangeValue(known ? ShortestNumberText(depths_[index]) : wxString());
+    depth->ChangeValue(known ? FormatLasNumber(depths_[index]) : wxString());
 }
 
 void PartialLogDialog::TakeNearestRow(wxTextCtrl* depth, wxSpinCtrl* row)

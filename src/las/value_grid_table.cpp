@@ -19,7 +19,8 @@ bool CellTextToValue(const wxString& text, double nullValue, double& value)
     return true;
 }
 
-ValueGridTable::ValueGridTable(const LasData& shape, Source source) : source_(std::move(source))
+ValueGridTable::ValueGridTable(const LasData& shape, Source source, std::function<void()> changed)
+    : source_(std::move(source)), changed_(std::move(changed))
 {
     columns_.reserve(shape.columns.size());
     for (const LogColumn& column : shape.columns) {
@@ -70,7 +71,8 @@ void ValueGridTable::SetValue(int row, int col, const wxString& text)
     if (!CellTextToValue(text, dataset.nullValue, *value))
         return;
     dataset.UpdateMinMax(Column(col)->source);
-    // marks the project changed
+    if (changed_)
+        changed_();
 }
 
 bool ValueGridTable::IsEmptyCell(int row, int col)

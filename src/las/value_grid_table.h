@@ -21,8 +21,9 @@ public:
     // brackets, showing that column's own values (never another column's of
     // the same name), and as many rows as the longest column. Values are read
     // through `source` at paint time; null values, cells past a column's end
-    // and cells of a dataset that is gone are empty.
-    ValueGridTable(const LasData& shape, Source source);
+    // and cells of a dataset that is gone are empty. `changed` is called
+    // after a typed value was stored.
+    ValueGridTable(const LasData& shape, Source source, std::function<void()> changed = {});
 
     int GetNumberRows() override { return rows_; }
     int GetNumberCols() override { return static_cast<int>(columns_.size()); }
@@ -56,6 +57,7 @@ private:
     std::vector<GridColumn> columns_;
     int rows_ = 0;
     Source source_;
+    std::function<void()> changed_;
 };
 
 // What a cell's text stores: the number it reads as, or the dataset's null

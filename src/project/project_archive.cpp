@@ -340,7 +340,7 @@ struct Told {
     bool logged; // a log record, else a report
     wxLogLevel level;
     wxString message;
-    wxString caption;
+    Severity severity = Severity::warning; // of a report
 };
 
 // Records the toolkit's log of the thread it is set up on.
@@ -353,7 +353,7 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
         if (level <= wxLOG_Warning)
-            told_.push_back({true, level, message, {}});
+            told_.push_back({true, level, message});
     }
 
 private:
@@ -436,8 +436,8 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
                     std::optional<ThreadLogRecorder> log;
                     if (threadsKnown)
                         log.emplace(member.told);
-                    const Reporter record = [&member](const wxString& message, const wxString& caption) {
-                        member.told.push_back({false, wxLOG_Warning, message, caption});
+                    const Reporter record = [&member](Severity severity, const wxString& message) {
+                        member.told.push_back({false, wxLOG_Warning, message, severity});
                     };
                     try {
                         member.read = read(member.item, path, name, record);
@@ -466,7 +466,7 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
         for (const Told& told : member.told) {
             if (!told.logged) {
                 if (report)
-                    report(told.message, told.caption);
+                    report(told.severity, told.message);
             }
             else if (told.level == wxLOG_Warning)
                 wxLogWarning("%s", told.message);

@@ -435,8 +435,8 @@ TEST_F(DatasetPage, ARenamedColumnKeepsItsHeaderLineThroughExportAndTheArchive)
     EXPECT_EQ(TableRows(FindIn<wxGrid>(FindIn<wxWindow>(frame, "headerView"), "curveTable"))[1],
               (std::vector<wxString>{"GR_RAW", "GAPI", "45 310 01 00", "GAMMA RAY"}));
     ScratchDir dir;
-    ASSERT_TRUE(WriteProject(dir.File("p.pro++"), frame->GetProject(), dir.Path()));
-    const ProjectContent reopened = ReadProject(dir.File("p.pro++"), {}, dir.Path());
+    ASSERT_TRUE(WriteProject(dir.File("p.pro++"), frame->GetProject()));
+    const ProjectContent reopened = ReadProject(dir.File("p.pro++"));
     ASSERT_EQ(reopened.datasets.size(), 1u);
     const LasHeaderEntry line = reopened.datasets[0].CurveLine(1);
     EXPECT_EQ((std::vector<wxString>{line.mnemonic, line.unit, line.value, line.description}),

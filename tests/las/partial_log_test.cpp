@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "las/las_format.h"
 #include "las/partial_log.h"
 
 namespace {
@@ -197,7 +198,7 @@ TEST(PartialLog, UnevenOrSingleRowsGiveStepZero)
     EXPECT_EQ(StepText(BuildPartialLog(WellWithHeader(), "P", 3, 3, {"DEPT"})), "0");
 }
 
-TEST(PartialLog, ShortestNumberTextReadsBackToTheValue)
+TEST(PartialLog, DepthsAndStepsAreWrittenAsTheShortestTextThatReadsBack)
 {
     const struct {
         double value;
@@ -207,7 +208,7 @@ TEST(PartialLog, ShortestNumberTextReadsBackToTheValue)
         {0.0, "0"},                     {1e-5, "1e-05"}, {0.1 + 0.2, "0.3"}, {123456.789012, "123456.789"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ShortestNumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(FormatLasStep(c.value), c.text) << c.value;
 }
 
 TEST(PartialLog, NearestRowOfADepthLeavesNullsOut)

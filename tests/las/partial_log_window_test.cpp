@@ -200,8 +200,8 @@ TEST_F(PartialLogCommand, ThePartKeepsTheHeaderLinesOfItsColumnsThroughExportAnd
     Run({2, 4, {0, 2}});
     ASSERT_EQ(project().datasets.size(), 2u);
     ScratchDir dir;
-    ASSERT_TRUE(WriteProject(dir.File("p.pro++"), project(), dir.Path()));
-    const ProjectContent reopened = ReadProject(dir.File("p.pro++"), {}, dir.Path());
+    ASSERT_TRUE(WriteProject(dir.File("p.pro++"), project()));
+    const ProjectContent reopened = ReadProject(dir.File("p.pro++"));
     ASSERT_EQ(reopened.datasets.size(), 2u);
     const LasData& part = reopened.datasets[1];
     EXPECT_EQ(part.GetColumnNames(), (std::vector<wxString>{"DEPT", "NPHI"}));

@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include "archive_test_util.h"
+#include "common/log_collector.h"
 #include "project/project_archive.h"
 #include "support/gui_test.h"
 
