@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <wx/button.h>
+#include <wx/colour.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -15,6 +16,55 @@
 #include "common/program_files.h"
 #include "ui/button_picture.h"
 #include "ui/message_box_reporter.h"
+
+namespace {
+
+// Pixels between a new track and the one before it, and the top of a first
+// track: below the title, with room for a few curve headers.
+constexpr double kNewTrackGap = 10;
+constexpr double kFirstTrackTop = 100;
+
+// A new track to the right of the last one, at its height.
+TemplateTrack PlacedTrack(const std::vector<TemplateTrack>& tracks)
+{
+    TemplateTrack track;
+    track.PosY = kFirstTrackTop;
+    if (!tracks.empty()) {
+        track.PosX = tracks.back().PosX + tracks.back().Width + kNewTrackGap;
+        track.PosY = tracks.back().PosY;
+    }
+    return track;
+}
+
+// A new curve of `track`: a colour none of its curves has, value grids of a
+// tenth (macro) and a fiftieth (micro) of its scale, no grid labels.
+TemplateCurve NewCurveIn(const PlotTemplate& plot, const TemplateTrack& track)
+{
+    static const char* const colours[] = {"rgb(0,0,0)",   "rgb(255,0,0)",   "rgb(0,0,255)",  "rgb(0,128,0)",
+                                          "rgb(255,128,0)", "rgb(128,0,128)", "rgb(0,128,128)", "rgb(128,64,0)"};
+    const auto same = [](const wxString& text, const char* colour) {
+        wxColour a, b;
+        return a.Set(text) && b.Set(colour) && a == b;
+    };
+    TemplateCurve curve = plot.NewCurve();
+    for (const char* colour : colours) {
+        bool used = false;
+        for (const TemplateCurve& other : track.Curves)
+            used = used || same(other.Color, colour);
+        if (!used) {
+            curve.Color = colour;
+            break;
+        }
+    }
+    const double range = curve.ScaleXMax - curve.ScaleXMin;
+    curve.GridX.MacroStep = range / 10;
+    curve.GridX.MicroStep = range / 50;
+    for (AxisGrid* grid : {&curve.GridX, &curve.GridY})
+        grid->MacroLabelShown = grid->MicroLabelShown = false;
+    return curve;
+}
+
+} // namespace
 
 TemplateEditor::TemplateEditor(wxWindow* parent)
 {
@@ -220,14 +270,14 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
 
 void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
-    working_.Tracks.emplace_back();
+    working_.Tracks.push_back(PlacedTrack(working_.Tracks));
     working_.nTrack = static_cast<int>(working_.Tracks.size());
     RebuildTree();
 }
 
 void TemplateEditor::OnAddCurve(wxCommandEvent&)
 {
-    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(working_.NewCurve()); });
+    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(NewCurveIn(working_, track)); });
 }
 
 void TemplateEditor::OnAddArea(wxCommandEvent&)

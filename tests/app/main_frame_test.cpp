@@ -98,10 +98,10 @@ TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 
 TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
-    for (const char* name : {"projectTree", "pageContainer", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
-                             "columnTree", "valueGrid", "editColumnNameButton", "deleteColumnButton",
-                             "calculatorButton", "partialLogButton", "saveTemplateButton", "saveTemplateAsButton",
-                             "ID_STATICTEXT2", "ID_STATICTEXT3"})
+    for (const char* name : {"projectTree", "pageContainer", "datasetChoice", "templateChoice", "refreshButton",
+                             "columnTree", "valueGrid", "editColumnNameButton", "deleteColumnButton", "calculatorButton",
+                             "partialLogButton", "saveTemplateButton", "saveTemplateAsButton", "datasetLabel",
+                             "templateLabel"})
         EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
     EXPECT_EQ(FindIn<wxButton>(frame, "calculatorButton")->GetLabel(), "Advance Log Calculator");
     EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton")->GetBitmap().IsOk());

@@ -97,10 +97,10 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
     wxSizerItem* rowItem = page->GetSizer()->GetItem(std::size_t{0});
     EXPECT_EQ(rowItem->GetProportion(), 0);
     EXPECT_TRUE(rowItem->GetFlag() & wxEXPAND);
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
-    EXPECT_EQ(FindIn<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
-    const char* items[] = {"ID_STATICTEXT2", "ID_CHOICE1", "ID_STATICTEXT3", "ID_CHOICE2", "ID_BUTTON7"};
+    EXPECT_EQ(FindIn<wxStaticText>(page, "datasetLabel")->GetLabel(), "Las File");
+    EXPECT_EQ(FindIn<wxStaticText>(page, "templateLabel")->GetLabel(), "Template");
+    EXPECT_EQ(FindIn<wxButton>(page, "refreshButton")->GetLabel(), "Refresh");
+    const char* items[] = {"datasetLabel", "datasetChoice", "templateLabel", "templateChoice", "refreshButton"};
     ASSERT_EQ(row->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         wxSizerItem* item = row->GetItem(i);
@@ -109,7 +109,7 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
                   wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL) << items[i];
         EXPECT_EQ(item->GetBorder(), 5) << items[i];
     }
-    for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"})
+    for (const char* name : {"datasetChoice", "templateChoice"})
         EXPECT_EQ(FindIn<wxChoice>(page, name)->GetSize().x, 200) << name;
 }
 
@@ -204,8 +204,8 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_EQ(project.currentDataset, -1);
     EXPECT_EQ(project.currentTemplate, -1);
     EXPECT_EQ(project.menuIndex, -1);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "templateChoice")->GetCount(), 0u);
 }
 
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)

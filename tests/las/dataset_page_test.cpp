@@ -465,9 +465,9 @@ TEST_F(DatasetPage, TheCalculatorsColumnHasAPlainCurveLineInTheHeaderViewAndTheE
     ASSERT_NE(calculator, nullptr);
     wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton")),
                   ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("X1/100");
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("VSH");
-                      Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
+                      FindIn<wxTextCtrl>(dialog, "formulaText")->SetValue("X1/100");
+                      FindIn<wxTextCtrl>(dialog, "resultNameText")->SetValue("VSH");
+                      Click(FindIn<wxButton>(dialog, "executeButton"));
                       return dialog->GetReturnCode();
                   }));
     ASSERT_EQ(Shown().GetColumnCount(), 3);

@@ -55,7 +55,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "datasetChoice");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
         wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(why, "Tovrel++"));
     }
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
@@ -110,7 +110,7 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     SendMenu(frame, frame->Ids().importLas);
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
@@ -172,7 +172,7 @@ TEST_F(LasCommands, LasTwelveFilesAreNamedAfterTheirWellAndTwoOfTheSameWellApart
     const std::vector<wxString> names = {"ANY ET AL 12-34", "ANY ET AL 12-34 (las12_same_well_run2)",
                                          "ANY ET AL 12-34 (las12_well_swapped)"};
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), names);
-    const wxArrayString choices = FindIn<wxChoice>(frame, "ID_CHOICE1")->GetStrings();
+    const wxArrayString choices = FindIn<wxChoice>(frame, "datasetChoice")->GetStrings();
     EXPECT_EQ(std::vector<wxString>(choices.begin(), choices.end()), names);
     const LasData& first = frame->GetProject().datasets[0];
     EXPECT_EQ(first.header[first.FindHeaderEntry("COMP")].value, "ANY OIL COMPANY LTD.");

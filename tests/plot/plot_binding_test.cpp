@@ -195,3 +195,23 @@ TEST(PlotImageMemoryBytes, CountsWholeImageStripsAndShownBitmaps)
     // Tall: one strip's surface and two strips' bitmaps beyond the whole image.
     EXPECT_EQ(PlotImageMemoryBytes(100, 100000), 100.0 * 100000 * 7 + 100.0 * 32767 * 4 + 100.0 * 65534 * 4);
 }
+
+TEST(DepthScaleRatio, IsTheTemplatesScaleSeenOnTheScreen)
+{
+    const struct {
+        double scale, zoom, dpi;
+        const char* unit;
+        double ratio;
+    } cases[] = {
+        {250, 1, 96, "M", 7559.06},  // 0.5 pixels a metre, 1/96 inch a pixel
+        {250, 2, 96, "", 3779.53},   // twice as large: half the ratio
+        {250, 1, 192, "m", 15118.11}, // a finer screen shows it smaller
+        {250, 1, 96, "FT", 2304.0},  // a foot is 0.3048 m
+        {5, 1, 96, "M", 151.18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.zoom << " " << c.dpi << " " << c.unit);
+        EXPECT_NEAR(DepthScaleRatio(c.scale, c.zoom, c.dpi, c.unit), c.ratio, 0.01);
+        EXPECT_NEAR(ZoomForDepthScaleRatio(c.ratio, c.scale, c.dpi, c.unit), c.zoom, 1e-4);
+    }
+}

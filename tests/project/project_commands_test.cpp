@@ -85,7 +85,7 @@ protected:
                 line << " " << label;
             lines.push_back(line);
         }
-        for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"}) {
+        for (const char* name : {"datasetChoice", "templateChoice"}) {
             wxString line = wxString(name) + ":";
             for (const wxString& entry : FindIn<wxChoice>(frame, name)->GetStrings())
                 line << " " << entry;
@@ -97,9 +97,9 @@ protected:
     }
     const std::vector<wxString> kSampleSummary = {
         "ASCI File: A B C well", "Template: T1 T2", "Log Plot: P1 P2 P3",
-        "ID_CHOICE1: A B C well", "ID_CHOICE2: T1 T2",
+        "datasetChoice: A B C well", "templateChoice: T1 T2",
         "P1 -> 2 1", "P2 -> 1 -1", "P3 -> 0 0"};
-    const std::vector<wxString> kEmptySummary = {"ASCI File:", "Template:", "Log Plot:", "ID_CHOICE1:", "ID_CHOICE2:"};
+    const std::vector<wxString> kEmptySummary = {"ASCI File:", "Template:", "Log Plot:", "datasetChoice:", "templateChoice:"};
 
     // Opens `path`, answering Yes to the question that comes when the
     // project has unsaved changes.
@@ -330,7 +330,7 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
         {"plot binding",
          [&] {
              ActivateTreeItem(ProjectTree(), wxTreeItemId(project().NodeOf(ItemKind::Plot, 2).GetID()));
-             Choose(FindIn<wxChoice>(frame, "ID_CHOICE1"), 2);
+             Choose(FindIn<wxChoice>(frame, "datasetChoice"), 2);
          }},
     };
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));

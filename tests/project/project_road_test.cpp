@@ -83,8 +83,8 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
     PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE1"), 0);
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE2"), 0);
+    Choose(FindIn<wxChoice>(page, "datasetChoice"), 0);
+    Choose(FindIn<wxChoice>(page, "templateChoice"), 0);
     ASSERT_TRUE(page->View()->IsReady());
     const wxString exported = scratch.File("before.png");
     paths.Add(exported);

@@ -117,8 +117,8 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     EXPECT_TRUE(PageShown("plotPage"));
     EXPECT_EQ(project().currentPlot, 0);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetSelection(), 0);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
+    EXPECT_EQ(PlotChoice("templateChoice")->GetSelection(), 0);
 }
 
 TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
@@ -146,12 +146,12 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
 TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
 {
     AddDatasets({"A", "B", "C"});
-    PlotChoice("ID_CHOICE1")->SetSelection(1);
+    PlotChoice("datasetChoice")->SetSelection(1);
     Rename(DatasetNode(1), "  well-7 \t");
     EXPECT_EQ(project().datasets[1].GetName(), "well-7");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A", "well-7", "C"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"A", "well-7", "C"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"A", "well-7", "C"}));
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
 
     frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
     Rename(NodeOf(ItemKind::Plot, 0), " Deep ");
@@ -170,7 +170,7 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
                   ExpectMessage("Unspecified new name.", "Message"));
     EXPECT_EQ(project().datasets[0].GetName(), "A");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetString(0), "A");
 }
 
 TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
@@ -186,7 +186,7 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
                       ExpectMessage("Invalid Name!", "Message"));
         EXPECT_EQ(project().datasets[0].GetName(), "A");
         EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
-        EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+        EXPECT_EQ(PlotChoice("datasetChoice")->GetString(0), "A");
     }
 }
 
@@ -195,7 +195,7 @@ TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
     AddDatasets({"well-7", "B"});
     Command(DatasetNode(0), frame->Ids().itemDuplicate);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
     EXPECT_EQ(project().KindOf(project().datasets[2].GetTreeItem()), ItemKind::Dataset);
 
@@ -230,7 +230,7 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
     EXPECT_EQ(project().datasets.size(), 1u);
     EXPECT_EQ(project().templates.size(), 1u);
     EXPECT_EQ(project().items.size(), 4u);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 1u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 1u);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(1)), (std::vector<wxString>{"T"}));
 }
 
@@ -238,14 +238,14 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
 {
     AddDatasets({"A", "B", "C"});
     frame->GetWorkspace().AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
-    PlotChoice("ID_CHOICE1")->SetSelection(2);
+    PlotChoice("datasetChoice")->SetSelection(2);
     Activate(DatasetNode(2));
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_EQ(project().plots[0].datasetIndex, 1);
     EXPECT_EQ(project().datasets[1].GetName(), "C");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"B", "C"}));
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
     EXPECT_EQ(project().items.size(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(project().currentDataset, 0);
@@ -266,14 +266,14 @@ TEST_F(Workspace, DeleteAnsweredNoChangesNothing)
 TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
 {
     AddDatasets({"A"});
-    PlotChoice("ID_CHOICE1")->SetSelection(0);
+    PlotChoice("datasetChoice")->SetSelection(0);
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(project().currentDataset, -1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), wxNOT_FOUND);
     EXPECT_TRUE(project().items.empty());
     EXPECT_EQ(Grid()->GetNumberRows(), 0);
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
@@ -302,7 +302,7 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
     EXPECT_EQ(project().currentTemplate, -1);
     EXPECT_TRUE(PageShown("welcomePage"));
-    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("templateChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
 }
@@ -314,7 +314,7 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     frame->ResetProject();
     EXPECT_TRUE(project().datasets.empty());
     EXPECT_EQ(project().currentDataset, -1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
     EXPECT_TRUE(PageShown("welcomePage"));

@@ -83,7 +83,7 @@ protected:
         wxTreeCtrl* tree = ProjectTree();
         return ChildLabels(tree, Children(tree, tree->GetRootItem()).at(1));
     }
-    std::vector<wxString> TemplateChoice() { return Strings(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetStrings()); }
+    std::vector<wxString> TemplateChoice() { return Strings(FindIn<wxChoice>(frame, "templateChoice")->GetStrings()); }
     void Import(const wxString& path)
     {
         ScriptedPaths paths;

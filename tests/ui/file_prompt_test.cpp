@@ -165,7 +165,7 @@ TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
     });
     giveUp.StartOnce(5000);
     const int answer = dialog->ShowModal();
-    EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2"));
+    EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "newNameText"));
     EXPECT_EQ(answer, wxID_OK);
 }
 

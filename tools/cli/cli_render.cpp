@@ -9,7 +9,6 @@
 #include "commands.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
-#include "plot/plot_scene.h"
 
 int RunRender(const Args& args)
 {
@@ -38,17 +37,17 @@ int RunRender(const Args& args)
         std::fprintf(stderr, "tovrel-cli: cannot read the template '%s'\n", DisplayName(templatePath).c_str());
         return 1;
     }
-    const PlotBinding binding = BindPlotData(dataset, plot, PrintReport);
-    if (!binding.ready)
+    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport);
+    if (!bound.binding.ready)
         return 1;
     // Known from the sizes: said before the drawing, not after it.
-    const wxString limit = ImageTypeLimitProblem(*PlotImageTypeFromPath(out), binding.imageWidth, binding.imageHeight);
+    const wxString limit =
+        ImageTypeLimitProblem(*PlotImageTypeFromPath(out), bound.binding.imageWidth, bound.binding.imageHeight);
     if (!limit.empty()) {
         PrintReport(Severity::error, limit);
         return 1;
     }
-    const PlotScene scene = binding.hasTracks ? BuildPlotScene(dataset, plot, PrintReport) : PlotScene{};
-    const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
+    const PlotImage image = RenderPlot(bound, PrintReport);
     if (!image.IsOk()) {
         PrintReport(Severity::error, "Cannot draw the plot: not enough memory for its image.");
         return 1;
