@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 
 #include "calc/calc_commands.h"
+#include "common/program_files.h"
 #include "calc_test_util.h"
 
 namespace {
@@ -163,7 +164,7 @@ TEST_F(CalculatorCommand, AnErrorIsNamedAndTheDialogKeepsTheText)
 {
     WriteBytes("earlier.Tovrel++", "x0*2\r\n");
     calculator->LoadHistory("earlier.Tovrel++");
-    wxFileName::Mkdir("Data");
+    MakeFolderFor(History());
     WriteBytes(History(), "kept\r\n");
     const struct {
         const char* formula;
@@ -218,7 +219,7 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
 
 TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
 {
-    wxFileName::Mkdir("Data");
+    MakeFolderFor(History());
     WriteBytes(History(), "kept\r\n");
     calculator->LoadHistory(History());
     for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {

@@ -105,9 +105,12 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     ScriptedPaths paths;
     paths.Add("");
     paths.Add(Fixture("las/fixtures/not_there.las"));
-    wxTestingModalHook noDialog;
-    SendMenu(frame, frame->Ids().importLas);
-    SendMenu(frame, frame->Ids().importLas);
+    {
+        wxTestingModalHook noDialog;
+        SendMenu(frame, frame->Ids().importLas);
+    }
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Cannot find " + Fixture("las/fixtures/not_there.las"), "Tovrel++"));
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
     EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);

@@ -188,7 +188,8 @@ TEST_F(ProjectCommands, AFailedSaveAsKeepsTheProjectsFile)
         LogCollector log;
         wxTEST_DIALOG(SendMenu(frame, frame->Ids().saveAsProject),
                       ExpectMessage("The project could not be saved to \"" + scratch.File("no/such/folder/x.pro++") +
-                                        "\".",
+                                        "\". Cannot write \"" + scratch.File("no/such/folder/x.pro++") +
+                                        "\": No such file or directory.",
                                     "Tovrel++"));
     }
     EXPECT_TRUE(project().projectFile.empty());
@@ -281,6 +282,7 @@ TEST_F(ProjectCommands, ASaveThatFailsHalfWayKeepsTheOldArchiveSaysWhyAndKeepsTh
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     const std::string old = ReadBytes(Archive());
     Open(Archive());
+    frame->GetWorkspace().MarkChanged(); // something to lose: the exit asks
     bool closed = true;
     {
         // The datasets fit, the templates not.
