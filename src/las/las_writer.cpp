@@ -95,12 +95,9 @@ void AppendHeader(std::string& b, const LasData& dataset)
             AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
     }
     b += "~curve information\r\n";
-    for (const LogColumn& column : dataset.columns) {
-        const int i = dataset.FindHeaderEntry(column.name, LasSection::Curve);
-        if (i < 0)
-            AppendEntry(b, column.name, {}, {}, {});
-        else
-            AppendEntry(b, column.name, dataset.header[i].unit, dataset.header[i].value, dataset.header[i].description);
+    for (int column = 0; column < dataset.GetColumnCount(); ++column) {
+        const LasHeaderEntry line = dataset.CurveLine(column);
+        AppendEntry(b, dataset.columns[column].name, line.unit, line.value, line.description);
     }
     for (const auto& [section, marker] : {std::pair{LasSection::Parameter, "~parameter information\r\n"},
                                           std::pair{LasSection::Other, "~other information\r\n"}}) {

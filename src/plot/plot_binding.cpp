@@ -186,6 +186,5 @@ double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, co
 
 wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot)
 {
-    const int entry = dataset.FindHeaderEntry(wxString(plot.AxisY).Trim(true).Trim(false), LasSection::Curve);
-    return entry >= 0 ? dataset.header[entry].unit : wxString();
+    return dataset.CurveLine(dataset.FindColumn(plot.AxisY)).unit;
 }

@@ -51,8 +51,7 @@ PlotTemplate Zoomed(const PlotTemplate& plot, double zoom)
 // The unit the dataset's curve section gives a column, or an empty text.
 wxString CurveUnit(const LasData& dataset, const wxString& name)
 {
-    const int entry = dataset.FindHeaderEntry(wxString(name).Trim(true).Trim(false), LasSection::Curve);
-    return entry >= 0 ? dataset.header[entry].unit : wxString();
+    return dataset.CurveLine(dataset.FindColumn(name)).unit;
 }
 
 wxString WithUnit(const wxString& text, const wxString& unit, const wxString& open, const wxString& close)
