@@ -90,8 +90,8 @@ void BenchVirtual(int argc, char** argv, int rows, const std::string& name)
     frame->ShowPage(ItemKind::Dataset);
     Settle();
     frame->GetWorkspace().AddDataset(MakeSyntheticDataset(rows, 9)); // depth + 9 curves
-    auto* page = dynamic_cast<DatasetPanel*>(wxWindow::FindWindowByName("ID_PANEL5", frame));
-    auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("ID_GRID1", page));
+    auto* page = dynamic_cast<DatasetPanel*>(wxWindow::FindWindowByName("datasetPage", frame));
+    auto* grid = dynamic_cast<wxGrid*>(wxWindow::FindWindowByName("valueGrid", page));
     const double before = ResidentMb();
     const double ms = MedianMs(5, [&] {
         page->FillValueGrid(frame->GetProject().datasets[0]);

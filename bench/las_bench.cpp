@@ -9,7 +9,13 @@
 //                     program itself); _naive_peak is the same for the
 //                     baseline, _file and _columns give the scale
 //   las_write_N       WriteLas, MB of file per second (median)
+//   las3_read_N       ReadLas of the same data as a comma-delimited LAS 3.0
+//                     file, MB/s (median); _ms and las_read_N_ms the two
+//                     medians, _vs_las2 their ratio (LAS 3.0 time over LAS 2.0
+//                     time, measured in turns in the same run)
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +128,36 @@ void BenchSize(int argc, char** argv, int rows, const char* tag, int runs)
     }
 }
 
+void BenchLas3(int argc, char** argv, int rows, const char* tag, int runs)
+{
+    const std::string base = std::string("las3_read_") + tag;
+    if (!Selected(argc, argv, base))
+        return;
+    const std::string las2 = BenchDir() + "/synthetic_" + tag + ".las";
+    const std::string las3 = BenchDir() + "/synthetic_" + tag + "_las3.las";
+    WriteSyntheticLas(las2, rows, kCurves);
+    const double mb = WriteSyntheticLas3Comma(las3, rows, kCurves) / 1e6;
+    // In turns, so that both see the same load of a shared machine.
+    std::vector<double> ms2, ms3;
+    for (int i = 0; i < runs; ++i) {
+        ms2.push_back(MedianMs(1, [&] {
+            LasData dataset;
+            dataset.ReadLas(las2);
+        }));
+        ms3.push_back(MedianMs(1, [&] {
+            LasData dataset;
+            dataset.ReadLas(las3);
+        }));
+    }
+    std::sort(ms2.begin(), ms2.end());
+    std::sort(ms3.begin(), ms3.end());
+    const double median2 = ms2[ms2.size() / 2], median3 = ms3[ms3.size() / 2];
+    Report(base, mb / median3 * 1000.0, "MB/s");
+    Report(base + "_ms", median3, "ms");
+    Report(std::string("las_read_") + tag + "_ms", median2, "ms");
+    Report(base + "_vs_las2", median3 / median2, "x");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,5 +168,6 @@ int main(int argc, char** argv)
     BenchSize(argc, argv, 10000, "1e4", 15);
     BenchSize(argc, argv, 100000, "1e5", 7);
     BenchSize(argc, argv, 1000000, "1e6", 3);
+    BenchLas3(argc, argv, 1000000, "1e6", 7);
     return 0;
 }

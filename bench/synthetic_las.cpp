@@ -35,34 +35,51 @@ LasData MakeSyntheticDataset(int rows, int curves)
     return dataset;
 }
 
-long WriteSyntheticLas(const std::string& path, int rows, int curves)
+namespace {
+
+long WriteLas(const std::string& path, int rows, int curves, bool las3)
 {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return -1;
     std::fprintf(file,
                  "~Version Information\r\n"
-                 " VERS.                  2.0:   CWLS LOG ASCII STANDARD - VERSION 2.0\r\n"
+                 " VERS.                  %s:   CWLS LOG ASCII STANDARD - VERSION %s\r\n"
                  " WRAP.                   NO:   ONE LINE PER DEPTH STEP\r\n"
+                 "%s"
                  "~Well Information\r\n"
                  " STRT.M              1000.0:   START DEPTH\r\n"
                  " STOP.M   %14.4f:   STOP DEPTH\r\n"
                  " STEP.M              0.1524:   STEP\r\n"
                  " NULL.              -999.25:   NULL VALUE\r\n"
                  " WELL.       SYNTHETIC WELL:   WELL\r\n"
-                 "~Curve Information\r\n"
+                 "%s"
                  " DEPT.M                    :   DEPTH\r\n",
-                 1000.0 + (rows - 1) * 0.1524);
+                 las3 ? "3.0" : "2.0", las3 ? "3.0" : "2.0", las3 ? " DLM .                COMMA:   DELIMITER\r\n" : "",
+                 1000.0 + (rows - 1) * 0.1524, las3 ? "~Log_Definition\r\n" : "~Curve Information\r\n");
     for (int c = 0; c < curves; ++c)
         std::fprintf(file, " C%d.API                   :   CURVE %d\r\n", c + 1, c + 1);
-    std::fprintf(file, "~A  DEPTH\r\n");
+    std::fputs(las3 ? "~Log_Data | Log_Definition\r\n" : "~A  DEPTH\r\n", file);
+    const char* separator = las3 ? "," : " ";
     for (int r = 0; r < rows; ++r) {
         std::fprintf(file, "%10.4f", 1000.0 + r * 0.1524);
         for (int c = 0; c < curves; ++c)
-            std::fprintf(file, " %10.4f", SampleValue(r, c));
+            std::fprintf(file, "%s%10.4f", separator, SampleValue(r, c));
         std::fputs("\r\n", file);
     }
     const long size = std::ftell(file);
     std::fclose(file);
     return size;
+}
+
+} // namespace
+
+long WriteSyntheticLas(const std::string& path, int rows, int curves)
+{
+    return WriteLas(path, rows, curves, false);
+}
+
+long WriteSyntheticLas3Comma(const std::string& path, int rows, int curves)
+{
+    return WriteLas(path, rows, curves, true);
 }

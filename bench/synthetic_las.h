@@ -9,3 +9,6 @@
 LasData MakeSyntheticDataset(int rows, int curves);
 // Writes an unwrapped LAS 2.0 file with a full header; returns its size in bytes.
 long WriteSyntheticLas(const std::string& path, int rows, int curves);
+// The same data as a LAS 3.0 file, comma-delimited (DLM COMMA): the log data
+// set's ~Log_Definition and ~Log_Data. Returns its size in bytes.
+long WriteSyntheticLas3Comma(const std::string& path, int rows, int curves);

@@ -5,7 +5,9 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/config.h>
 #include <wx/dir.h>
+#include <wx/fileconf.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -36,6 +38,13 @@ void EnterScratchFolder()
             std::perror("symlink");
     }
     wxSetWorkingDirectory(scratch);
+    // The user's data folder (the formula history) is the scratch folder's
+    // too, so tests running side by side never share one.
+    setenv("HOME", scratch.fn_str(), 1);
+    // The user's configuration (recent projects) lives in the scratch folder
+    // too: each test starts with none and never touches the user's own.
+    delete wxConfigBase::Set(new wxFileConfig("tovrel", "", scratch + "/tovrel.conf", "",
+                                              wxCONFIG_USE_LOCAL_FILE));
 }
 
 class TestApp : public wxApp {

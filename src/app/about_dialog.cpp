@@ -48,17 +48,17 @@ wxBitmap Picture()
 
 AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "aboutDialog");
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* picture = new wxStaticBitmap(this, wxID_ANY, wxNullBitmap, wxDefaultPosition,
-                                       wxSize(100, 100), wxBORDER_STATIC, "ID_STATICBITMAP1");
+                                       wxSize(100, 100), wxBORDER_STATIC, "aboutPicture");
     row->Add(picture, 0, wxTOP | wxBOTTOM | wxLEFT, 5);
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     auto* title = new wxStaticText(this, wxID_ANY, "Tovrel++ 2011.1", wxDefaultPosition, wxDefaultSize,
-                                   wxALIGN_CENTRE_HORIZONTAL, "ID_STATICTEXT1");
+                                   wxALIGN_CENTRE_HORIZONTAL, "titleText");
     title->SetBackgroundColour(wxColour(74, 126, 247));
     title->SetFont(Face(16, false, "Broadway"));
     column->Add(title, 0, wxALL | wxEXPAND, 5);
@@ -67,18 +67,18 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id)
         this, wxID_ANY, kDescription, wxDefaultPosition, wxSize(400, 200),
         wxTE_MULTILINE | wxTE_READONLY | wxTE_CENTRE | wxTE_WORDWRAP | wxTE_NO_VSCROLL
             | wxFULL_REPAINT_ON_RESIZE,
-        wxDefaultValidator, "ID_TEXTCTRL1");
+        wxDefaultValidator, "descriptionText");
     description->SetFont(Face(10, false, "Courier New"));
     column->Add(description, 1, wxALL | wxEXPAND, 5);
 
     const wxColour creditColour(28, 13, 213);
     auto* credit = new wxStaticText(this, wxID_ANY, kCredit, wxDefaultPosition, wxDefaultSize,
-                                    wxALIGN_CENTRE_HORIZONTAL, "ID_STATICTEXT2");
+                                    wxALIGN_CENTRE_HORIZONTAL, "creditText");
     credit->SetForegroundColour(creditColour);
     credit->SetFont(Face(11, true, "Californian FB"));
     column->Add(credit, 0, wxEXPAND, 0);
     auto* contact = new wxStaticText(this, wxID_ANY, kContact, wxDefaultPosition, wxDefaultSize,
-                                     wxALIGN_CENTRE_HORIZONTAL, "ID_STATICTEXT3");
+                                     wxALIGN_CENTRE_HORIZONTAL, "contactText");
     contact->SetForegroundColour(creditColour);
     contact->SetFont(Face(11, false, "Californian FB"));
     column->Add(contact, 0, wxBOTTOM | wxALIGN_CENTER_HORIZONTAL, 5);
@@ -86,7 +86,7 @@ AboutDialog::AboutDialog(wxWindow* parent, wxWindowID id)
     top->Add(row, 1, wxALIGN_CENTER_HORIZONTAL, 0);
 
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"), 0, wxEXPAND, 0);
+                              "buttonLine"), 0, wxEXPAND, 0);
     auto* buttons = new wxStdDialogButtonSizer;
     buttons->AddButton(new wxButton(this, wxID_OK));
     buttons->Realize();

@@ -7,6 +7,8 @@
 
 #include "app/main_frame.h"
 #include "common/assert_log.h"
+#include "ui/message_box_reporter.h"
+#include "common/program_files.h"
 
 void SetUserLocaleKeepingNumbers()
 {
@@ -17,19 +19,35 @@ void SetUserLocaleKeepingNumbers()
     std::setlocale(LC_NUMERIC, "C");
 }
 
+bool App::OnExceptionInMainLoop()
+{
+    return ReportCommandException();
+}
+
 bool App::OnInit()
 {
     LogAssertionsToStderr();
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");
+    RemoveStaleProgramFiles();
     auto* frame = new MainFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);
-    // Every argument names a LAS file to import, once the window is up.
+    // Once the window is up, a project archive named on the command line (as
+    // the file manager passes one) is opened, and every other argument names
+    // a LAS file to import.
     std::vector<wxString> files;
-    for (int i = 1; i < argc; ++i)
-        files.push_back(argv[i]);
+    wxString projectFile;
+    for (int i = 1; i < argc; ++i) {
+        const wxString argument = argv[i];
+        if (projectFile.empty() && argument.Lower().EndsWith(".pro++"))
+            projectFile = argument;
+        else
+            files.push_back(argument);
+    }
+    if (!projectFile.empty())
+        CallAfter([frame, projectFile] { frame->OpenProjectFile(projectFile); });
     if (!files.empty())
         CallAfter([frame, files] { frame->ImportLasFiles(files); });
     return true;

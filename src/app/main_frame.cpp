@@ -1,10 +1,15 @@
 #include "app/main_frame.h"
 
+#include <wx/accel.h>
+#include <wx/config.h>
 #include <wx/dnd.h>
 #include <wx/filefn.h>
+#include <wx/filehistory.h>
+#include <wx/filename.h>
 #include <wx/iconbndl.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -23,6 +28,7 @@
 #include "template/template_commands.h"
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
+#include "ui/message_box_reporter.h"
 
 
 namespace {
@@ -41,12 +47,17 @@ private:
     MainFrame* frame_;
 };
 
+// File lists this many projects last opened or saved, kept in this group of
+// the user's configuration.
+constexpr int kRecentProjectCount = 9;
+const char* const kRecentProjectsGroup = "/RecentProjects";
+
 } // namespace
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel ++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
-           "id");
+           "mainFrame");
     SetClientSize(wxSize(500, 500));
     dialogs_ = std::make_unique<AppDialogs>(this);
     BuildLayout();
@@ -70,6 +81,9 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
     itemMenu_->AppendSeparator();
     itemMenu_->Append(ids_.itemDelete, "Delete");
 
+    // The title names the project and shows "*" while it has unsaved changes.
+    workspace_->SetStateListener([this] { SetTitle(ProjectTitle(GetProject())); });
+    // Hook for the recent-projects list: every archive opened or saved whole.
     workspace_->Reset();
     ShowPage(ItemKind::None);
     SetDropTarget(new LasDropTarget(this));
@@ -78,6 +92,12 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
 void MainFrame::ImportLasFiles(const std::vector<wxString>& paths)
 {
     ::ImportLasFiles(this, *workspace_, paths);
+}
+
+void MainFrame::OpenProjectFile(const wxString& path)
+{
+    if (ReadProjectInto(this, *workspace_, path))
+        NoteRecentProject(path);
 }
 
 MainFrame::~MainFrame()
@@ -91,13 +111,13 @@ void MainFrame::BuildLayout()
     projectTree_ = new wxTreeCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1),
                                   wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxBORDER_NONE |
                                       wxTR_SINGLE,
-                                  wxDefaultValidator, "ID_TREECTRL1");
+                                  wxDefaultValidator, "projectTree");
     projectTree_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_APPWORKSPACE));
     projectTree_->SetFont(wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
     frameBox->Add(projectTree_, 0, wxEXPAND, 0);
 
     container_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                             "ID_PANEL1");
+                             "pageContainer");
     auto* pages = new wxBoxSizer(wxVERTICAL);
     plotPage_ = new PlotPanel(container_);
     workspace_ = std::make_unique<ProjectWorkspace>(projectTree_, plotPage_->DatasetChoice(),
@@ -110,11 +130,11 @@ void MainFrame::BuildLayout()
         pages->Add(page, 1, wxEXPAND, 0);
 
     welcomePage_ = new wxPanel(container_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxTAB_TRAVERSAL, "ID_PANEL6");
+                               wxTAB_TRAVERSAL, "welcomePage");
     auto* welcomeBox = new wxBoxSizer(wxHORIZONTAL);
     auto* welcome = new wxStaticText(welcomePage_, wxID_ANY, "Welcome to Tovrel++ 2011.1",
                                      wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL,
-                                     "ID_STATICTEXT1");
+                                     "welcomeText");
     welcome->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     welcome->SetFont(wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
                             false, "Californian FB"));
@@ -135,44 +155,68 @@ void MainFrame::BuildMenus()
 {
     auto id = [] { return wxWindow::NewControlId(); };
     ids_ = MenuIds{id(), id(), id(), id(), id(), id(), id(), id(), id(), id(),
-                   id(), id(), id(), id(), id(), id(), id(), id(), id()};
+                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
     auto* menuBar = new wxMenuBar;
 
     auto* file = new wxMenu;
-    file->Append(ids_.newProject, "New Project", "");
-    file->Append(ids_.openProject, "Open Project", "");
-    file->Append(ids_.saveProject, "Save Project", "");
-    file->Append(ids_.saveAsProject, "Save As Project", "");
+    file->Append(ids_.newProject, "New Project\tCtrl+N", "");
+    file->Append(ids_.openProject, "Open Project\tCtrl+O", "");
+    file->Append(ids_.saveProject, "Save Project\tCtrl+S", "");
+    file->Append(ids_.saveAsProject, "Save As Project\tCtrl+Shift+S", "");
     file->AppendSeparator();
-    file->Append(ids_.quit, "Quit\tAlt-F4", "Quit the application");
+    // The recent projects go here, between two separators (ShowRecentProjects).
+    file->Append(ids_.quit, "Quit\tCtrl+Q", "Quit the application");
     menuBar->Append(file, "&File");
 
     auto* asci = new wxMenu;
-    asci->Append(ids_.importLas, "Import Las File", "");
+    asci->Append(ids_.importLas, "Import Las File\tCtrl+I", "");
     asci->Append(ids_.exportLas, "Export Las file", "");
-    menuBar->Append(asci, "ASCI File");
+    menuBar->Append(asci, "&ASCI File");
 
     auto* templates = new wxMenu;
     templates->Append(ids_.newTemplate, "New Template", "");
     templates->Append(ids_.importTemplate, "Import Template", "");
     templates->Append(ids_.exportTemplate, "Export Template", "");
-    menuBar->Append(templates, "Template");
+    menuBar->Append(templates, "&Template");
 
     auto* plots = new wxMenu;
     plots->Append(ids_.newLogPlot, "New Log Plot", "");
     plots->Append(ids_.exportLogPlot, "Export Log plot", "");
     plots->AppendSeparator();
-    plots->Append(ids_.zoomIn, "Zoom +", "");
-    plots->Append(ids_.zoomOut, "Zoom -", "");
-    menuBar->Append(plots, "Log Plot");
+    plots->Append(ids_.zoomIn, "Zoom +\tCtrl++", "");
+    plots->Append(ids_.zoomOut, "Zoom -\tCtrl+-", "");
+    plots->Append(ids_.refreshPlot, "Refresh\tF5", "");
+    menuBar->Append(plots, "&Log Plot");
 
     auto* help = new wxMenu;
-    help->Append(ids_.howTo, "How to...", "");
-    help->Append(ids_.about, "About\tF1", "Show info about this application");
-    menuBar->Append(help, "Help");
+    help->Append(ids_.howTo, "How to...\tF1", "");
+    help->Append(ids_.about, "About", "Show info about this application");
+    menuBar->Append(help, "&Help");
     SetMenuBar(menuBar);
 
-    auto* statusBar = new wxStatusBar(this, wxID_ANY, 0, "ID_STATUSBAR1");
+    // The zoom keys once more (under GTK the menu's "Ctrl+-" alone never
+    // reached Zoom -), and the other keys people press for these commands:
+    // Alt-F4 without a window manager, Ctrl+= (plus without Shift), the keypad.
+    wxAcceleratorEntry otherKeys[] = {
+        {wxACCEL_ALT, WXK_F4, ids_.quit},
+        {wxACCEL_CTRL, '+', ids_.zoomIn},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, '+', ids_.zoomIn},
+        {wxACCEL_CTRL, '-', ids_.zoomOut},
+        {wxACCEL_CTRL, '=', ids_.zoomIn},
+        {wxACCEL_CTRL, WXK_NUMPAD_ADD, ids_.zoomIn},
+        {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, ids_.zoomOut},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(std::size(otherKeys), otherKeys));
+
+    recentProjects_ = std::make_unique<wxFileHistory>(kRecentProjectCount, RecentProjectId(0));
+    wxConfigBase* config = wxConfigBase::Get();
+    if (config != nullptr) {
+        wxConfigPathChanger group(config, wxString(kRecentProjectsGroup) + "/");
+        recentProjects_->Load(*config);
+    }
+    ShowRecentProjects();
+
+    auto* statusBar = new wxStatusBar(this, wxID_ANY, 0, "statusBar");
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     statusBar->SetFieldsCount(1, widths);
@@ -191,10 +235,10 @@ void MainFrame::ConnectEvents()
     const AppDialogs& dialogs = *dialogs_;
     const std::pair<int, std::function<void()>> commands[] = {
         // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
-        {ids_.newProject, [this] { NewProject(this, [this] { ResetProject(); }); }},
-        {ids_.openProject, [this, &workspace] { OpenProject(this, workspace, [this] { ResetProject(); }); }},
-        {ids_.saveProject, [this, &workspace] { SaveProject(this, workspace.GetProject()); }},
-        {ids_.saveAsProject, [this, &workspace] { SaveProjectAs(this, workspace.GetProject()); }},
+        {ids_.newProject, [this] { NewProject(this, *workspace_, [this] { ResetProject(); }); }},
+        {ids_.openProject, [this, &workspace] { NoteRecentProject(OpenProject(this, workspace, [this] { ResetProject(); })); }},
+        {ids_.saveProject, [this, &workspace] { NoteRecentProject(SaveProject(this, workspace)); }},
+        {ids_.saveAsProject, [this, &workspace] { NoteRecentProject(SaveProjectAs(this, workspace)); }},
         {ids_.quit, [this] { Close(); }},
         {ids_.importLas, [this, &workspace] { ImportLas(this, workspace); }},
         {ids_.exportLas, [this, &workspace, &dialogs] { ExportLas(this, workspace.GetProject(), *dialogs.lasList); }},
@@ -205,6 +249,7 @@ void MainFrame::ConnectEvents()
         {ids_.exportLogPlot, [this] { ExportLogPlot(this, *plotPage_->View()); }},
         {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
         {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
+        {ids_.refreshPlot, [this] { plotPage_->RefreshPlot(); }},
         {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, ProgramFile("Doc/Help.htm")); }},
         {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
         {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},
@@ -213,13 +258,15 @@ void MainFrame::ConnectEvents()
     };
     for (const auto& [id, command] : commands)
         Bind(wxEVT_MENU, [command](wxCommandEvent&) { command(); }, id);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnRecentProject(event.GetId() - RecentProjectId(0)); },
+         RecentProjectId(0), RecentProjectId(kRecentProjectCount - 1));
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
 }
 
 // The exit prompt; the toolkit's default handling then destroys the window.
 void MainFrame::OnClose(wxCloseEvent& event)
 {
-    if (!ConfirmExit(this, GetProject()) && event.CanVeto()) {
+    if (!ConfirmExit(this, *workspace_) && event.CanVeto()) {
         event.Veto();
         return;
     }
@@ -242,4 +289,80 @@ void MainFrame::ResetProject()
     workspace_->Reset();
     plotPage_->Reset();
     datasetPage_->Clear(); // the value grid reads the project's datasets in place
+}
+
+int MainFrame::RecentProjectId(int n)
+{
+    return wxID_FILE1 + n;
+}
+
+std::vector<wxString> MainFrame::RecentProjects() const
+{
+    std::vector<wxString> paths;
+    for (std::size_t n = 0; n < recentProjects_->GetCount(); ++n)
+        paths.push_back(recentProjects_->GetHistoryFile(n));
+    return paths;
+}
+
+void MainFrame::NoteRecentProject(const wxString& path)
+{
+    if (path.empty())
+        return;
+    wxFileName absolute(path);
+    absolute.MakeAbsolute();
+    recentProjects_->AddFileToHistory(absolute.GetFullPath());
+    SaveRecentProjects();
+}
+
+// A project that is gone is taken off the list, with a message, instead of
+// failing to open.
+void MainFrame::OnRecentProject(int n)
+{
+    if (n < 0 || n >= static_cast<int>(recentProjects_->GetCount()))
+        return;
+    const wxString path = recentProjects_->GetHistoryFile(n);
+    if (!wxFileExists(path)) {
+        recentProjects_->RemoveFileFromHistory(n);
+        SaveRecentProjects();
+        ShowReport(this, Severity::error, "Cannot find " + path + "\nIt is removed from the recent projects.");
+        return;
+    }
+    NoteRecentProject(OpenProject(this, *workspace_, [this] { ResetProject(); }, path));
+}
+
+void MainFrame::SaveRecentProjects()
+{
+    if (wxConfigBase* config = wxConfigBase::Get()) {
+        config->DeleteGroup(kRecentProjectsGroup);
+        wxConfigPathChanger group(config, wxString(kRecentProjectsGroup) + "/");
+        recentProjects_->Save(*config);
+        config->Flush();
+    }
+    ShowRecentProjects();
+}
+
+// File shows the list as "&1 PATH" ... above Quit, with a separator of its
+// own, none when the list is empty.
+void MainFrame::ShowRecentProjects()
+{
+    wxMenu* file = GetMenuBar()->GetMenu(0);
+    for (int n = 0; n < kRecentProjectCount; ++n)
+        if (file->FindItem(RecentProjectId(n)) != nullptr)
+            file->Destroy(RecentProjectId(n));
+    if (recentSeparator_ != nullptr) {
+        file->Destroy(recentSeparator_);
+        recentSeparator_ = nullptr;
+    }
+    const std::size_t count = recentProjects_->GetCount();
+    if (count == 0)
+        return;
+    std::size_t at = 0;
+    file->FindChildItem(ids_.quit, &at);
+    for (std::size_t n = 0; n < count; ++n) {
+        wxString path = recentProjects_->GetHistoryFile(n);
+        path.Replace("&", "&&");
+        file->Insert(at + n, RecentProjectId(static_cast<int>(n)), wxString::Format("&%d %s", static_cast<int>(n + 1), path),
+                     "Open " + recentProjects_->GetHistoryFile(n));
+    }
+    recentSeparator_ = file->InsertSeparator(at + count);
 }

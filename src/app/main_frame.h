@@ -17,7 +17,9 @@ class DatasetPanel;
 class PlotPanel;
 class TemplatePanel;
 class wxCloseEvent;
+class wxFileHistory;
 class wxMenu;
+class wxMenuItem;
 class wxMouseEvent;
 class wxPanel;
 class wxTreeCtrl;
@@ -28,13 +30,22 @@ public:
     explicit MainFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~MainFrame() override;
 
-    // Shows exactly one page: 0 welcome, 1 dataset, 2 template, 3 plot.
+    // Shows exactly one page: the page of that kind of item, the welcome
+    // page for None.
     void ShowPage(ItemKind kind);
     // Empties the project and every page.
     void ResetProject();
     // Imports LAS files named on the command line or dropped on the window,
     // as "Import Las File" does with several chosen files.
     void ImportLasFiles(const std::vector<wxString>& paths);
+    // Opens the project archive named on the command line or dropped on the
+    // window into the empty project, without a question.
+    void OpenProjectFile(const wxString& path);
+    // Puts `path` at the top of File's recent projects, after it was opened
+    // or saved, and keeps the list in the user's configuration.
+    void NoteRecentProject(const wxString& path);
+    // The recent projects, newest first.
+    std::vector<wxString> RecentProjects() const;
 
     ProjectWorkspace& GetWorkspace() { return *workspace_; }
     Project& GetProject() { return workspace_->GetProject(); }
@@ -44,17 +55,22 @@ public:
         int newProject, openProject, saveProject, saveAsProject, quit;
         int importLas, exportLas;
         int newTemplate, importTemplate, exportTemplate;
-        int newLogPlot, exportLogPlot, zoomIn, zoomOut;
+        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot;
         int howTo, about;
         int itemRename, itemDuplicate, itemDelete;
     };
     const MenuIds& Ids() const { return ids_; }
+    // The menu command of recent project `n` (0 the newest).
+    static int RecentProjectId(int n);
 
 private:
     void BuildLayout();
     void BuildMenus();
     void ConnectEvents();
     void OnClose(wxCloseEvent& event);
+    void OnRecentProject(int n);
+    void SaveRecentProjects();
+    void ShowRecentProjects();
 
     // frame_project.cpp: the project tree and the item menu.
     void OnTreeItemActivated(wxTreeEvent& event);
@@ -67,16 +83,18 @@ private:
 
     std::unique_ptr<AppDialogs> dialogs_;
     std::unique_ptr<ProjectWorkspace> workspace_;
+    std::unique_ptr<wxFileHistory> recentProjects_;
     MenuIds ids_{};
     // Set while the tree handles a right mouse press, which must not move
     // its selection.
     bool treeRightDown_ = false;
 
-    wxTreeCtrl* projectTree_ = nullptr;  // ID_TREECTRL1
-    wxPanel* container_ = nullptr;       // ID_PANEL1
-    PlotPanel* plotPage_ = nullptr;       // ID_PANEL4
-    DatasetPanel* datasetPage_ = nullptr; // ID_PANEL5
-    TemplatePanel* templatePage_ = nullptr; // ID_PANEL3
-    wxPanel* welcomePage_ = nullptr;     // ID_PANEL6
+    wxTreeCtrl* projectTree_ = nullptr;
+    wxPanel* container_ = nullptr;
+    PlotPanel* plotPage_ = nullptr;
+    DatasetPanel* datasetPage_ = nullptr;
+    TemplatePanel* templatePage_ = nullptr;
+    wxPanel* welcomePage_ = nullptr;
     wxMenu* itemMenu_ = nullptr;
+    wxMenuItem* recentSeparator_ = nullptr;
 };

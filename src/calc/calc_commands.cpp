@@ -1,7 +1,6 @@
 #include "calc/calc_commands.h"
 
 #include <wx/frame.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "calc/calculator_dialog.h"
@@ -12,10 +11,11 @@
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
+#include "ui/message_box_reporter.h"
 
 wxString FormulaHistoryPath()
 {
-    return ProgramWrittenFile("Data/formula.Tovrel++");
+    return FormulaHistoryFile();
 }
 
 namespace {
@@ -25,6 +25,36 @@ void SaveHistory(const CalculatorDialog& calculator)
     const wxString path = FormulaHistoryPath();
     if (MakeFolderFor(path))
         calculator.SaveHistory(path);
+}
+
+// Execute: adds the column, or says why not over the dialog, which stays open.
+ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wxString& formula,
+                         const wxString& typedName, std::size_t& failedRows)
+{
+    LasData* dataset = workspace.ShownDataset();
+    if (dataset == nullptr)
+        return {};
+    const wxString name = TypedColumnName(typedName);
+    if (!IsValidColumnName(name)) {
+        ShowReport(dialog, Severity::error, "Invalid Column Name!");
+        return {};
+    }
+    if (dataset->FindColumn(name) >= 0) {
+        ShowReport(dialog, Severity::information, kColumnNameTaken);
+        return {};
+    }
+    FormulaResult result;
+    {
+        wxBusyCursor busy;
+        result = AddFormulaColumn(*dataset, formula, name);
+    }
+    if (!result.ok) {
+        ShowReport(dialog, Severity::error, result.error);
+        return {false, {}, result.errorPosition};
+    }
+    failedRows = result.failedRows;
+    workspace.MarkChanged();
+    return {true, result.historyText};
 }
 
 } // namespace
@@ -38,37 +68,17 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
     // The dialog only reads the column names: no copy of a log of a million rows.
     calculator.SetVariables(*shown);
     calculator.SetResultName("Column" + FormatInteger(shown->GetColumnCount()));
-    if (calculator.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr) {
-        SaveHistory(calculator);
-        return;
-    }
-
-    const wxString name = TypedColumnName(calculator.GetResultName());
-    if (name.empty()) {
-        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
-        return;
-    }
-    LasData& dataset = *workspace.ShownDataset();
-    if (dataset.FindColumn(name) >= 0) {
-        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
-        return;
-    }
     std::size_t failedRows = 0;
-    wxString error;
-    {
+    calculator.SetExecuteAction([&](const wxString& formula, const wxString& name) {
+        return AddColumn(&calculator, workspace, formula, name, failedRows);
+    });
+    const int answer = calculator.ShowModal();
+    calculator.SetExecuteAction({});
+    if (answer == wxID_OK && workspace.ShownDataset() != nullptr) {
         wxBusyCursor busy;
-        error = AddFormulaColumn(dataset, calculator.GetFormula(), name,
-                                 &failedRows);
-        if (error.empty())
-            page.ShowDataset(dataset);
+        page.ShowDataset(*workspace.ShownDataset());
+        if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
+            frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     }
-    if (!error.empty()) {
-        // The history is kept as it was on disk: a formula that does not
-        // parse is not worth remembering yet.
-        wxMessageBox(error, "Tovrel++", wxOK | wxCENTRE, parent);
-        return;
-    }
-    if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame))
-        frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     SaveHistory(calculator);
 }

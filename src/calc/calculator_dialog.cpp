@@ -9,13 +9,14 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/tokenzr.h>
 
 #include "common/program_files.h"
 #include "ui/close_on_escape.h"
 #include "ui/help_dialog.h"
 #include "calc/formula_file.h"
 #include "ui/file_prompt.h"
+#include "ui/message_box_reporter.h"
+#include "common/atomic_file.h"
 #include "common/function.h"
 #include "las/las_data.h"
 
@@ -36,12 +37,12 @@ struct OperatorButton {
     int width;
 };
 constexpr OperatorButton kOperators[] = {
-    {"*", "ID_BUTTON2", "*", 30},          {"/", "ID_BUTTON5", "/", 30},
-    {"+", "ID_BUTTON4", "+", 30},          {"-", "ID_BUTTON6", "-", 30},
-    {"log10", "ID_BUTTON7", " log10( )", 35}, {"x^y", "ID_BUTTON8", "^", 30},
-    {"sin", "ID_BUTTON9", " sin( )", 30},  {"cos", "ID_BUTTON10", " cos( )", 30},
-    {"tan", "ID_BUTTON12", " tan( )", 30}, {"if..", "ID_BUTTON13", " if( , , )", 30},
-    {"(", "ID_BUTTON14", " (", 30},        {")", "ID_BUTTON15", " )", 30},
+    {"*", "multiplyButton", "*", 30},          {"/", "divideButton", "/", 30},
+    {"+", "addButton", "+", 30},          {"-", "subtractButton", "-", 30},
+    {"log10", "log10Button", " log10( )", 35}, {"x^y", "powerButton", "^", 30},
+    {"sin", "sinButton", " sin( )", 30},  {"cos", "cosButton", " cos( )", 30},
+    {"tan", "tanButton", " tan( )", 30}, {"if..", "ifButton", " if( , , )", 30},
+    {"(", "openBracketButton", " (", 30},        {")", "closeBracketButton", " )", 30},
 };
 
 wxFont HeadingFont()
@@ -77,7 +78,7 @@ wxButton* SideButton(wxWindow* parent, const wxString& label, const char* name)
 
 CalculatorDialog::CalculatorDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "calculatorDialog");
     BuildLayout();
     CloseOnEscape(this);
     help_ = new HelpDialog(this);
@@ -89,27 +90,27 @@ void CalculatorDialog::BuildLayout()
     auto* top = new wxBoxSizer(wxVERTICAL);
     const int all = wxALL;
 
-    top->Add(Heading(this, "Formula History:", "ID_STATICTEXT3"), 0, all, kBorder);
+    top->Add(Heading(this, "Formula History:", "historyLabel"), 0, all, kBorder);
     auto* historyRow = new wxBoxSizer(wxHORIZONTAL);
     history_ = new wxListBox(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), 0, nullptr,
-                             wxLB_SINGLE, wxDefaultValidator, "ID_LISTBOX1");
+                             wxLB_SINGLE, wxDefaultValidator, "historyList");
     history_->SetFont(FormulaFont());
     history_->SetToolTip("Double click to re-load");
     historyRow->Add(history_, 1, all | wxEXPAND, kBorder);
     auto* historyButtons = new wxBoxSizer(wxVERTICAL);
-    wxButton* exportButton = SideButton(this, "Export\nto\nFile", "ID_BUTTON17");
-    wxButton* deleteButton = SideButton(this, "Delete\nSelected\nFormula", "ID_BUTTON18");
+    wxButton* exportButton = SideButton(this, "Export\nto\nFile", "exportHistoryButton");
+    wxButton* deleteButton = SideButton(this, "Delete\nSelected\nFormula", "deleteFormulaButton");
     historyButtons->Add(exportButton, 0, all, kBorder);
     historyButtons->Add(deleteButton, 0, all, kBorder);
     historyRow->Add(historyButtons, 0, 0, 0);
     top->Add(historyRow, 1, wxEXPAND, 0);
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
-                              "ID_STATICLINE2"), 0, all | wxEXPAND, kBorder);
+                              "historySeparator"), 0, all | wxEXPAND, kBorder);
 
-    top->Add(Heading(this, "Available Variable of Column:", "ID_STATICTEXT4"), 0, all, kBorder);
+    top->Add(Heading(this, "Available Variable of Column:", "variablesLabel"), 0, all, kBorder);
     auto* variableRow = new wxBoxSizer(wxHORIZONTAL);
     variables_ = new wxGrid(this, wxID_ANY, wxDefaultPosition, wxSize(100, 150), wxWANTS_CHARS,
-                            "ID_GRID1");
+                            "variableGrid");
     variables_->CreateGrid(1, 1, wxGrid::wxGridSelectRows);
     variables_->EnableEditing(true);
     variables_->EnableGridLines(true);
@@ -117,13 +118,13 @@ void CalculatorDialog::BuildLayout()
     variables_->SetColSize(0, 360);
     variables_->SetToolTip("Use Xn in the formula instead of using Variable Name");
     variableRow->Add(variables_, 1, all | wxEXPAND, kBorder);
-    wxButton* insertButton = SideButton(this, "Insert\nVariable\ninto\nFormula", "ID_BUTTON1");
+    wxButton* insertButton = SideButton(this, "Insert\nVariable\ninto\nFormula", "insertVariableButton");
     variableRow->Add(insertButton, 0, all, kBorder);
     top->Add(variableRow, 1, wxEXPAND, 0);
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
-                              "ID_STATICLINE3"), 0, all | wxEXPAND, kBorder);
+                              "variablesSeparator"), 0, all | wxEXPAND, kBorder);
 
-    top->Add(Heading(this, "Operators:", "ID_STATICTEXT5"), 0, all, kBorder);
+    top->Add(Heading(this, "Operators:", "operatorsLabel"), 0, all, kBorder);
     auto* operatorRow = new wxBoxSizer(wxHORIZONTAL);
     for (const OperatorButton& op : kOperators) {
         auto* button = new wxButton(this, wxID_ANY, op.label, wxDefaultPosition,
@@ -133,7 +134,7 @@ void CalculatorDialog::BuildLayout()
         operatorRow->Add(button, 0, all, kBorder);
     }
     auto* moreButton = new wxButton(this, wxID_ANY, "More..", wxDefaultPosition, wxSize(50, 30), kNarrowButton,
-                                    wxDefaultValidator, "ID_BUTTON3");
+                                    wxDefaultValidator, "moreButton");
     operatorRow->Add(moreButton, 0, all, kBorder);
     top->Add(operatorRow, 0, 0, 0);
 
@@ -141,28 +142,28 @@ void CalculatorDialog::BuildLayout()
     entries->AddGrowableCol(1);
     entries->AddGrowableRow(1);
     entries->Add(new wxStaticText(this, wxID_ANY, "Variable Name", wxDefaultPosition, wxDefaultSize,
-                                  0, "ID_STATICTEXT1"), 0, all | wxALIGN_CENTER_VERTICAL, kBorder);
+                                  0, "resultNameLabel"), 0, all | wxALIGN_CENTER_VERTICAL, kBorder);
     resultName_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, "ID_TEXTCTRL2");
+                                 wxDefaultValidator, "resultNameText");
     resultName_->SetFont(FormulaFont());
     entries->Add(resultName_, 1, all | wxEXPAND, kBorder);
     entries->Add(new wxStaticText(this, wxID_ANY, "Formula ", wxDefaultPosition, wxDefaultSize, 0,
-                                  "ID_STATICTEXT2"), 0, all, kBorder);
+                                  "formulaLabel"), 0, all, kBorder);
     auto* formulaRow = new wxBoxSizer(wxHORIZONTAL);
     formula_ = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(300, 100),
-                              wxTE_MULTILINE, wxDefaultValidator, "ID_TEXTCTRL3");
+                              wxTE_MULTILINE, wxDefaultValidator, "formulaText");
     formula_->SetFont(FormulaFont());
     formulaRow->Add(formula_, 1, all | wxEXPAND, kBorder);
-    wxButton* loadButton = SideButton(this, "Load \nFormula\nFile", "ID_BUTTON11");
+    wxButton* loadButton = SideButton(this, "Load \nFormula\nFile", "loadFormulaFileButton");
     formulaRow->Add(loadButton, 0, all, kBorder);
     entries->Add(formulaRow, 1, wxEXPAND, 0);
     top->Add(entries, 1, wxEXPAND, 0);
 
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"), 0, all | wxEXPAND, kBorder);
+                              "executeSeparator"), 0, all | wxEXPAND, kBorder);
     // Not wxID_OK: the close box would otherwise emulate a click on it.
     auto* executeButton = new wxButton(this, wxID_ANY, "<< Execute >>", wxDefaultPosition,
-                                       wxSize(100, 30), 0, wxDefaultValidator, "ID_BUTTON_X");
+                                       wxSize(100, 30), 0, wxDefaultValidator, "executeButton");
     top->Add(executeButton, 0, all | wxALIGN_CENTER_HORIZONTAL, kBorder);
     SetSizerAndFit(top);
 
@@ -205,6 +206,11 @@ wxString CalculatorDialog::GetFormula() const
     return formula_->GetValue();
 }
 
+void CalculatorDialog::SetExecuteAction(ExecuteAction action)
+{
+    execute_ = std::move(action);
+}
+
 void CalculatorDialog::LoadHistory(const wxString& path)
 {
     const auto lines = ReadFormulaLines(path);
@@ -217,10 +223,15 @@ void CalculatorDialog::LoadHistory(const wxString& path)
     }
 }
 
-bool CalculatorDialog::SaveHistory(const wxString& path) const
+std::vector<wxString> CalculatorDialog::GetHistory() const
 {
     const wxArrayString entries = history_->GetStrings();
-    return WriteFormulaLines(path, std::vector<wxString>(entries.begin(), entries.end()));
+    return {entries.begin(), entries.end()};
+}
+
+bool CalculatorDialog::SaveHistory(const wxString& path) const
+{
+    return WriteFormulaLines(path, GetHistory());
 }
 
 void CalculatorDialog::LoadFormulaFile(const wxString& path)
@@ -273,8 +284,8 @@ void CalculatorDialog::OnExportHistory(wxCommandEvent&)
     const wxString path = AskForPath(FileRequest{this, "Save Formula As", kFormulaWildcard, true}).Path();
     if (path.empty())
         return;
-    if (ConfirmOverwrite(this, path))
-        SaveHistory(path);
+    if (ConfirmOverwrite(this, path) && !SaveHistory(path))
+        ShowReport(this, Severity::error, LastWriteFailure());
 }
 
 void CalculatorDialog::OnLoadFormulaFile(wxCommandEvent&)
@@ -291,13 +302,17 @@ void CalculatorDialog::OnMore(wxCommandEvent&)
 
 void CalculatorDialog::OnExecute(wxCommandEvent&)
 {
-    wxStringTokenizer lines(formula_->GetValue(), "\n", wxTOKEN_RET_EMPTY_ALL);
-    while (lines.HasMoreTokens()) {
-        wxString line = lines.GetNextToken();
-        if (line.EndsWith("\r"))
-            line.RemoveLast();
-        if (!line.empty())
-            history_->Append(line);
+    if (execute_) {
+        const ExecuteOutcome outcome = execute_(GetFormula(), GetResultName());
+        if (!outcome.done) {
+            if (outcome.errorPosition >= 0) {
+                formula_->SetFocus();
+                formula_->SetInsertionPoint(outcome.errorPosition);
+            }
+            return;
+        }
+        if (!outcome.historyEntry.empty())
+            history_->Append(outcome.historyEntry);
     }
     if (IsModal())
         EndModal(wxID_OK);

@@ -4,6 +4,9 @@
 // Created once by the main window and reused; the caller evaluates.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include <wx/dialog.h>
 
 class LasData;
@@ -13,8 +16,19 @@ class wxGridEvent;
 class wxListBox;
 class wxTextCtrl;
 
+// What "<< Execute >>" led to: the history entry of a formula that was
+// evaluated, or an error (already shown) and where in the formula it is.
+struct ExecuteOutcome {
+    bool done = false;
+    wxString historyEntry;
+    int errorPosition = -1;
+};
+
 class CalculatorDialog : public wxDialog {
 public:
+    // Evaluates the formula into a column named by the second argument.
+    using ExecuteAction = std::function<ExecuteOutcome(const wxString& formula, const wxString& name)>;
+
     explicit CalculatorDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
 
     // One grid row per column of the dataset: its name, labelled Xk.
@@ -23,7 +37,14 @@ public:
     wxString GetResultName() const;
     // The whole formula box, every line.
     wxString GetFormula() const;
+    // What Execute calls. The dialog ends with OK only when the action is
+    // done, and keeps its entry in the history; after an error it stays open
+    // with the formula and the name as they were, the caret at the error.
+    // Without an action, Execute just ends with OK.
+    void SetExecuteAction(ExecuteAction action);
 
+    // The history list's entries, in order.
+    std::vector<wxString> GetHistory() const;
     // Appends the trimmed non-empty lines of the file; a missing file adds nothing.
     void LoadHistory(const wxString& path);
     // Writes the history list, one entry per line (replacing the file safely).
@@ -43,10 +64,11 @@ private:
     void OnMore(wxCommandEvent& event);
     void OnExecute(wxCommandEvent& event);
 
-    wxListBox* history_ = nullptr;  // ID_LISTBOX1
-    wxGrid* variables_ = nullptr;   // ID_GRID1
-    wxTextCtrl* resultName_ = nullptr; // ID_TEXTCTRL2
-    wxTextCtrl* formula_ = nullptr; // ID_TEXTCTRL3
+    wxListBox* history_ = nullptr;
+    wxGrid* variables_ = nullptr;
+    wxTextCtrl* resultName_ = nullptr;
+    wxTextCtrl* formula_ = nullptr;
     HelpDialog* help_ = nullptr;
+    ExecuteAction execute_;
     int selectedRow_ = -1; // last grid row selected; kept across refills
 };

@@ -12,11 +12,14 @@
 struct FormulaResult {
     bool ok = false;
     std::vector<double> values; // one per row of column 0, when ok
-    wxString error;             // the parser's own text, when not ok
+    wxString error;             // the reason, for the user, when not ok
+    int errorPosition = -1;     // the character of the formula the error is at, when known
     std::size_t failedRows = 0; // rows without null inputs whose evaluation failed
+    wxString historyText;       // the formula as the history keeps it, when ok
 };
 
-// Evaluates `formula` (lower-cased first, so X1 and SIN work) for every row.
+// Evaluates `formula` for every row: curves by name or as X0, X1, ... (see
+// PrepareFormula; letter case does not matter, so X1 and SIN work).
 // The row count is that of column 0; a shorter column contributes the null
 // value. A null in gives a null out: a row in which a column that the formula
 // names holds the dataset's null value stores the null value. A formula that
@@ -24,8 +27,8 @@ struct FormulaResult {
 // instead, so gaps can be filled on purpose. A row whose evaluation fails
 // (division by zero, log10 or sqrt out of domain, ...) or gives a result that
 // is not finite stores the null value too. A dataset without rows gives an
-// empty column whatever the formula: nothing is parsed. The formula is parsed
-// once with the columns as variables.
+// empty column for any formula that reads. The formula is parsed once, with
+// the curves it names as its only variables.
 FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula);
 
 // The same result computed the slow way: a fresh parser per row with the
@@ -34,13 +37,11 @@ FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula);
 // where fparser folds constant factors differently.
 FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& formula);
 
-// Evaluates and, when the formula parses, appends the result as the last
+// Evaluates and, when the formula reads, appends the result as the last
 // column named `columnName` (taken as given: not trimmed, not checked for
-// duplicates). Answers the parser's error text, or an empty text on success;
-// on error the dataset is left untouched. `failedRows`, when given, receives
-// the count of FormulaResult::failedRows.
-wxString AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName,
-                          std::size_t* failedRows = nullptr);
+// duplicates). Answers the result without its values: `error` empty on
+// success; on error the dataset is left untouched.
+FormulaResult AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName);
 
 // What the status bar and the command line say when evaluations failed.
 wxString FailedRowsMessage(std::size_t failedRows);

@@ -1,7 +1,12 @@
 #include "common/program_files.h"
 
+#include <vector>
+
+#include <wx/datetime.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 namespace {
@@ -13,6 +18,9 @@ wxString Joined(const wxString& folder, const wxString& relative)
     return name.GetFullPath();
 }
 
+// The history's place before it moved to the user's data folder.
+const char* const kOldHistory = "Data/formula.Tovrel++";
+
 } // namespace
 
 wxString ProgramFile(const wxString& relative)
@@ -21,20 +29,90 @@ wxString ProgramFile(const wxString& relative)
     if (wxFileName::Exists(inWorkingFolder))
         return inWorkingFolder;
     const wxString programFolder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
-    const wxString besideProgram = Joined(programFolder, relative);
-    return wxFileName::Exists(besideProgram) ? besideProgram : inWorkingFolder;
+    // A build keeps the files beside the program; an installed program
+    // (PREFIX/bin/tovrel) finds them in PREFIX/share/tovrel.
+    for (const wxString& folder : {programFolder, Joined(programFolder, "../share/tovrel")}) {
+        const wxString candidate = Joined(folder, relative);
+        if (wxFileName::Exists(candidate))
+            return candidate;
+    }
+    return inWorkingFolder;
 }
 
-wxString ProgramWriteFolder()
+wxString ProgramDataFolder()
 {
-    const wxString workingFolder = wxGetCwd();
-    return wxFileName::IsDirWritable(workingFolder) ? workingFolder
-                                                    : wxStandardPaths::Get().GetUserDataDir();
+    const wxString folder = wxStandardPaths::Get().GetUserDataDir();
+    if (wxFileName::DirExists(folder) || wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return folder;
+    wxLogError("Cannot create the folder \"%s\".", folder);
+    return wxString();
 }
 
-wxString ProgramWrittenFile(const wxString& relative)
+wxString FormulaHistoryFile()
 {
-    return Joined(ProgramWriteFolder(), relative);
+    const wxString folder = wxStandardPaths::Get().GetUserDataDir();
+    const wxString history = Joined(folder, "formula.Tovrel++");
+    const wxString old = Joined(wxGetCwd(), kOldHistory);
+    if (!wxFileName::FileExists(history) && wxFileName::FileExists(old) && !ProgramDataFolder().empty()) {
+        wxLogNull quiet; // a history that cannot move is read where it is next time
+        if (wxCopyFile(old, history, /*overwrite*/ false)) {
+            wxRemoveFile(old);
+            wxFileName::Rmdir(wxFileName(old).GetPath()); // only when now empty
+        }
+    }
+    return history;
+}
+
+wxString ProgramTemporaryFolder()
+{
+    return wxFileName::GetTempDir();
+}
+
+void RemoveStaleTemporaries(const wxString& folder, const wxString& prefix)
+{
+    wxLogNull quiet;
+    wxDir dir(folder.empty() ? wxString(".") : folder);
+    if (!dir.IsOpened())
+        return;
+    const wxDateTime dayAgo = wxDateTime::Now() - wxTimeSpan::Day();
+    std::vector<wxString> stale;
+    wxString name;
+    for (bool more = dir.GetFirst(&name, prefix + "??????", wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name)) {
+        const wxFileName path(dir.GetName(), name);
+        wxDateTime modified;
+        if (path.GetTimes(nullptr, &modified, nullptr) && modified.IsValid() && modified < dayAgo)
+            stale.push_back(path.GetFullPath());
+    }
+    for (const wxString& path : stale) {
+        if (wxFileName::DirExists(path))
+            wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE);
+        else
+            wxRemoveFile(path);
+    }
+}
+
+void RemoveStaleProgramFiles()
+{
+    RemoveStaleTemporaries(ProgramTemporaryFolder(), kTemporaryPrefix);
+    const wxString oldTemp = Joined(wxGetCwd(), "Temp");
+    if (wxFileName::DirExists(oldTemp)) {
+        wxLogNull quiet;
+        wxDir dir(oldTemp);
+        wxString name;
+        std::vector<wxString> numbered;
+        for (bool more = dir.GetFirst(&name, "Temp*", wxDIR_DIRS); more; more = dir.GetNext(&name)) {
+            if (name.Mid(4).IsNumber())
+                numbered.push_back(oldTemp + wxFILE_SEP_PATH + name);
+        }
+        const wxDateTime dayAgo = wxDateTime::Now() - wxTimeSpan::Day();
+        for (const wxString& folder : numbered) {
+            wxDateTime modified;
+            if (wxFileName::DirName(folder).GetTimes(nullptr, &modified, nullptr) && modified < dayAgo)
+                wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+        }
+        wxFileName::Rmdir(oldTemp); // only when now empty
+    }
 }
 
 bool MakeFolderFor(const wxString& path)

@@ -1,23 +1,43 @@
 // Where the program finds the files it ships with and puts the files it
-// writes for itself, wherever it was started from.
+// writes for itself, wherever it was started from. It writes nothing into
+// the working folder unasked: its own data goes to the user's data folder,
+// its scratch work to the system's temporary folder.
 #pragma once
 
 #include <wx/string.h>
 
 // The run-time file `relative` (such as "Images/7.ico" or "Doc/Help.htm"):
 // the working folder's copy when there is one, else the copy beside the
-// program; when neither exists, the working folder's path, so that a missing
-// file is reported under the name the user expects.
+// program, else the installed copy in ../share/tovrel relative to the
+// program's folder; when none exists, the working folder's path, so that a
+// missing file is reported under the name the user expects.
 wxString ProgramFile(const wxString& relative);
 
-// The folder the program writes its own files to (the formula history, the
-// temporary folder "Temp"): the working folder when it is writable, else the
-// user's data folder (wxStandardPaths::GetUserDataDir). It may not exist yet.
-wxString ProgramWriteFolder();
+// The user's data folder for this program (wxStandardPaths'
+// GetUserDataDir, ~/.Tovrel++ or the like), created when missing; empty,
+// after telling why through the error log, when it cannot be made.
+wxString ProgramDataFolder();
 
-// `relative` inside ProgramWriteFolder(): the same path for reading and for
-// writing.
-wxString ProgramWrittenFile(const wxString& relative);
+// The formula history file, in the user's data folder. A history left by
+// earlier versions in "Data/formula.Tovrel++" of the working folder is moved
+// there the first time, when the new place has none yet.
+wxString FormulaHistoryFile();
+
+// The system's temporary folder, where the program makes its private
+// folders (named with kTemporaryPrefix).
+wxString ProgramTemporaryFolder();
+inline const char* const kTemporaryPrefix = "tovrel-work-";
+
+// Removes the files and folders directly in `folder` named `prefix` and six
+// more characters (as mkstemp and mkdtemp name them) that were last changed
+// more than a day ago: what a killed save or open of this program left
+// behind. Quiet: what cannot be removed stays.
+void RemoveStaleTemporaries(const wxString& folder, const wxString& prefix);
+
+// At start: removes what killed runs left more than a day ago, the private
+// folders in the system's temporary folder and the "Temp/Temp<n>" folders
+// earlier versions made in the working folder (and "Temp" once empty).
+void RemoveStaleProgramFiles();
 
 // Makes the folder that holds `path`, and its parents, when missing; answers
 // whether it is there.

@@ -1,5 +1,7 @@
 #include "common/zip_extract.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include <wx/utils.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
+
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -62,18 +68,12 @@ Copy CopyMember(wxZipInputStream& zip, wxFile& file, wxFileOffset declared)
     return Copy::Done;
 }
 
-bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& folder, const wxString& target)
+bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& target)
 {
     const wxString name = entry.GetName();
     const wxFileOffset declared = entry.GetSize();
     if (!zip.IsOk() || declared < 0) {
         wxLogError("Can not read zip entry '%s'.", name);
-        return false;
-    }
-    if (!FitsOnDisk(folder, declared)) {
-        wxLogError("Can not extract zip entry '%s': it needs %lld bytes, more than the disk has free.", name,
-                   static_cast<long long>(declared));
-        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
         return false;
     }
     wxFile file;
@@ -103,10 +103,18 @@ bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString&
     return true;
 }
 
-} // namespace
-
-bool ExtractZipFiles(const wxString& archive, const wxString& folder)
+// Opens the archive for reading; null, after telling why, for a path that
+// is missing or is not a regular file (a FIFO or a device would block or
+// never end).
+std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& archive)
 {
+#ifdef __UNIX__
+    struct stat info {};
+    if (stat(archive.fn_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        wxLogError("Can not open file '%s': it is not a regular file.", archive);
+        return nullptr;
+    }
+#endif
     std::unique_ptr<wxFFileInputStream> in;
     {
         wxLogNull quiet;
@@ -114,26 +122,72 @@ bool ExtractZipFiles(const wxString& archive, const wxString& folder)
     }
     if (!in->IsOk()) {
         wxLogError("Can not open file '%s'.", archive);
-        return false;
+        return nullptr;
     }
+    return in;
+}
+
+} // namespace
+
+ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
+                              const std::function<bool(const wxString& name)>& wanted,
+                              const std::function<void(const wxString& name, double fraction)>& progress)
+{
+    // First the members' declared sizes (from the central directory), so an
+    // archive that cannot fit is refused before anything is written.
+    wxFileOffset total = 0;
+    {
+        std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive);
+        if (!in)
+            return ExtractResult::Refused;
+        wxZipInputStream zip(*in, wxConvLocal);
+        bool any = false;
+        while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()}) {
+            any = true;
+            const wxFileOffset size = entry->GetSize();
+            if (!entry->IsDir() && (!wanted || wanted(entry->GetName(wxPATH_UNIX))) && size > 0)
+                total = size > std::numeric_limits<wxFileOffset>::max() - total
+                            ? std::numeric_limits<wxFileOffset>::max()
+                            : total + size;
+        }
+        if (!any && zip.GetLastError() == wxSTREAM_READ_ERROR) {
+            wxLogError("Can not read the zip archive '%s'.", archive);
+            return ExtractResult::Refused;
+        }
+    }
+    if (!FitsOnDisk(folder, total)) {
+        wxLogError("Can not extract '%s': its members need %lld bytes, more than the disk has free.", archive,
+                   static_cast<long long>(total));
+        return ExtractResult::Refused;
+    }
+
+    std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive);
+    if (!in)
+        return ExtractResult::Refused;
     wxZipInputStream zip(*in, wxConvLocal);
+    wxFileOffset done = 0;
     while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()}) {
         const wxString name = entry->GetName();
         if (LeavesFolder(entry->GetInternalName())) {
             wxLogError("Refused zip entry '%s': its name leads outside the folder.", name);
-            return false;
+            return ExtractResult::Partial;
         }
+        if (wanted && !wanted(entry->GetName(wxPATH_UNIX)))
+            continue;
+        if (progress)
+            progress(name, total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 0.0);
         const wxString target = folder + wxFILE_SEP_PATH + name;
         if (entry->IsDir()) {
             wxLogNull quiet; // a folder made twice is no failure; a missing one shows at its first file
             wxMkdir(target, 0777);
-        } else if (!ExtractFile(zip, *entry, folder, target)) {
-            return false;
+        } else if (!ExtractFile(zip, *entry, target)) {
+            return ExtractResult::Partial;
         }
+        done += std::max<wxFileOffset>(entry->GetSize(), 0);
     }
     if (zip.GetLastError() == wxSTREAM_READ_ERROR) {
         wxLogError("Can not read the zip archive '%s'.", archive);
-        return false;
+        return ExtractResult::Partial;
     }
-    return true;
+    return ExtractResult::Complete;
 }

@@ -1,15 +1,31 @@
 // Extraction of a zip archive (the project archive) into a folder.
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
-// Extracts every member of the archive at `archive` into `folder`, in
-// archive order: a directory member becomes a folder (0777, parents not
-// created), a file member a new file whose bytes are the member's. Answers
-// true when every member was extracted.
+enum class ExtractResult {
+    Complete, // every wanted member was extracted
+    Partial,  // extraction stopped at a member; what came before stays
+    Refused,  // nothing was extracted: no readable archive, or too large
+};
+
+// Extracts the members of the archive at `archive` that `wanted` accepts
+// (every member when it is empty) into `folder`, in archive order: a
+// directory member becomes a folder (0777, parents not created), a file
+// member a new file whose bytes are the member's. `progress`, when given,
+// hears the member being extracted and the fraction of the declared bytes
+// done.
 //
-// Stops with false, after telling why through the error log, when:
-//   - the archive cannot be opened: "Can not open file '<archive>'.";
+// Refuses, after telling why through the error log:
+//   - a path that cannot be opened, or is not a regular file (a FIFO would
+//     block the reader forever): "Can not open file '<archive>'." (with
+//     ": it is not a regular file" for those);
+//   - an archive whose wanted members declare more bytes than the folder's
+//     file system has free: "Can not extract '<archive>': its members need
+//     N bytes, more than the disk has free." Nothing is written then.
+// Stops with Partial, after telling why, when:
 //   - the archive's structure cannot be read: "Can not read the zip archive
 //     '<archive>'.";
 //   - a member cannot be read, or holds more bytes than it declares:
@@ -18,11 +34,9 @@
 //     directory member, or the name is taken): "Can not create file '<path>'.";
 //   - a member's name leaves the folder ("..", an absolute path, a drive
 //     letter): "Refused zip entry '<name>': its name leads outside the folder.";
-//   - a file cannot be written in full: "Can not write file '<path>'.";
-//   - a member declares more bytes than the folder's file system has free:
-//     then the folder itself is removed with everything in it, so that
-//     nothing of the archive is read.
-// Files extracted before any other failure stay where they are. Nothing is
-// ever written outside `folder`, and no file receives more bytes than its
-// member declares.
-bool ExtractZipFiles(const wxString& archive, const wxString& folder);
+//   - a file cannot be written in full: "Can not write file '<path>'.".
+// Nothing is ever written outside `folder`, and no file receives more bytes
+// than its member declares.
+ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
+                              const std::function<bool(const wxString& name)>& wanted = {},
+                              const std::function<void(const wxString& name, double fraction)>& progress = {});

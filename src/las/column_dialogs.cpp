@@ -11,7 +11,7 @@ namespace {
 wxChoice* MakeColumnChoice(wxWindow* parent)
 {
     return new wxChoice(parent, wxWindow::NewControlId(), wxDefaultPosition, wxDefaultSize, 0,
-                        nullptr, 0, wxDefaultValidator, "ID_CHOICE1");
+                        nullptr, 0, wxDefaultValidator, "columnChoice");
 }
 
 void FillChoice(wxChoice* choice, const std::vector<wxString>& names)
@@ -26,7 +26,7 @@ void FillChoice(wxChoice* choice, const std::vector<wxString>& names)
 void AddButtonRow(wxDialog* dialog, wxBoxSizer* box)
 {
     box->Add(new wxStaticLine(dialog, wxWindow::NewControlId(), wxDefaultPosition, wxSize(10, -1),
-                              wxLI_HORIZONTAL, "ID_STATICLINE1"),
+                              wxLI_HORIZONTAL, "buttonLine"),
              0, wxALL | wxEXPAND, 5);
     box->Add(dialog->CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 5);
     dialog->SetSizerAndFit(box);
@@ -36,19 +36,19 @@ void AddButtonRow(wxDialog* dialog, wxBoxSizer* box)
 
 ColumnRenameDialog::ColumnRenameDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "columnRenameDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     grid->Add(new wxStaticText(this, NewControlId(), "Column", wxDefaultPosition, wxDefaultSize, 0,
-                               "ID_STATICTEXT1"),
+                               "columnLabel"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     column_ = MakeColumnChoice(this);
     grid->Add(column_, 1, wxALL | wxEXPAND, 5);
     grid->Add(new wxStaticText(this, NewControlId(), "New Column Name", wxDefaultPosition,
-                               wxDefaultSize, 0, "ID_STATICTEXT2"),
+                               wxDefaultSize, 0, "newNameLabel"),
               0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     newName_ = new wxTextCtrl(this, NewControlId(), "", wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, "ID_TEXTCTRL1");
+                              wxDefaultValidator, "newNameText");
     grid->Add(newName_, 1, wxALL | wxEXPAND, 5);
     box->Add(grid, 0, wxALL | wxEXPAND, 5);
     AddButtonRow(this, box);
@@ -80,11 +80,11 @@ void ColumnRenameDialog::OnColumnChosen(wxCommandEvent&)
 
 ColumnDeleteDialog::ColumnDeleteDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "columnDeleteDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(new wxStaticText(this, NewControlId(), "Delete Column       ", wxDefaultPosition,
-                              wxDefaultSize, 0, "ID_STATICTEXT1"),
+                              wxDefaultSize, 0, "columnLabel"),
              0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     column_ = MakeColumnChoice(this);
     row->Add(column_, 1, wxALL | wxEXPAND, 5);

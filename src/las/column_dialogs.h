@@ -25,8 +25,8 @@ private:
     // Proposes the chosen column's name so the user edits rather than retypes it.
     void OnColumnChosen(wxCommandEvent& event);
 
-    wxChoice* column_ = nullptr;   // ID_CHOICE1
-    wxTextCtrl* newName_ = nullptr; // ID_TEXTCTRL1
+    wxChoice* column_ = nullptr;
+    wxTextCtrl* newName_ = nullptr;
 };
 
 class ColumnDeleteDialog : public wxDialog {
@@ -37,5 +37,5 @@ public:
     int GetSelectedColumn() const;
 
 private:
-    wxChoice* column_ = nullptr; // ID_CHOICE1
+    wxChoice* column_ = nullptr;
 };

@@ -61,7 +61,7 @@ void CurveFamilies::Read(const wxString& path, const Reporter& report, bool opti
     wxString text;
     if (!wxFileName::FileExists(path) || !file.Open(path, "rb") || !file.ReadAll(&text, wxConvUTF8)) {
         if (!optional && report)
-            report("Cannot read the curve families from " + path + ".", "Tovrel++");
+            report(Severity::warning, "Cannot read the curve families from " + path + ".");
         return;
     }
     Parse(text, path, report);
@@ -79,8 +79,8 @@ void CurveFamilies::Parse(const wxString& text, const wxString& source, const Re
         wxString problem;
         if (!ParseFamilyLine(line, family, problem)) {
             if (report)
-                report(wxString::Format("%s, line %d: %s; the line is skipped.", source, number, problem),
-                       "Tovrel++");
+                report(Severity::warning,
+                       wxString::Format("%s, line %d: %s; the line is skipped.", source, number, problem));
             continue;
         }
         auto same = std::find_if(families_.begin(), families_.end(),

@@ -1,5 +1,5 @@
-// The dataset page (ID_PANEL5): the column tree and its commands beside the
-// value grid, which reads the shown dataset in place.
+// The dataset page: the column tree and its commands beside a notebook of
+// the value grid, which reads the shown dataset in place, and the header view.
 #pragma once
 
 #include <wx/panel.h>
@@ -9,8 +9,10 @@ class ProjectWorkspace;
 class CalculatorDialog;
 class ColumnDeleteDialog;
 class ColumnRenameDialog;
+class HeaderView;
 class PartialLogDialog;
 class wxGrid;
+class wxGridEvent;
 class wxTreeCtrl;
 
 // The dialogs the page's buttons open; the main window makes them once.
@@ -25,20 +27,28 @@ class DatasetPanel : public wxPanel {
 public:
     DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const DatasetDialogs& dialogs);
 
-    // Both views of `dataset`.
+    // The three views of `dataset`.
     void ShowDataset(const LasData& dataset);
     // A dataset of the project is read in place, designated so that it stays
     // the same dataset while the list moves; any other one is copied.
     void FillValueGrid(const LasData& dataset);
     void FillColumnTree(const LasData& dataset);
+    void ShowHeader(const LasData& dataset);
     // Shows no dataset, letting go of the project's.
     void Clear();
-    // Gives column `column` of the grid the label `name`, its cells unchanged.
+    // Gives column `column` of the grid the name `name`, its unit and cells unchanged.
     void RelabelColumn(int column, const wxString& name);
 
 private:
+    // Refuses a typed text that is not a number (an empty cell stores the
+    // null value) before it reaches the dataset.
+    void OnCellChanging(wxGridEvent& event);
+    // Each column as wide as its name, its unit and its values.
+    void SizeColumns();
+
     ProjectWorkspace& workspace_;
     DatasetDialogs dialogs_;
-    wxTreeCtrl* columnTree_ = nullptr; // ID_TREECTRL2
-    wxGrid* valueGrid_ = nullptr;      // ID_GRID1
+    wxTreeCtrl* columnTree_ = nullptr;
+    wxGrid* valueGrid_ = nullptr;
+    HeaderView* headerView_ = nullptr;
 };

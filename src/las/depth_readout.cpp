@@ -142,9 +142,3 @@ IntervalStatistics ComputeIntervalStatistics(const LasData& dataset, int column,
     statistics.median = median;
     return statistics;
 }
-
-wxString ColumnUnit(const LasData& dataset, int column)
-{
-    const int entry = dataset.FindHeaderEntry(dataset.GetColumnName(column), LasSection::Curve);
-    return entry < 0 ? wxString() : dataset.header[entry].unit;
-}

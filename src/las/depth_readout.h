@@ -59,6 +59,3 @@ struct IntervalStatistics {
 
 IntervalStatistics ComputeIntervalStatistics(const LasData& dataset, int column,
                                              const std::vector<int>& rows);
-
-// The unit of a column as its ~Curve line gives it; empty when none.
-wxString ColumnUnit(const LasData& dataset, int column);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "common/atomic_file.h"
 #include "common/item_name.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
@@ -24,18 +24,18 @@ namespace {
 // What the import of one file reported.
 struct FileReports {
     wxString fileName;
-    std::vector<std::pair<wxString, wxString>> reports; // message, caption
+    std::vector<std::pair<Severity, wxString>> reports;
 };
 
 // Imports the file at `path` into the workspace, recording what it reports.
 FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
 {
     FileReports file{wxFileName(path).GetFullName(), {}};
-    const Reporter record = [&file](const wxString& message, const wxString& caption) {
-        file.reports.emplace_back(message, caption);
+    const Reporter record = [&file](Severity severity, const wxString& message) {
+        file.reports.emplace_back(severity, message);
     };
     if (!wxFileName::FileExists(path)) {
-        record("Cannot find the file " + path + ".", "Tovrel++");
+        record(Severity::error, "Cannot find the file " + path + ".");
         return file;
     }
     LasData dataset;
@@ -44,11 +44,16 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
     // one message says why.
     const bool usable = read && dataset.GetColumnCount() > 0;
     if (read && !usable)
-        file.reports = {{NoCurvesMessage(path), kLasCaption}};
+        file.reports = {{Severity::error, NoCurvesMessage(path)}};
     else if (!read && !file.reports.empty())
         file.reports = {file.reports.back()}; // the reason of the failure
-    if (usable)
+    if (usable) {
+        std::vector<wxString> taken;
+        for (const LasData& other : workspace.GetProject().datasets)
+            taken.push_back(other.GetName());
+        dataset.SetName(UniqueDatasetName(dataset.GetName(), wxFileName(path).GetName(), taken));
         workspace.AddDataset(std::move(dataset));
+    }
     return file;
 }
 
@@ -63,7 +68,7 @@ wxString Summary(const std::vector<FileReports>& files)
             summary += "\n\n";
         summary += file.fileName + ":";
         for (const auto& report : file.reports)
-            summary += "\n" + report.first;
+            summary += "\n" + report.second;
     }
     return summary;
 }
@@ -92,13 +97,13 @@ void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::ve
     // message, so a batch is not interrupted box after box.
     if (files.size() == 1) {
         MessageBoxReporter reports(parent);
-        for (const auto& [message, caption] : files.front().reports)
-            reports.Get()(message, caption);
+        for (const auto& [severity, message] : files.front().reports)
+            reports.Get()(severity, message);
         return;
     }
     const wxString summary = Summary(files);
     if (!summary.empty())
-        wxMessageBox(summary, "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::warning, summary);
 }
 
 void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& list)
@@ -108,15 +113,19 @@ void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& li
         return;
     const int index = list.GetSelectedIndex();
     if (index < 0 || index >= static_cast<int>(project.datasets.size())) {
-        wxMessageBox("Please select las data!", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Please select las data!");
         return;
     }
     const wxString path = AskForPath(FileRequest{parent, "Export Las", "LAS File|*.LAS", true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
         return;
-    // A failure is reported through the toolkit's log.
-    wxBusyCursor busy;
-    project.datasets[index].WriteLas(path);
+    bool written = false;
+    {
+        wxBusyCursor busy;
+        written = project.datasets[index].WriteLas(path);
+    }
+    if (!written)
+        ShowReport(parent, Severity::error, LastWriteFailure());
 }
 
 namespace {
@@ -145,49 +154,96 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
     LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
     if (column < 0 || column >= dataset.GetColumnCount()) {
-        wxMessageBox("Invalid Column!", "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error, "Invalid Column!");
         return;
     }
     const wxString name = TypedColumnName(dialog.GetNewName());
-    if (name.empty()) {
-        wxMessageBox("Invalid Column Name!", "Tovrel++", wxOK | wxCENTRE, parent);
+    if (!IsValidColumnName(name)) {
+        ShowReport(parent, Severity::error, "Invalid Column Name!");
         return;
     }
     const int existing = dataset.FindColumn(name);
     if (existing >= 0 && existing != column) {
-        wxMessageBox(kColumnNameTaken, "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, kColumnNameTaken);
         return;
     }
     dataset.RenameColumn(column, name);
+    workspace.MarkChanged();
     page.FillColumnTree(dataset);
     page.RelabelColumn(column, name);
+    page.ShowHeader(dataset);
 }
 
-void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, DatasetPanel& page)
+wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName)
 {
-    LasData* const shown = AskAboutShownColumns(workspace, dialog);
+    wxString names;
+    for (const wxString& name : columnNames)
+        names += (names.empty() ? "" : ", ") + name;
+    return "Delete " + names + " from " + datasetName + "?";
+}
+
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName)
+{
+    const LasData& shown = project.datasets[dataset];
+    for (const LogPlot& plot : project.plots) {
+        if (plot.datasetIndex != dataset || plot.templateIndex < 0 ||
+            plot.templateIndex >= static_cast<int>(project.templates.size()))
+            continue;
+        // The plot finds its depth column as FindColumn does.
+        const int depth = shown.FindColumn(project.templates[plot.templateIndex].AxisY);
+        if (depth >= 0 && shown.FindColumn(columnName) == depth)
+            return plot.GetName();
+    }
+    return {};
+}
+
+void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDialog& dialog,
+                  DatasetPanel& page)
+{
+    LasData* shown = AskAboutShownColumns(workspace, dialog);
     if (shown == nullptr)
         return;
-    LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
-    if (column >= 0)
-        dataset.DeleteColumn(column);
-    page.ShowDataset(dataset);
+    if (column >= 0 && column < shown->GetColumnCount()) {
+        const wxString name = shown->GetColumnName(column);
+        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name);
+        if (!plot.empty()) {
+            ShowReport(parent, Severity::error, "Cannot delete " + name + ": the plot " + plot + " uses it as its depth axis.");
+            return;
+        }
+        if (!AskYesNo(parent, DeleteColumnsQuestion({name}, shown->GetName())))
+            return;
+        // The question ran a loop of its own: look the dataset up again.
+        shown = workspace.ShownDataset();
+        if (shown == nullptr)
+            return;
+        shown->DeleteColumn(column);
+        workspace.MarkChanged();
+    }
+    page.ShowDataset(*shown);
 }
 
-void CreatePartialLog(ProjectWorkspace& workspace, PartialLogDialog& dialog)
+void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogDialog& dialog)
 {
     const LasData* source = workspace.ShownDataset();
     if (source == nullptr)
         return;
     dialog.SetLogName(source->GetName() + "_PART");
     dialog.SetColumns(source->GetColumnNames());
+    dialog.SetDepths(source->GetColumnValues(0), source->nullValue, source->CurveLine(0).unit);
     // The row count is that of the first column; at least 1, the control's minimum.
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)
         return;
+    const std::vector<wxString> ticked = dialog.GetTickedColumns();
+    const wxString refusal = ticked.empty() ? wxString(kNoColumnTicked)
+                             : dialog.GetFirstRow() > dialog.GetLastRow() ? wxString(kFirstRowAfterLast)
+                                                                           : wxString();
+    if (!refusal.empty()) {
+        ShowReport(parent, Severity::error, refusal);
+        return;
+    }
     wxBusyCursor busy;
     workspace.AddDataset(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
-                                         dialog.GetFirstRow(), dialog.GetLastRow(),
-                                         dialog.GetTickedColumns()));
+                                         dialog.GetFirstRow(), dialog.GetLastRow(), ticked));
 }

@@ -29,5 +29,18 @@ void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& li
 // The column commands work on the dataset the dataset page shows.
 void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameDialog& dialog,
                     DatasetPanel& page);
-void DeleteColumn(ProjectWorkspace& workspace, ColumnDeleteDialog& dialog, DatasetPanel& page);
-void CreatePartialLog(ProjectWorkspace& workspace, PartialLogDialog& dialog);
+// Asks first, naming the column and the dataset; refuses the column a bound
+// plot uses as its depth axis, naming the plot.
+void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDialog& dialog,
+                  DatasetPanel& page);
+// "Delete GR, NPHI from Scorpio E1?"
+wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName);
+// The name of the first plot bound to dataset `dataset` of `project` whose
+// template takes column `columnName` as its depth axis; empty when none does.
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName);
+
+inline const char* const kNoColumnTicked = "No column is ticked: tick the columns the partial log takes.";
+inline const char* const kFirstRowAfterLast = "The first row is after the last row.";
+// Refuses a partial log of no column or of a first row after the last; the
+// dialog offers the depths of the rows chosen.
+void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogDialog& dialog);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/item_name.h"
+
 namespace {
 
 wxString Normalised(const wxString& text)
@@ -23,6 +25,13 @@ int FindEntry(const std::vector<LasHeaderEntry>& header, const wxString& mnemoni
 }
 
 } // namespace
+
+bool IsValidColumnName(const wxString& name)
+{
+    if (name.empty() || name[0] == '~' || name[0] == '#' || HasControlCharacters(name))
+        return false;
+    return name.find_first_of(".: \t") == wxString::npos;
+}
 
 int LasData::GetRowCount(int column) const
 {
@@ -116,14 +125,22 @@ void LasData::SetColumnValues(int column, std::vector<double>&& values)
 
 void LasData::RenameColumn(int column, const wxString& newName)
 {
-    if (ValidColumn(column))
-        columns[column].name = newName;
+    if (!ValidColumn(column))
+        return;
+    const int entry = CurveEntryOf(column);
+    if (entry >= 0)
+        header[entry].mnemonic = newName;
+    columns[column].name = newName;
 }
 
 void LasData::DeleteColumn(int column)
 {
-    if (ValidColumn(column))
-        columns.erase(columns.begin() + column);
+    if (!ValidColumn(column))
+        return;
+    const int entry = CurveEntryOf(column);
+    if (entry >= 0)
+        header.erase(header.begin() + entry);
+    columns.erase(columns.begin() + column);
 }
 
 void LasData::UpdateMinMax(int column)
@@ -159,4 +176,51 @@ int LasData::FindHeaderEntry(const wxString& mnemonic) const
 int LasData::FindHeaderEntry(const wxString& mnemonic, LasSection section) const
 {
     return FindEntry(header, mnemonic, [section](const LasHeaderEntry& entry) { return entry.section == section; });
+}
+
+int LasData::CurveEntryOf(int column) const
+{
+    if (!ValidColumn(column))
+        return -1;
+    const wxString name = columns[column].name.Lower();
+    int sameName = 0; // earlier columns of this name
+    for (int c = 0; c < column; ++c) {
+        if (columns[c].name.Lower() == name)
+            ++sameName;
+    }
+    for (std::size_t i = 0; i < header.size(); ++i) {
+        if (header[i].section == LasSection::Curve && header[i].mnemonic.Lower() == name && sameName-- == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+LasHeaderEntry LasData::CurveLine(int column) const
+{
+    const int entry = CurveEntryOf(column);
+    if (entry >= 0)
+        return header[entry];
+    return {GetColumnName(column), {}, {}, {}, LasSection::Curve};
+}
+
+void LasData::SetCurveLine(int column, const LasHeaderEntry& line)
+{
+    if (!ValidColumn(column))
+        return;
+    LasHeaderEntry entry = line;
+    entry.mnemonic = columns[column].name;
+    entry.section = LasSection::Curve;
+    const int existing = CurveEntryOf(column);
+    if (existing >= 0)
+        header[existing] = entry;
+    else
+        InsertHeaderEntry(entry);
+}
+
+void LasData::InsertHeaderEntry(const LasHeaderEntry& entry)
+{
+    auto after = std::find_if(header.begin(), header.end(), [&entry](const LasHeaderEntry& e) {
+        return static_cast<int>(e.section) > static_cast<int>(entry.section);
+    });
+    header.insert(after, entry);
 }

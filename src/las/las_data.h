@@ -10,6 +10,8 @@
 #include "common/item_id.h"
 #include "common/reporter.h"
 
+class wxOutputStream;
+
 enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
 
 // One header line MNEM.UNIT VALUE : DESCRIPTION, every field trimmed.
@@ -34,6 +36,12 @@ struct LogColumn {
     double minValue = kColumnMinSentinel;
 };
 
+// Whether `name` can be a column name as it stands: not empty, and nothing
+// that would break its own LAS line MNEM.UNIT VALUE : DESCRIPTION (a period
+// or colon, a space or tab, a control character or line break) or make the
+// line read as a section marker or comment (a leading ~ or #).
+bool IsValidColumnName(const wxString& name);
+
 class LasData {
 public:
     bool loaded = false;
@@ -54,6 +62,9 @@ public:
     // Writes a temporary file beside the target and renames it over; false
     // when that failed.
     bool WriteLas(const wxString& path) const;
+    // The same bytes into a stream of the caller's (a project archive's
+    // member); false when a write failed.
+    bool WriteLas(wxOutputStream& stream) const;
 
     const wxString& GetName() const { return name; }
     void SetName(const wxString& newName) { name = newName; }
@@ -73,7 +84,10 @@ public:
     void AddColumn(const wxString& columnName);
     void SetColumnValues(int column, const std::vector<double>& values);
     void SetColumnValues(int column, std::vector<double>&& values);
+    // Renames the column and its ~Curve line, so its unit, API code and
+    // description stay with it.
     void RenameColumn(int column, const wxString& newName);
+    // Removes the column and its ~Curve line.
     void DeleteColumn(int column);
     void UpdateMinMax(int column);
     void UpdateAllMinMax();
@@ -81,6 +95,20 @@ public:
     int FindHeaderEntry(const wxString& mnemonic) const;
     // The first entry of that mnemonic in one section; -1 when there is none.
     int FindHeaderEntry(const wxString& mnemonic, LasSection section) const;
+
+    // The ~Curve line of a column: the k-th ~Curve entry of the column's
+    // name for the k-th column of that name (the reader makes one per
+    // column, in order); -1 when the column has none (a computed column).
+    int CurveEntryOf(int column) const;
+    // The column's ~Curve line, or a plain one (its name, no unit, value or
+    // description) when it has none: what the file and the header view show.
+    LasHeaderEntry CurveLine(int column) const;
+    // Sets unit, value and description of the column's ~Curve line, adding
+    // the line when the column had none; the mnemonic stays the column's name.
+    void SetCurveLine(int column, const LasHeaderEntry& line);
+    // Adds an entry after the last one of its section or of an earlier
+    // section, keeping the sections in file order.
+    void InsertHeaderEntry(const LasHeaderEntry& entry);
 
     ItemId GetId() const { return id; }
     void SetId(ItemId newId) { id = newId; }

@@ -13,12 +13,11 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// A value that is the decimal m / 10^d with m below 10^14 is printed by
-// "%.14g" as that decimal: such a decimal lies on the grid of 14-digit
-// numbers, and the double is within half an ulp (about 1e-16 relative) of
-// it, far closer than half the grid's step (at least 5e-15 relative). The
-// division m / 10^d of two exact doubles is correctly rounded, so comparing
-// it with the value proves that the decimal reads back as the value.
+// A value that is the decimal m / 10^d with m below 10^14 reads back from
+// that decimal: the division m / 10^d of two exact doubles is correctly
+// rounded, so comparing it with the value proves it. No shorter text reads
+// back to the same double: two decimals of at most 15 significant digits
+// never round to the same double.
 //
 // Only the largest d whose m stays below 10^14 is tried: a decimal with
 // fewer places is also one with d places (append zeros), and the product
@@ -26,7 +25,6 @@ constexpr char kDigitPairs[] =
 int FormatShortDecimal(char* out, double value)
 {
     const double magnitude = std::fabs(value);
-    // "%.14g" uses exponent form below 1e-4 and from 1e14.
     if (!(magnitude >= 1e-4 && magnitude < 1e14))
         return -1;
     int d = 6;
@@ -89,7 +87,41 @@ int FormatLasValue(char* buffer, double value)
     const int length = FormatShortDecimal(buffer, value);
     if (length > 0)
         return length;
-    // std::to_chars with a precision is defined as printf's output in the C locale.
-    const std::to_chars_result r = std::to_chars(buffer, buffer + 32, value, std::chars_format::general, 14);
+    // Without a precision, std::to_chars gives the shortest text that reads
+    // back to the same double (C locale).
+    const std::to_chars_result r = std::to_chars(buffer, buffer + 32, value);
     return static_cast<int>(r.ptr - buffer);
+}
+
+wxString FormatLasNumber(double value)
+{
+    char text[32];
+    return wxString(text, static_cast<std::size_t>(FormatLasValue(text, value)));
+}
+
+wxString FormatLasStep(double step)
+{
+    if (!std::isfinite(step))
+        return FormatLasNumber(step);
+    char text[32];
+    for (int digits = 1; digits < 17; ++digits) {
+        const std::to_chars_result r = std::to_chars(text, text + sizeof text, step, std::chars_format::general, digits);
+        double back = 0;
+        std::from_chars(text, r.ptr, back);
+        if (std::fabs(back - step) <= 1e-9 * std::fabs(step))
+            return FormatLasNumber(back);  // 100, not 1e+02
+    }
+    return FormatLasNumber(step);
+}
+
+double DepthStep(const std::vector<double>& depths)
+{
+    if (depths.size() < 2)
+        return 0;
+    const double step = depths[1] - depths[0];
+    for (std::size_t i = 2; i < depths.size(); ++i) {
+        if (std::fabs(depths[i] - depths[i - 1] - step) > 1e-9 * std::fabs(step))
+            return 0;
+    }
+    return step;
 }

@@ -1,7 +1,9 @@
 // The LAS header line grammar and the number rule shared by the reader.
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
+#include "las/las_format.h"
 #include "las/las_reader.h"
 
 bool IsHeaderLine(const wxString& line)
@@ -33,9 +35,33 @@ wxString NoCurvesMessage(const wxString& path)
 
 LasHeaderEntry ParseHeaderLine(const wxString& line)
 {
+    return ParseHeaderLine(line, HeaderRule{});
+}
+
+HeaderRule HeaderRuleFor(LasSection section, bool las12)
+{
+    switch (section) {
+    case LasSection::Version: return {};
+    case LasSection::Well: return {false, !las12};
+    default: return {true, false};
+    }
+}
+
+LasHeaderEntry ParseHeaderLine(const wxString& line, HeaderRule rule)
+{
     LasHeaderEntry entry;
     const std::size_t period = line.find('.');
-    const std::size_t colon = line.find(':');
+    std::size_t colon = line.find(':');
+    if (rule.lastColon && colon != wxString::npos && period != wxString::npos && colon > period) {
+        // The last colon followed by a blank or ending the line: colons glued
+        // on both sides ("12:30", a format hint "{hh:mm}") are no delimiter.
+        for (std::size_t i = line.length(); i-- > colon;) {
+            if (line[i] == ':' && (i + 1 == line.length() || line[i + 1] == ' ' || line[i + 1] == '\t')) {
+                colon = i;
+                break;
+            }
+        }
+    }
 
     entry.mnemonic = line.substr(0, period);
     entry.mnemonic.Trim(true).Trim(false);
@@ -60,7 +86,7 @@ LasHeaderEntry ParseHeaderLine(const wxString& line)
     middle.Trim(true).Trim(false);
     const std::size_t space = middle.find_first_of(" \t");
     if (space == wxString::npos) {
-        entry.value = middle;
+        (rule.unitGlued ? entry.unit : entry.value) = middle;
         return entry;
     }
     entry.unit = middle.substr(0, space);
@@ -68,6 +94,87 @@ LasHeaderEntry ParseHeaderLine(const wxString& line)
     entry.value = middle.substr(space + 1);
     entry.value.Trim(true).Trim(false);
     return entry;
+}
+
+bool HoldsLas12SwappedValue(const LasHeaderEntry& entry)
+{
+    const wxString m = entry.mnemonic.Upper();
+    return entry.section == LasSection::Well && m != "STRT" && m != "STOP" && m != "STEP" && m != "NULL";
+}
+
+namespace {
+
+// "log_definition[2]" -> "definition"
+std::string SuffixOfTitle(const std::string& title)
+{
+    std::string suffix = title.substr(title.rfind('_') + 1);
+    return suffix.substr(0, suffix.find('['));
+}
+
+} // namespace
+
+std::string DataSetOfTitle(const std::string& title)
+{
+    return title.substr(0, title.find('_'));
+}
+
+LasMarker ClassifyMarkerTitle(const std::string& title)
+{
+    if (title.find('_') != std::string::npos) {
+        const std::string suffix = SuffixOfTitle(title);
+        if (suffix == "parameter" || suffix == "definition" || suffix == "data") {
+            if (DataSetOfTitle(title) != "log")
+                return LasMarker::OtherSet;
+            return suffix == "parameter" ? LasMarker::LogParameter
+                   : suffix == "definition" ? LasMarker::LogDefinition
+                                            : LasMarker::Data;
+        }
+    }
+    switch (title.empty() ? '\0' : title[0]) {
+    case 'v': return LasMarker::Version;
+    case 'w': return LasMarker::Well;
+    case 'c': return LasMarker::Curve;
+    case 'p': return LasMarker::Parameter;
+    case 'o': return LasMarker::Other;
+    case 'a': return LasMarker::Data;
+    default: return LasMarker::None;
+    }
+}
+
+wxString OtherDataSetsNotice(std::size_t count)
+{
+    if (count == 1)
+        return "1 other data set kept, not imported";
+    return wxString::Format("%zu other data sets kept, not imported", count);
+}
+
+wxString NullNotANumberWarning(const wxString& value, double kept)
+{
+    return wxString::Format("The NULL entry \"%s\" is not a number; the null value %s is used.", value,
+                            FormatLasNumber(kept));
+}
+
+wxString NotTextMessage(const wxString& path, bool nulBytes)
+{
+    return wxString::Format("\"%s\" is not a text file (%s): it is not a LAS file.", path,
+                            nulBytes ? "it holds NUL bytes" : "its bytes are not text in any encoding");
+}
+
+wxString UniqueDatasetName(const wxString& name, const wxString& fileBaseName, const std::vector<wxString>& taken)
+{
+    const auto free = [&](const wxString& candidate) {
+        return std::find(taken.begin(), taken.end(), candidate) == taken.end();
+    };
+    if (free(name))
+        return name;
+    const wxString bracketed = name + " (" + fileBaseName + ")";
+    if (free(bracketed))
+        return bracketed;
+    for (int n = 2;; ++n) {
+        const wxString numbered = wxString::Format("%s %d", bracketed, n);
+        if (free(numbered))
+            return numbered;
+    }
 }
 
 bool ConvertLasNumber(const wchar_t* text, double& value)

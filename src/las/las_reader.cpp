@@ -1,9 +1,16 @@
-// LasData::ReadLas: a tolerant LAS 2.0 reader. Sections are found by the
-// first two characters of a line ("~V", "~W", "~C", "~P", "~O", "~A", any
-// letter case); header lines follow MNEM.UNIT VALUE : DESCRIPTION; the ~A part
-// holds numbers separated by runs of spaces and tabs, one row per line or,
-// with WRAP YES, rows running across lines. A token that is not wholly a
+// LasData::ReadLas: a tolerant LAS 1.2, 2.0 and 3.0 reader. Sections are
+// found by the first two characters of a line ("~V", "~W", "~C", "~P", "~O",
+// "~A", any letter case) or, for LAS 3.0 data sets, by their names
+// (las_header.cpp); header lines follow MNEM.UNIT VALUE : DESCRIPTION; the ~A
+// part holds numbers separated by runs of spaces and tabs, one row per line
+// or, with WRAP YES, rows running across lines. A token that is not wholly a
 // finite number, and a slot a short line leaves empty, store the null value.
+//
+// LAS 3.0: the log data set is ~Log_Parameter, ~Log_Definition (the curves)
+// and ~Log_Data, delimited by the ~Version section's DLM (SPACE, COMMA or
+// TAB); with COMMA or TAB an empty field is a gap and a quoted string is one
+// field. The log data ends at the next "~" line; the other data sets are
+// kept in the ~Other section as text.
 //
 // The file is read once and walked in place (see las_text.h); nothing is
 // built per line or per value. Every token gives exactly the number the C
@@ -18,6 +25,8 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <cmath>
+#include <string>
 #include <limits>
 #include <new>
 #include <vector>
@@ -116,6 +125,7 @@ private:
 class WideLines {
 public:
     WideLines(const wchar_t* p, const wchar_t* end) : p_(p), end_(end) {}
+    const wchar_t* Position() const { return p_; }
     bool Next(Span<wchar_t>& line) { return NextLine(p_, end_, line); }
 
 private:
@@ -132,22 +142,22 @@ auto LinesOf(const Ch* p, const Ch* end)
         return WideLines(p, end);
 }
 
-enum Marker { kVersion, kWell, kCurve, kParameter, kOther, kData, kMarkerCount };
-
 template <typename Ch>
-int MarkerOf(Span<Ch> line)
+std::string TitleOf(Span<Ch> line)
+{
+    std::string title;
+    for (const Ch* p = line.begin + 1; p < line.end && *p != ' ' && *p != '\t' && *p != '|'; ++p)
+        title.push_back(*p > 0 && *p < 0x80 ? static_cast<char>(*p >= 'A' && *p <= 'Z' ? *p | 0x20 : *p) : '?');
+    return title;
+}
+
+// The kind of a marker line ("~..."); None for any other line.
+template <typename Ch>
+LasMarker MarkerOf(Span<Ch> line)
 {
     if (line.end - line.begin < 2 || line.begin[0] != '~')
-        return -1;
-    switch (line.begin[1] | 0x20) {  // ASCII lower case; other characters never match
-    case 'v': return kVersion;
-    case 'w': return kWell;
-    case 'c': return kCurve;
-    case 'p': return kParameter;
-    case 'o': return kOther;
-    case 'a': return kData;
-    default: return -1;
-    }
+        return LasMarker::None;
+    return ClassifyMarkerTitle(TitleOf(line));
 }
 
 // The characters of the file and the way to turn a range of them into text.
@@ -289,15 +299,84 @@ struct BadTokens {
     std::size_t firstLine = 0;
 };
 
+// How the data part is laid out.
+struct DataFormat {
+    char delimiter = 0;         // 0: runs of spaces and tabs; ',' or '\t': one character between fields
+    bool endsAtMarker = false;  // LAS 3.0: a "~" line ends the data part
+};
+
+// One field of a delimited data line (LAS 3.0, DLM COMMA or TAB): blanks
+// around a field do not count, an empty field is a gap, and a quoted string
+// is one field whatever delimiters it holds.
+template <typename Ch, typename Numbers>
+struct FieldReader {
+    const Numbers& numbers;
+    char delimiter;
+    double null;
+
+    bool IsBlank(Ch c) const
+    {
+        return c != delimiter && (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f');
+    }
+
+    // Reads the field at q into value; answers the position after its
+    // delimiter. `more` tells whether a delimiter followed (so another field,
+    // perhaps empty, comes).
+    const Ch* Read(const Ch* q, const Ch* end, double& value, std::size_t& bad, bool& more) const
+    {
+        while (q < end && IsBlank(*q))
+            ++q;
+        const Ch* b = q;
+        const Ch* e;
+        if constexpr (sizeof(Ch) == 1) {
+            const char* stop;
+            double v;
+            if (PlainDecimalStart(q, end) && ConvertSimpleDecimal(q, end, v, stop) &&
+                (stop == end || *stop == delimiter)) {
+                value = v;
+                more = stop < end;
+                return more ? stop + 1 : stop;
+            }
+        }
+        if (q < end && *q == '"') {
+            b = ++q;
+            while (q < end && *q != '"')
+                ++q;
+            e = q;
+            while (q < end && *q != delimiter)
+                ++q;  // anything between the closing quote and the delimiter is dropped
+            while (b < e && IsBlank(*b))
+                ++b;
+        } else {
+            while (q < end && *q != delimiter)
+                ++q;
+            e = q;
+        }
+        while (e > b && IsBlank(e[-1]))
+            --e;
+        more = q < end;
+        if (b == e) {
+            value = null;  // an empty field is a gap, not a fault
+        } else if (!numbers.Convert(b, e, value)) {
+            value = null;
+            ++bad;
+        }
+        return more ? q + 1 : q;
+    }
+};
+
 // Reads the data part, whose first line is line `lineNumber` of the file.
+// Answers where it stopped: the end, or the "~" line that ended a LAS 3.0
+// data part.
 template <typename Ch, typename Source>
-BadTokens ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source, std::size_t lineNumber)
+const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source, std::size_t lineNumber,
+                   DataFormat format, BadTokens& bad)
 {
-    BadTokens bad;
     const std::size_t curves = dataset.columns.size();
     if (curves == 0 || p == end)
-        return bad;  // nothing to fill; wrapped rows would never complete
+        return end;  // nothing to fill; wrapped rows would never complete
     const NumberReader<Source, Ch> numbers(source);
+    const FieldReader<Ch, NumberReader<Source, Ch>> fields{numbers, format.delimiter, dataset.nullValue};
     const RowEstimate estimate = EstimateRows(p, end, curves, dataset.wrapped);
     CheckMemory(estimate.asked, curves, 0);
     RowSink rows(dataset, estimate.reserve);
@@ -305,14 +384,36 @@ BadTokens ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
     std::size_t slot = 0;
     Span<Ch> raw;
     auto lines = LinesOf(p, end);
-    for (--lineNumber; lines.Next(raw);) {
+    for (--lineNumber;;) {
+        const Ch* lineStart = lines.Position();
+        if (!lines.Next(raw))
+            break;
         ++lineNumber;
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
         if (line.empty() || *line.begin == '#')
             continue;  // blank and comment lines
+        if (format.endsAtMarker && *line.begin == '~')
+            return lineStart;
         const std::size_t badBefore = bad.count;
         const Ch* q = line.begin;
-        if (!dataset.wrapped) {
+        if (format.delimiter != 0) {
+            bool more = true;
+            if (!dataset.wrapped) {
+                for (slot = 0; slot < curves && more; ++slot)
+                    q = fields.Read(q, line.end, rows.Slot(slot), bad.count, more);
+                for (; slot < curves; ++slot)
+                    rows.Slot(slot) = null;  // a short line: the missing values are gaps
+                rows.Store();
+            } else {
+                while (more) {
+                    q = fields.Read(q, line.end, rows.Slot(slot), bad.count, more);
+                    if (++slot == curves) {
+                        rows.Store();
+                        slot = 0;
+                    }
+                }
+            }
+        } else if (!dataset.wrapped) {
             for (slot = 0; slot < curves; ++slot) {
                 while (q < line.end && IsSeparator(*q))
                     ++q;
@@ -339,87 +440,219 @@ BadTokens ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         if (bad.count != badBefore && bad.firstLine == 0)
             bad.firstLine = lineNumber;
     }
-    return bad;
+    return end;
+}
+
+constexpr std::size_t kOpen = static_cast<std::size_t>(-1);
+
+// A section found by its marker line: its kind and where its lines start.
+struct Section {
+    LasMarker kind;
+    std::size_t firstLine;  // index into the header lines, after the marker
+    std::size_t endLine;    // before the next marker
+};
+
+// Where a line the reader keeps (a header line, or a line of another LAS 3.0
+// data set) goes.
+template <typename Ch, typename Source>
+void KeepLines(LasData& dataset, const std::vector<Span<Ch>>& lines, std::size_t first, std::size_t end,
+               LasSection section, HeaderRule rule, bool curveLines, bool addColumns, bool freeText,
+               bool las12, const Source& source)
+{
+    for (std::size_t i = first; i < end; ++i) {
+        const Span<Ch> line = lines[i];
+        if (!line.empty() && line.begin[0] == '~')
+            break;
+        if (line.empty() || line.begin[0] == '#')
+            continue;
+        // The cheap tests on the raw characters first: most data lines of
+        // a file without markers are no entries and need no decoding.
+        const bool period = std::find(line.begin, line.end, '.') != line.end;
+        const bool colon = period && std::find(line.begin, line.end, ':') != line.end;
+        if (!freeText && (!period || (!colon && !curveLines)))
+            continue;
+        wxString text(source.Wide(line.begin, line.end));
+        if (period && !colon && curveLines && IsCurveLineWithoutColon(text))
+            text += ':';
+        if (!IsHeaderLine(text)) {
+            if (freeText) {
+                LasHeaderEntry kept;
+                kept.description = text;
+                kept.section = section;
+                dataset.header.push_back(std::move(kept));
+            }
+            continue;
+        }
+        LasHeaderEntry entry = ParseHeaderLine(text, rule);
+        entry.section = section;
+        if (las12 && HoldsLas12SwappedValue(entry))
+            std::swap(entry.value, entry.description);
+        if (addColumns)
+            dataset.AddColumn(entry.mnemonic);
+        dataset.header.push_back(std::move(entry));
+    }
+}
+
+// Keeps the lines of another LAS 3.0 data set's section in ~Other: its
+// title, then its lines as entries or as text.
+template <typename Ch, typename Source>
+void KeepOtherSet(LasData& dataset, const std::vector<Span<Ch>>& lines, const Section& section, const Source& source)
+{
+    const Span<Ch> marker = lines[section.firstLine - 1];
+    LasHeaderEntry title;
+    title.description = wxString(source.Wide(marker.begin + 1, marker.end));
+    title.section = LasSection::Other;
+    dataset.header.push_back(std::move(title));
+    KeepLines(dataset, lines, section.firstLine, section.endLine, LasSection::Other,
+              HeaderRuleFor(LasSection::Other, false), false, false, true, false, source);
+}
+
+// Splits text into trimmed lines and finds the markers among them, from
+// `p` up to a data marker (not taken when `stopAtData` is false) or the end.
+// Answers where it stopped: after the data marker, or the end.
+template <typename Ch>
+const Ch* ScanSections(const Ch* p, const Ch* end, std::vector<Span<Ch>>& lines, std::vector<Section>& sections,
+                       bool stopAtData)
+{
+    Span<Ch> raw;
+    while (NextLine(p, end, raw)) {
+        lines.push_back(Trimmed(raw.begin, raw.end));
+        const Span<Ch> line = lines.back();
+        if (line.empty() || line.begin[0] != '~')
+            continue;
+        // Every "~" line ends the section before it, known kind or not.
+        if (!sections.empty() && sections.back().endLine == kOpen)
+            sections.back().endLine = lines.size() - 1;
+        const LasMarker marker = MarkerOf(line);
+        sections.push_back({marker, lines.size(), kOpen});
+        if (stopAtData && marker == LasMarker::Data)
+            return p;
+    }
+    return end;
 }
 
 template <typename Ch, typename Source>
 void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& source,
               const Reporter& report)
 {
-    // The lines up to the ~A line (all of them when there is none): the only
-    // place where sections and header entries can be.
+    // The lines up to the log's data marker (all of them when there is
+    // none): the only place where sections and header entries can be, but
+    // for the data sets that follow the data of a LAS 3.0 file.
     std::vector<Span<Ch>> lines;
-    std::array<long, kMarkerCount> markers;
-    markers.fill(-1);
-    const Ch* p = begin;
-    const Ch* data = end;  // without a ~A line there are no rows
-    Span<Ch> raw;
-    while (NextLine(p, end, raw)) {
-        lines.push_back(Trimmed(raw.begin, raw.end));
-        const int marker = MarkerOf(lines.back());
-        if (marker >= 0)
-            markers[marker] = static_cast<long>(lines.size()) - 1;
-        if (marker == kData) {
-            data = p;
-            break;
-        }
-    }
+    std::vector<Section> sections;
+    const Ch* data = ScanSections(begin, end, lines, sections, true);
+    const bool dataMarked = !sections.empty() && sections.back().kind == LasMarker::Data;
+    if (!dataMarked)
+        data = end;  // without a ~A line there are no rows
+    for (Section& section : sections)
+        if (section.endLine == kOpen)
+            section.endLine = lines.size();
 
-    if (markers[kVersion] < 0 || markers[kWell] < 0 || markers[kCurve] < 0 || markers[kData] < 0) {
+    bool las12 = false;
+    // One section of each LAS 2.0 kind: the last marker of it (the first
+    // line of the file when there is none); every LAS 3.0 ~Log_Parameter and
+    // ~Log_Definition; the other data sets in file order.
+    const auto last = [&](LasMarker kind) -> const Section* {
+        const Section* found = nullptr;
+        for (const Section& section : sections)
+            if (section.kind == kind)
+                found = &section;
+        return found;
+    };
+    const Section* logDefinition = last(LasMarker::LogDefinition);
+    const Section* curve = logDefinition ? logDefinition : last(LasMarker::Curve);
+    if (!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || !dataMarked) {
         if (report)
-            report(kMissingSectionWarning, kLasCaption);
+            report(Severity::warning, kMissingSectionWarning);
     }
-
-    // Version, Well and Curve always (from the first line when missing), then
-    // Parameter and Other when present, whatever their order in the file.
-    for (int section : {kVersion, kWell, kCurve, kParameter, kOther}) {
-        if (markers[section] < 0 && (section == kParameter || section == kOther))
-            continue;
-        // Only a ~Curve section that the file marks takes lines without a colon.
-        const bool curveLines = section == kCurve && markers[kCurve] >= 0;
-        for (std::size_t i = static_cast<std::size_t>(markers[section] + 1); i < lines.size(); ++i) {
-            const Span<Ch> line = lines[i];
-            if (!line.empty() && line.begin[0] == '~')
-                break;
-            // The cheap tests on the raw characters first: most data lines of
-            // a file without markers are no entries and need no decoding.
-            if (line.empty() || line.begin[0] == '#' || std::find(line.begin, line.end, '.') == line.end)
+    const Section wholeFile{LasMarker::None, 0, lines.size()};
+    const auto keep = [&](const Section* section, LasSection into, bool columns) {
+        const bool curveLines = into == LasSection::Curve && section != nullptr;
+        if (!section)
+            section = &wholeFile;
+        KeepLines(dataset, lines, section->firstLine, section->endLine, into, HeaderRuleFor(into, las12),
+                  curveLines, columns, false, las12 && into == LasSection::Well, source);
+    };
+    keep(last(LasMarker::Version), LasSection::Version, false);
+    // The version decides how the rest reads.
+    double version = 0;
+    wxString delimiterName;
+    if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
+        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+    if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
+        delimiterName = dataset.header[i].value.Upper();
+    const bool las3 = version >= 3;
+    las12 = version > 0 && version < 2;
+    keep(last(LasMarker::Well), LasSection::Well, false);
+    keep(curve, LasSection::Curve, true);
+    if (const Section* parameter = last(LasMarker::Parameter))
+        keep(parameter, LasSection::Parameter, false);
+    for (const Section& section : sections)
+        if (section.kind == LasMarker::LogParameter)
+            keep(&section, LasSection::Parameter, false);
+    if (const Section* other = last(LasMarker::Other))
+        keep(other, LasSection::Other, false);
+    std::vector<std::string> otherSets;
+    const auto keepOtherSets = [&](const std::vector<Span<Ch>>& from, const std::vector<Section>& found) {
+        for (const Section& section : found) {
+            if (section.kind != LasMarker::OtherSet)
                 continue;
-            const bool colon = std::find(line.begin, line.end, ':') != line.end;
-            if (!colon && !curveLines)
-                continue;
-            wxString text(source.Wide(line.begin, line.end));
-            if (!colon) {
-                if (!IsCurveLineWithoutColon(text))
-                    continue;
-                text += ':';
-            }
-            if (!IsHeaderLine(text))
-                continue;
-            LasHeaderEntry entry = ParseHeaderLine(text);
-            entry.section = static_cast<LasSection>(section);
-            if (section == kCurve)
-                dataset.AddColumn(entry.mnemonic);
-            dataset.header.push_back(std::move(entry));
+            KeepOtherSet(dataset, from, section, source);
+            const std::string title = TitleOf(from[section.firstLine - 1]);
+            const std::string set = DataSetOfTitle(title);
+            if (ClassifyMarkerTitle(title) == LasMarker::OtherSet &&
+                std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end())
+                otherSets.push_back(set);
         }
-    }
+    };
+    keepOtherSets(lines, sections);
     const std::size_t firstDataLine = lines.size() + 1;
     lines = {};
 
     // NULL and WELL come from the ~Well section only, so that curves or
     // parameters of those names change neither. The null value is the
-    // entry's leading number, 0 when it does not begin with one; an empty
-    // WELL keeps the file's name.
-    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0)
-        dataset.nullValue = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+    // entry's leading number, 0 when it does not begin with one; one that is
+    // not finite would match no value, so the dataset keeps its own. An
+    // empty WELL keeps the file's name.
+    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
+        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        if (std::isfinite(null))
+            dataset.nullValue = null;
+        else if (report)
+            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
+    }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
         dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
-    const BadTokens bad = ReadData(dataset, data, end, source, firstDataLine);
+    DataFormat format;
+    if (las3) {
+        format.endsAtMarker = true;
+        if (delimiterName == "COMMA")
+            format.delimiter = ',';
+        else if (delimiterName == "TAB")
+            format.delimiter = '\t';
+    }
+    BadTokens bad;
+    const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad);
     if (bad.count > 0 && report)
-        report(NotNumbersWarning(bad.count, bad.firstLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad.count, bad.firstLine));
+
+    // The data sets after the log's data.
+    if (las3 && rest < end) {
+        std::vector<Span<Ch>> after;
+        std::vector<Section> found;
+        ScanSections(rest, end, after, found, false);
+        for (Section& section : found)
+            if (section.endLine == kOpen)
+                section.endLine = after.size();
+        for (Section& section : found)
+            section.kind = LasMarker::OtherSet;  // whatever they are, kept as text
+        keepOtherSets(after, found);
+    }
+    if (!otherSets.empty() && report)
+        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
 }
 
 } // namespace
@@ -436,6 +669,8 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
         LasText text;
         if (!text.Load(path)) {
             failure = text.Error();
+        } else if (const NotText notText = CheckText(text); notText != NotText::No) {
+            failure = NotTextMessage(path, notText == NotText::NulBytes);
         } else if (text.Encoding() == LasEncoding::Wide) {
             const std::wstring_view wide = text.Wide();
             ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report);
@@ -455,7 +690,7 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
         header = {};
         loaded = false;
         if (report)
-            report(failure + " Nothing was loaded.", kLasCaption);
+            report(Severity::error, failure + " Nothing was loaded.");
         return false;
     }
     loaded = true;

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -11,8 +13,6 @@
 // Told once when the ~Version, ~Well, ~Curve or ~A section is missing.
 inline const char* const kMissingSectionWarning =
     "Warning! Missing log header section. May causes unexpected results.";
-// The caption of everything the reader reports.
-inline const char* const kLasCaption = "Tovrel++";
 
 // The one warning about tokens of the data part that were not numbers.
 wxString NotNumbersWarning(std::size_t count, std::size_t firstLine);
@@ -33,6 +33,51 @@ bool IsHeaderLine(const wxString& line);
 // period with nothing behind it is the value, not the unit. Tabs count as
 // spaces.
 LasHeaderEntry ParseHeaderLine(const wxString& line);
+
+// How the lines of one section are split.
+struct HeaderRule {
+    // The word glued to the period is the unit even with nothing behind it
+    // ("DEPT.M   :DEPTH" has the unit M): the LAS rule that the unit runs from
+    // the period to the first blank. ~Version and ~Well keep the older rule,
+    // as real files write "NULL.-999.25" there.
+    bool unitGlued = false;
+    // The value runs to the last colon that a blank follows (or that ends
+    // the line), so that a well name ("A: B") or a time ("12:30") keeps its
+    // colons. Not in LAS 1.2 files, whose ~Well lines
+    // hold the value in the description.
+    bool lastColon = false;
+};
+HeaderRule HeaderRuleFor(LasSection section, bool las12);
+LasHeaderEntry ParseHeaderLine(const wxString& line, HeaderRule rule);
+
+// LAS 1.2 wrote a ~Well entry's value in the description and a label in the
+// value field ("COMP.   COMPANY:   ANY OIL COMPANY LTD."), all but STRT, STOP,
+// STEP and NULL.
+bool HoldsLas12SwappedValue(const LasHeaderEntry& wellEntry);
+
+// The kinds of section markers, by the marker's title (the text after "~" up
+// to a blank or "|"). LAS 3.0 names its sections by data set: ~Log_Parameter,
+// ~Log_Definition and ~Log_Data are the log's parameters, curves and data;
+// other data sets (~Core_Data, ~Tops_Definition, ...) are kept as text. Any
+// other title goes by its first letter, as in LAS 2.0.
+enum class LasMarker { None, Version, Well, Curve, Parameter, Other, Data, LogParameter, LogDefinition, OtherSet };
+// `title` in ASCII lower case, without the "~".
+LasMarker ClassifyMarkerTitle(const std::string& title);
+// The data set a LAS 3.0 title names ("core" for "core_definition").
+std::string DataSetOfTitle(const std::string& title);
+
+// Told once when a LAS 3.0 file holds data sets besides the log.
+wxString OtherDataSetsNotice(std::size_t count);
+// Told when the NULL entry is no finite number; the null value stays.
+wxString NullNotANumberWarning(const wxString& value, double kept);
+// Why a file that is not text is refused.
+wxString NotTextMessage(const wxString& path, bool nulBytes);
+
+// A name for a new item of a kind whose items already use `taken`: the name
+// itself when free, else with the file's base name in brackets ("ANY ET AL
+// 12-34 (sample_1.2)"), then with a number ("... (sample_1.2) 2").
+wxString UniqueDatasetName(const wxString& name, const wxString& fileBaseName,
+                           const std::vector<wxString>& taken);
 
 // The C library's decimal conversion of a number text (leading white space
 // allowed). False unless all of the text forms one finite number: "ERR",

@@ -117,6 +117,24 @@ bool IsTolerantUtf8(const char* begin, const char* end)
     return true;
 }
 
+NotText CheckText(const LasText& text)
+{
+    if (text.Encoding() != LasEncoding::Utf8 && text.Encoding() != LasEncoding::Latin1)
+        return NotText::No;
+    const std::string_view bytes = text.Bytes();
+    if (std::memchr(bytes.data(), 0, bytes.size()))
+        return NotText::NulBytes;
+    if (text.Encoding() == LasEncoding::Utf8)
+        return NotText::No;
+    std::size_t control = 0;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\v' && b != '\f') || (b >= 0x7F && b < 0xA0))
+            ++control;
+    }
+    return control * 10 > bytes.size() ? NotText::ControlBytes : NotText::No;
+}
+
 LasText::~LasText()
 {
     if (mapping_)

@@ -60,6 +60,12 @@ private:
     wxString error_;
 };
 
+// Whether bytes read as UTF-8 or ISO-8859-1 are no text at all: they hold
+// a NUL byte, or (not being UTF-8) control bytes make more than a tenth of
+// them, as in a random or binary file. Answers the reason, or nothing.
+enum class NotText { No, NulBytes, ControlBytes };
+NotText CheckText(const LasText& text);
+
 enum class ByteOrder { None, Little, Big };
 
 // UTF-16 without a byte-order mark: more than a few characters, and in the

@@ -11,7 +11,6 @@
 #include <wx/stream.h>
 
 #include "common/atomic_file.h"
-#include "common/function.h"
 #include "las/las_data.h"
 #include "las/las_format.h"
 #include "las/las_text.h"
@@ -79,20 +78,6 @@ bool IsWrittenWellEntry(const wxString& mnemonic)
     return m == "STRT" || m == "STOP" || m == "STEP" || m == "NULL" || m == "WELL";
 }
 
-// The first difference of the first column when every difference equals it
-// to within 1e-9 relative, otherwise 0.
-double StepOf(const std::vector<double>& depth)
-{
-    if (depth.size() < 2)
-        return 0;
-    const double step = depth[1] - depth[0];
-    for (std::size_t i = 2; i < depth.size(); ++i) {
-        if (std::fabs(depth[i] - depth[i - 1] - step) > 1e-9 * std::fabs(step))
-            return 0;
-    }
-    return step;
-}
-
 void AppendHeader(std::string& b, const LasData& dataset)
 {
     b += "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n";
@@ -100,22 +85,19 @@ void AppendHeader(std::string& b, const LasData& dataset)
     const std::vector<double>& depth = dataset.columns.empty() ? none : dataset.columns[0].values;
     const double start = depth.empty() ? dataset.nullValue : depth.front();
     const double stop = depth.empty() ? dataset.nullValue : depth.back();
-    AppendWellEntry(b, dataset, "STRT", FormatNumber(start), "START DEPTH");
-    AppendWellEntry(b, dataset, "STOP", FormatNumber(stop), "STOP DEPTH");
-    AppendWellEntry(b, dataset, "STEP", FormatNumber(StepOf(depth)), "STEP");
-    AppendWellEntry(b, dataset, "NULL", FormatNumber(dataset.nullValue), "NULL VALUE");
+    AppendWellEntry(b, dataset, "STRT", FormatLasNumber(start), "START DEPTH");
+    AppendWellEntry(b, dataset, "STOP", FormatLasNumber(stop), "STOP DEPTH");
+    AppendWellEntry(b, dataset, "STEP", FormatLasStep(DepthStep(depth)), "STEP");
+    AppendWellEntry(b, dataset, "NULL", FormatLasNumber(dataset.nullValue), "NULL VALUE");
     AppendWellEntry(b, dataset, "WELL", dataset.GetName(), "WELL");
     for (const LasHeaderEntry& entry : dataset.header) {
         if (entry.section == LasSection::Well && !IsWrittenWellEntry(entry.mnemonic))
             AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
     }
     b += "~curve information\r\n";
-    for (const LogColumn& column : dataset.columns) {
-        const int i = dataset.FindHeaderEntry(column.name, LasSection::Curve);
-        if (i < 0)
-            AppendEntry(b, column.name, {}, {}, {});
-        else
-            AppendEntry(b, column.name, dataset.header[i].unit, dataset.header[i].value, dataset.header[i].description);
+    for (int column = 0; column < dataset.GetColumnCount(); ++column) {
+        const LasHeaderEntry line = dataset.CurveLine(column);
+        AppendEntry(b, dataset.columns[column].name, line.unit, line.value, line.description);
     }
     for (const auto& [section, marker] : {std::pair{LasSection::Parameter, "~parameter information\r\n"},
                                           std::pair{LasSection::Other, "~other information\r\n"}}) {
@@ -154,9 +136,12 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
 bool LasData::WriteLas(const wxString& path) const
 {
-    return WriteFileAtomically(path, [this](wxOutputStream& stream) {
-        BlockWriter out(stream);
-        WriteContent(*this, out);
-        return out.Flush();
-    });
+    return WriteFileAtomically(path, [this](wxOutputStream& stream) { return WriteLas(stream); });
+}
+
+bool LasData::WriteLas(wxOutputStream& stream) const
+{
+    BlockWriter out(stream);
+    WriteContent(*this, out);
+    return out.Flush();
 }

@@ -38,7 +38,11 @@ ImageCanvas::ImageCanvas(int width, int height) : width_(width), height_(height)
         return;
     AdviseHugePages(pixels_.get(), rounded);
     std::memset(pixels_.get(), 0xFF, bytes);
+    // Out of memory, cairo hands back a surface or context in an error
+    // state; drawing into one crashes in cairo. The canvas is then not ok.
     surface_ = cairo_image_surface_create_for_data(pixels_.get(), CAIRO_FORMAT_RGB24, width, height, stride_);
+    if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
+        return;
     cairo_ = cairo_create(surface_);
     if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS)
         return;

@@ -9,10 +9,10 @@
 
 namespace {
 
-void Tell(const Reporter& report, const wxString& message, const wxString& caption)
+void Tell(const Reporter& report, Severity severity, const wxString& message)
 {
     if (report)
-        report(message, caption);
+        report(severity, message);
 }
 
 // Looks up every curve's columns and lists the missing names, each once.
@@ -70,8 +70,8 @@ wxString SizeProblem(const PlotTemplate& plot, double dataHeight, std::uint64_t 
     if (!std::isfinite(dataHeight))
         return cannot + "the depths " + FormatNumber(plot.DepthMin) + " to " + FormatNumber(plot.DepthMax) +
                " at Scale " + FormatNumber(plot.Scale) + " are too tall to draw. Raise the template's Scale.";
-    const double width = std::floor(plot.Width + 100);
-    const double height = std::floor(plot.Height + 100);
+    const double width = std::floor(plot.Width + kPlotMargin);
+    const double height = std::floor(plot.Height + kPlotMargin);
     if (width > kMaxSurfaceSide)
         return "The plot would be " + FormatNumber(width) + " pixels wide; a plot can be at most " +
                FormatInteger(kMaxSurfaceSide) +
@@ -105,14 +105,14 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
 
     plot.DepthColumn = dataset.FindColumn(plot.AxisY);
     if (plot.DepthColumn < 0)
-        Tell(report, "Cannot find " + plot.AxisY + " in log data.", "Message");
+        Tell(report, Severity::information, "Cannot find " + plot.AxisY + " in log data.");
     const wxString missing = FindCurveColumns(dataset, plot);
     if (!missing.empty())
-        Tell(report, missing, "Tovrel++");
+        Tell(report, Severity::warning, missing);
 
     plot.DepthMin = dataset.GetColumnMin(plot.AxisY);
     plot.DepthMax = dataset.GetColumnMax(plot.AxisY);
-    const double dataHeight = (plot.DepthMax - plot.DepthMin) * 125 / plot.Scale;
+    const double dataHeight = (plot.DepthMax - plot.DepthMin) * kPixelsPerDepthUnit / plot.Scale;
     double lowest = 0, rightmost = 0;
     for (TemplateTrack& track : plot.Tracks) {
         for (TemplateCurve& curve : track.Curves) {
@@ -123,23 +123,66 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
         lowest = std::max(lowest, track.PosY);
         rightmost = std::max(rightmost, track.PosX + track.Width);
     }
-    plot.Height = dataHeight + lowest + 100;
-    plot.Width = rightmost + 100;
+    plot.Height = dataHeight + lowest + kPlotMargin;
+    plot.Width = rightmost + kPlotMargin;
 
     const wxString problem = SizeProblem(plot, dataHeight, availableMemoryBytes);
     if (!problem.empty()) {
-        Tell(report, problem, "Tovrel++");
+        Tell(report, Severity::error, problem);
         return {};
     }
     PlotBinding binding;
     binding.ready = true;
     binding.hasTracks = !plot.Tracks.empty();
-    binding.imageWidth = int(plot.Width + 100);
-    binding.imageHeight = int(plot.Height + 100);
+    binding.imageWidth = int(plot.Width + kPlotMargin);
+    binding.imageHeight = int(plot.Height + kPlotMargin);
     if (!binding.hasTracks)
-        Tell(report, "Template is not containing any track. Plot might not complete.", "Tovrel++");
+        Tell(report, Severity::warning, "Template is not containing any track. Plot might not complete.");
     else if (plot.DepthColumn >= 0 && plot.DepthMax == plot.DepthMin)
-        Tell(report, "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
-                         ": the tracks have no height.", "Tovrel++");
+        Tell(report, Severity::warning,
+             "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
+                 ": the tracks have no height.");
     return binding;
+}
+
+BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Reporter& report,
+                   std::uint64_t availableMemoryBytes)
+{
+    BoundPlot bound;
+    bound.dataset = &dataset;
+    bound.plot = std::move(plotTemplate);
+    bound.binding = BindPlotData(dataset, bound.plot, report, availableMemoryBytes);
+    const int depth = bound.plot.DepthColumn;
+    if (bound.binding.ready && depth >= 0 && depth < dataset.GetColumnCount())
+        bound.index = DepthIndex(dataset.columns[depth].values, dataset.nullValue);
+    return bound;
+}
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kMetresPerFoot = 0.3048;
+
+double MetresPerDepthUnit(const wxString& depthUnit)
+{
+    const wxString unit = wxString(depthUnit).Trim(true).Trim(false).Upper();
+    return unit == "F" || unit == "FT" || unit == "FEET" ? kMetresPerFoot : 1;
+}
+
+} // namespace
+
+double DepthScaleRatio(double scale, double zoom, double dotsPerInch, const wxString& depthUnit)
+{
+    const double screenMetresPerUnit = kPixelsPerDepthUnit / scale * zoom / dotsPerInch * kMetresPerInch;
+    return MetresPerDepthUnit(depthUnit) / screenMetresPerUnit;
+}
+
+double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, const wxString& depthUnit)
+{
+    return DepthScaleRatio(scale, 1, dotsPerInch, depthUnit) / ratio;
+}
+
+wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot)
+{
+    return dataset.CurveLine(dataset.FindColumn(plot.AxisY)).unit;
 }

@@ -1,8 +1,8 @@
 // Binding a dataset to a plot's own template copy, as plain data: the checks
 // of the column names, the depth range and the plot sizes, with every message
-// told through the caller's Reporter. The plot view calls it once per
-// rendering, then draws the scene (plot_scene.h) into an image of the size it
-// answers.
+// told through the caller's Reporter. The plot view, the export, the
+// command-line render and the benchmarks all bind through BindPlot, then
+// draw parts of the bound plot (plot_image.h).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "common/reporter.h"
 #include "common/system_memory.h"
 #include "las/las_data.h"
+#include "plot/plot_geometry.h"
 #include "template/plot_template.h"
 
 // Widest and tallest drawing surface (cairo's image surfaces, behind both a
@@ -21,9 +22,9 @@ constexpr int kMaxSurfaceSide = 32767;
 constexpr int kMaxPlotImageHeight = 8000000;
 
 struct PlotBinding {
-    // The view shows the plot image (the Part's `ready`): the dataset and the
-    // template are loaded and the sizes are sound. False means a white area
-    // without scrollbars and no image at all (nothing to export).
+    // The plot can be shown and exported: the dataset and the template are
+    // loaded and the sizes are sound. False means a white area without
+    // scrollbars and no image at all (nothing to export).
     bool ready = false;
     // The image holds tracks to draw: build the scene and paint it. When
     // `ready` is true and this is false the template has no track and the
@@ -51,8 +52,36 @@ struct PlotBinding {
 PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
                          std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
 
+// A bound plot, ready to draw part by part: the binding's answer, the
+// template copy it filled in, the dataset it reads (which must outlive it)
+// and the dataset's rows indexed by depth.
+struct BoundPlot {
+    const LasData* dataset = nullptr;
+    PlotTemplate plot;
+    PlotBinding binding;
+    DepthIndex index;
+
+    bool Drawable() const { return binding.ready && dataset != nullptr; }
+};
+
+// BindPlotData on a copy of `plotTemplate`, and the depth index of the
+// dataset's depth column when the plot can be drawn.
+BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Reporter& report,
+                   std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
+
 // Memory a plot image of this size takes while it is drawn, shown and
 // exported: the strips kept for painting (3 bytes a pixel), the whole image
 // composed for export (4 bytes a pixel), one strip's drawing surface and the
 // bitmaps of the two strips a view can show at once (4 bytes a pixel each).
 double PlotImageMemoryBytes(double imageWidth, double imageHeight);
+
+// The depth scale a plot is seen at, as the N of "1:N": depth units on the
+// plot at `zoom` shown on a screen of `dotsPerInch`, against the same
+// length in the well. The depth unit is metres unless it names feet ("F",
+// "FT", "FEET"). The zoom that shows a plot of this Scale at 1:N is the
+// inverse.
+double DepthScaleRatio(double scale, double zoom, double dotsPerInch, const wxString& depthUnit);
+double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, const wxString& depthUnit);
+// The unit the dataset's curve section gives the depth column (AxisY), or
+// an empty text.
+wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot);

@@ -1,6 +1,7 @@
 #include "plot/plot_commands.h"
 
-#include <wx/msgdlg.h>
+#include <cmath>
+
 #include <wx/utils.h>
 
 #include "common/function.h"
@@ -18,9 +19,8 @@ void NewLogPlot(ProjectWorkspace& workspace)
 
 void ExportLogPlot(wxWindow* parent, const PlotView& view)
 {
-    const PlotImage& image = view.GetPlotImage();
-    if (!image.IsOk()) {
-        wxMessageBox("Log plot is not ready", "Message", wxOK | wxCENTRE, parent);
+    if (!view.IsReady()) {
+        ShowReport(parent, Severity::information, "Log plot is not ready");
         return;
     }
     const wxString path =
@@ -32,10 +32,10 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
     if (PlotImageTypeFromPath(path) && !ConfirmOverwrite(parent, path))
         return;
     wxBusyCursor busy;
-    SavePlotImage(image, path, reports.Get());
+    SavePlotImage(view.RenderPlotImage(), path, reports.Get());
 }
 
 void ZoomPlot(PlotView& view, int step)
 {
-    view.SetZoom(view.GetZoomX() + step, view.GetZoomY() + step);
+    view.SetZoom(view.GetZoom() * std::pow(PlotView::kZoomStep, step));
 }

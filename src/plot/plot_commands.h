@@ -11,5 +11,6 @@ void NewLogPlot(ProjectWorkspace& workspace);
 // Saves the view's plot image, whole and at zoom 1, to a file the user
 // names; its extension decides the type.
 void ExportLogPlot(wxWindow* parent, const PlotView& view);
-// Zooms in (+1) or out (-1) by one step; never below 1.
+// Zooms in (+1) or out (-1) by a step of PlotView::kZoomStep, keeping the
+// depth at the centre of the view there.
 void ZoomPlot(PlotView& view, int step);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "common/function.h"
 
@@ -101,24 +102,33 @@ double DepthGridAnchor(double scaleYMin, double macroStep)
     return q * macroStep;
 }
 
-DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve)
+DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve, double windowTop,
+                         double windowBottom)
 {
     DepthGrid grid;
     const AxisGrid& g = curve.GridY;
     const double min = curve.ScaleYMin, max = curve.ScaleYMax;
-    const double top = track.PosY, bottom = track.PosY + track.Height;
+    const double top = std::max(track.PosY, windowTop);
+    const double bottom = std::min(track.PosY + track.Height, windowBottom);
     const double anchor = DepthGridAnchor(min, g.MacroStep);
-    if ((g.MacroShown && !(g.MacroStep > 0)) || !std::isfinite(anchor))
+    if ((g.MacroShown && !(g.MacroStep > 0)) || !std::isfinite(anchor) || top > bottom)
         return grid;
     const AxisMap depthToY = DepthAxis(track, curve);
     const double pixelsPerUnit = max > min ? track.Height / (max - min) : 0;
     const auto inTrack = [&](double y) { return top <= y && y <= bottom; };
-    // Lattice indices a couple of steps before ScaleYMin, found by division.
+    // The shallowest depth the rows shown can hold.
+    const double low = pixelsPerUnit > 0 ? std::max(min, min + (top - track.PosY) / pixelsPerUnit) : min;
+    const double pixels = std::min(track.Height, bottom - top + 2);
+    // Lattice indices a couple of steps before that depth, found by division.
+    // A thinned lattice starts on a multiple of its stride, so parts of a
+    // plot drawn one by one show the lines the whole plot shows.
     const auto firstIndex = [&](double origin, double step) {
-        return std::max(0.0, std::floor((min - origin) / step) - 1);
+        const double pixelsPerStep = step * pixelsPerUnit;
+        const double stride = pixelsPerStep > 0 && pixelsPerStep < 1 ? std::ceil(1 / pixelsPerStep) : 1;
+        return std::max(0.0, std::floor((std::floor((low - origin) / step) - 1) / stride) * stride);
     };
     if (g.MacroShown) {
-        ForLattice(anchor, g.MacroStep, firstIndex(anchor, g.MacroStep), max, false, pixelsPerUnit, track.Height,
+        ForLattice(anchor, g.MacroStep, firstIndex(anchor, g.MacroStep), max, false, pixelsPerUnit, pixels,
                    [&](double v) {
                        const double y = depthToY(v);
                        if (inTrack(y))
@@ -135,7 +145,7 @@ DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve)
     };
     if (g.MicroShown) {
         const double origin = anchor - g.MacroStep;
-        ForLattice(origin, g.MicroStep, firstIndex(origin, g.MicroStep), max, true, pixelsPerUnit, track.Height,
+        ForLattice(origin, g.MicroStep, firstIndex(origin, g.MicroStep), max, true, pixelsPerUnit, pixels,
                    [&](double v) {
                        const double y = depthToY(v);
                        if (min <= v && inTrack(y) && !isMacroDepth(v))
@@ -280,10 +290,60 @@ bool Usable(double value, double nullValue)
     return value != nullValue && std::isfinite(value);
 }
 
+// Visits rows 0..n-1, or those of `rows` (each below n), calling `gap`
+// between ranges that do not join.
+template <typename Visit, typename Gap>
+void ForRows(const std::vector<RowRange>* rows, std::size_t n, Visit visit, Gap gap)
+{
+    if (rows == nullptr) {
+        for (std::size_t k = 0; k < n; ++k)
+            visit(k);
+        return;
+    }
+    for (const RowRange& range : *rows) {
+        for (std::size_t k = range.first; k < std::min(range.last, n); ++k)
+            visit(k);
+        gap();
+    }
+}
+
 } // namespace
 
+DepthIndex::DepthIndex(const std::vector<double>& depths, double nullValue) : rows_(depths.size())
+{
+    blocks_.reserve(rows_ / kBlockRows + 1);
+    for (std::size_t first = 0; first < rows_; first += kBlockRows) {
+        const std::size_t last = std::min(rows_, first + kBlockRows + 1);
+        Block block{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (std::size_t k = first; k < last; ++k) {
+            const double d = depths[k];
+            if (d == nullValue || !std::isfinite(d))
+                continue;
+            block.low = std::min(block.low, d);
+            block.high = std::max(block.high, d);
+        }
+        blocks_.push_back(block);
+    }
+}
+
+std::vector<RowRange> DepthIndex::Rows(double low, double high) const
+{
+    std::vector<RowRange> ranges;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        if (blocks_[b].high < low || blocks_[b].low > high)
+            continue;
+        const std::size_t first = b * kBlockRows;
+        const std::size_t last = std::min(rows_, first + kBlockRows + 1);
+        if (!ranges.empty() && ranges.back().last >= first)
+            ranges.back().last = last;
+        else
+            ranges.push_back({first, last});
+    }
+    return ranges;
+}
+
 PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box)
+                   const PlotBox& box, const std::vector<RowRange>* rows)
 {
     PlotPath path;
     const std::vector<double>* xs = ColumnValues(dataset, curve.ColumnX);
@@ -302,7 +362,7 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
         if (run.size() >= 2)
             AppendSubPath(path, ClipToBox(run, box, false), 2);
     };
-    for (std::size_t k = 0; k < n; ++k) {
+    ForRows(rows, n, [&](std::size_t k) {
         const double value = (*xs)[k], depth = (*ys)[k];
         const double x = valueToX(value), y = depthToY(depth);
         if (Usable(value, dataset.nullValue) && Usable(depth, dataset.nullValue) && std::isfinite(x) &&
@@ -310,7 +370,7 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
             reducer.Add(k, y, x);
         else
             endRun();
-    }
+    }, endRun);
     endRun();
     return path;
 }
@@ -322,6 +382,7 @@ struct AreaBoundary {
     const std::vector<double>* values = nullptr;
     const TemplateCurve* curve = nullptr;
     double edge = 0;
+    bool missing = false; // a curve of the track whose column the dataset lacks
 };
 
 AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, const wxString& name, bool left)
@@ -337,8 +398,10 @@ AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, co
             boundary.curve = &curve;
     if (boundary.curve) {
         boundary.edge = left ? leftEdge : rightEdge;
-        if (!LogScaleUnusable(*boundary.curve))
+        if (!LogScaleUnusable(*boundary.curve)) {
             boundary.values = ColumnValues(dataset, boundary.curve->ColumnX);
+            boundary.missing = boundary.values == nullptr;
+        }
     }
     return boundary;
 }
@@ -346,7 +409,7 @@ AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, co
 } // namespace
 
 PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
-                  const PlotBox& box)
+                  const PlotBox& box, const std::vector<RowRange>* rows)
 {
     PlotPath path;
     if (track.Curves.empty())
@@ -357,6 +420,8 @@ PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const Temp
         return path;
     const AreaBoundary left = FindBoundary(dataset, track, area.CurveLeft, true);
     const AreaBoundary right = FindBoundary(dataset, track, area.CurveRight, false);
+    if (left.missing || right.missing)
+        return path;
     const AxisMap depthToY = DepthAxis(track, depthCurve);
     // An edge is an empty scale: every value maps to its start, the edge.
     const AxisMap leftToX = left.values ? ValueAxis(track, *left.curve) : AxisMap(0, 0, left.edge, 0, false);
@@ -379,7 +444,7 @@ PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const Temp
         AppendSubPath(path, ClipToBox(ring, box, true), 3);
     };
     const double null = dataset.nullValue;
-    for (std::size_t k = 0; k < n; ++k) {
+    ForRows(rows, n, [&](std::size_t k) {
         const double depth = (*depths)[k];
         const double lv = left.values ? (*left.values)[k] : 0;
         const double rv = right.values ? (*right.values)[k] : 0;
@@ -391,7 +456,7 @@ PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const Temp
             reducer.Add(k, y, xl, xr > xl ? xr : xl);
         else
             endRun();
-    }
+    }, endRun);
     endRun();
     return path;
 }

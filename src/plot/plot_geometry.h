@@ -8,11 +8,19 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "common/function.h"
 #include "las/las_data.h"
 #include "template/plot_template.h"
+
+// The white margin right of and below the template's plot size, in plot
+// pixels: the plot image is Width + kPlotMargin by Height + kPlotMargin.
+constexpr double kPlotMargin = 100;
+// Plot pixels a depth unit takes at the template's Scale 1: the tracks'
+// data height is the depth range * kPixelsPerDepthUnit / Scale.
+constexpr double kPixelsPerDepthUnit = 125;
 
 struct PlotPoint {
     double x = 0;
@@ -80,8 +88,11 @@ struct DepthGrid {
 // shown macro grid whose step is 0 or less hides the whole depth grid.
 // Values are multiples of the step from the anchor, the first one found by
 // division; lines finer than a pixel are thinned to one a pixel, so neither
-// grid has more than Height + 4 lines.
-DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve);
+// grid has more than Height + 4 lines. Only the lines between the rows
+// windowTop and windowBottom are answered, found without visiting the rest.
+DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve,
+                         double windowTop = -std::numeric_limits<double>::infinity(),
+                         double windowBottom = std::numeric_limits<double>::infinity());
 
 // The box a track's drawing is clipped to (PosX, PosY, Width + 1,
 // Height + 1), grown by `margin` pixels on every side.
@@ -131,13 +142,43 @@ private:
 // The box both boxes share (empty when left > right or top > bottom).
 PlotBox Intersection(const PlotBox& a, const PlotBox& b);
 
+// Rows [first, last) of a dataset.
+struct RowRange {
+    std::size_t first = 0, last = 0;
+};
+
+// The rows of a depth column in blocks, each with the range of depths it
+// spans together with the first row of the next block, so that every
+// segment between neighbouring rows lies within some block's range. A part
+// of the plot then reads only the blocks whose depths meet it: drawing a
+// log part by part costs what drawing it whole does.
+class DepthIndex {
+public:
+    static constexpr std::size_t kBlockRows = 1024;
+    DepthIndex() = default;
+    DepthIndex(const std::vector<double>& depths, double nullValue);
+    // The rows whose depths may lie in [low, high], adjoining blocks merged
+    // and each range one row longer so its last segment reaches the next
+    // row; nulls and depths that are not finite are in no block's range.
+    std::vector<RowRange> Rows(double low, double high) const;
+    std::size_t RowCount() const { return rows_; }
+
+private:
+    struct Block {
+        double low, high;
+    };
+    std::vector<Block> blocks_;
+    std::size_t rows_ = 0;
+};
+
 // A curve's line: open sub-paths through its samples in row order, broken
-// at every null sample (of either column); reduced per quarter pixel row and
-// clipped to `box` (the track's box grown by more than half the pen width).
+// at every null sample (of either column) and between row ranges; reduced
+// per quarter pixel row and clipped to `box` (the track's box grown by more
+// than half the pen width). Reads the rows in `rows` when given, else all.
 // Empty for a curve whose columns are missing or whose logarithmic scale
 // LogScaleUnusable refuses.
 PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box);
+                   const PlotBox& box, const std::vector<RowRange>* rows = nullptr);
 
 // An area's fill: closed sub-paths, one per run of depths where both
 // boundaries have values, each going down the left boundary and back up the
@@ -145,8 +186,10 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
 // depths come from the track's first curve; a boundary is the last curve
 // whose NameX equals the area's name exactly, else "$LEFT_BORDER" or
 // "$RIGHT_BORDER", else the track's left (CurveLeft) or right (CurveRight)
-// edge; a missing or unusable curve is the edge on its side. Clipped to
-// `box` (the track's box grown a little). Empty when the track has no curves
-// or its first curve's depth column is missing.
+// edge; an unusable logarithmic curve is the edge on its side. Clipped to
+// `box` (the track's box grown a little). Empty when the track has no
+// curves, its first curve's depth column is missing, or a boundary curve's
+// column is missing from the dataset (an area of missing data is not
+// painted). Reads the rows in `rows` when given, else all.
 PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
-                  const PlotBox& box);
+                  const PlotBox& box, const std::vector<RowRange>* rows = nullptr);

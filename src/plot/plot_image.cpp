@@ -9,7 +9,6 @@
 #include <wx/font.h>
 
 #include "common/atomic_file.h"
-#include "common/log_collector.h"
 #include "plot/draw_basics.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_scene.h"
@@ -18,23 +17,31 @@ namespace {
 
 // Widest and tallest image a JPEG file can hold.
 constexpr int kMaxJpegSide = 65500;
+// Widest and tallest image the PNG library writes: libpng refuses rows and
+// columns past its user limit of 1,000,000, after the whole plot is drawn.
+constexpr int kMaxPngSide = 1000000;
 
 // Points of a solid line stroked at once (see SceneReplay).
 constexpr std::size_t kStrokePiece = 2000;
 
 // A colour text as the toolkit reads it; black when it cannot read it.
-wxColour ColourFromText(const wxString& text)
+wxColour ColourFromText(const std::string& text)
 {
     wxColour colour;
-    if (!colour.Set(text) || !colour.IsOk())
+    if (!colour.Set(wxString::FromUTF8(text)) || !colour.IsOk())
         return *wxBLACK;
     return colour;
 }
 
-wxFont PlotFont(int points)
+wxFont PlotFont(double points)
 {
-    return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    return wxFont(wxFontInfo(points).Family(wxFONTFAMILY_SWISS).Bold());
 }
+
+// Texts smaller than this are not drawn: a plot zoomed far out.
+constexpr double kLeastPoints = 1;
+
+constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
 // Replays the primitives of a scene on one context, each by the rule of
 // plot_scene.h.
@@ -86,9 +93,12 @@ public:
     }
     void operator()(const SceneText& text)
     {
+        if (text.points < kLeastPoints)
+            return;
         context_.SetFont(PlotFont(text.points), ColourFromText(text.color));
+        const wxString shown = wxString::FromUTF8(text.text);
         double width = 0, height = 0;
-        context_.GetTextExtent(text.text, &width, &height);
+        context_.GetTextExtent(shown, &width, &height);
         double x = text.anchor.x, y = text.anchor.y;
         if (text.across == TextAcross::Centre)
             x -= width / 2;
@@ -98,19 +108,77 @@ public:
             y -= height * 0.5;
         else if (text.down == TextDown::Bottom)
             y -= height;
-        context_.DrawText(text.text, x, y);
+        context_.DrawText(shown, x, y);
+    }
+    void operator()(const SceneHeader& header)
+    {
+        if (header.points < kLeastPoints)
+            return;
+        const wxString left = wxString::FromUTF8(header.left), right = wxString::FromUTF8(header.right);
+        const wxString name = wxString::FromUTF8(header.name);
+        const double x0 = header.x0 + header.inset, x1 = header.x1 - header.inset;
+        const double gap = header.inset * 2;
+        const wxColour colour = ColourFromText(header.color);
+        double points = header.points;
+        wxString shownName;
+        double wl = 0, wr = 0, h = 0;
+        for (;;) {
+            context_.SetFont(PlotFont(points), colour);
+            context_.GetTextExtent(left, &wl, &h);
+            context_.GetTextExtent(right, &wr, &h);
+            const double room = x1 - x0 - wl - wr - 2 * gap;
+            shownName = FitName(name, room);
+            const bool fits = wl + wr + gap <= x1 - x0 && (name.empty() || !shownName.empty());
+            if (fits || points - 1 < header.minPoints)
+                break;
+            points -= 1;
+        }
+        // Whatever still does not fit stays inside the track.
+        context_.Clip(header.x0 + 1, header.y - 4 * points, std::max(0.0, header.x1 - header.x0 - 2), 4 * points + 1);
+        context_.DrawText(left, x0, header.y - h);
+        context_.DrawText(right, x1 - wr, header.y - h);
+        if (!shownName.empty()) {
+            double wn = 0;
+            context_.GetTextExtent(shownName, &wn, &h);
+            const double centre = (x0 + wl + gap + x1 - wr - gap) / 2;
+            context_.DrawText(shownName, centre - wn / 2, header.y - h);
+        }
+        context_.ResetClip();
     }
     void operator()(const SceneTitleUnderline& underline)
     {
-        context_.SetFont(PlotFont(kTitleFontPoints), *wxBLACK);
         double width = 0, height = 0;
-        context_.GetTextExtent(underline.title, &width, &height);
+        if (underline.points >= kLeastPoints) {
+            context_.SetFont(PlotFont(underline.points), *wxBLACK);
+            context_.GetTextExtent(wxString::FromUTF8(underline.title), &width, &height);
+        }
         UsePen(underline.pen);
         const double y = underline.titleTop + height;
         context_.StrokeLine(underline.x0, y, underline.x1, y);
     }
 
 private:
+    // The name, or as much of it as fits in `room` followed by an ellipsis;
+    // empty when not even one letter and the ellipsis fit.
+    wxString FitName(const wxString& name, double room)
+    {
+        double w = 0, h = 0;
+        context_.GetTextExtent(name, &w, &h);
+        if (w <= room)
+            return name;
+        const wxString ellipsis = wxString::FromUTF8(kEllipsis);
+        std::size_t low = 0, high = name.length(); // the longest prefix that fits lies in [low, high)
+        while (low + 1 < high) {
+            const std::size_t mid = (low + high) / 2;
+            context_.GetTextExtent(name.Left(mid) + ellipsis, &w, &h);
+            if (w <= room)
+                low = mid;
+            else
+                high = mid;
+        }
+        return low == 0 ? wxString() : name.Left(low) + ellipsis;
+    }
+
     void UsePen(const PlotPen& pen)
     {
         context_.SetPen(wxPen(ColourFromText(pen.color), pen.width, PenStyleFromLineType(pen.lineType)));
@@ -162,6 +230,55 @@ wxImage PaintStrip(const PlotScene& scene, int width, int height, int top)
 }
 
 } // namespace
+
+void PaintScene(wxGraphicsContext& context, const PlotScene& scene)
+{
+    SceneReplay replay(context);
+    for (const SceneItem& item : scene.items)
+        std::visit(replay, item.primitive);
+}
+
+void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
+                   const Reporter& report)
+{
+    if (!plot.Drawable() || !plot.binding.hasTracks || part.IsEmpty())
+        return;
+    const SceneWindow window{zoom, double(part.y), double(part.y) + part.height};
+    const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
+    context.PushState();
+    context.Translate(-part.x, -part.y);
+    PaintScene(context, scene);
+    context.PopState();
+}
+
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report)
+{
+    if (!plot.Drawable() || part.IsEmpty())
+        return {};
+    ImageCanvas canvas(part.width, part.height);
+    if (!canvas.IsOk())
+        return {};
+    PaintPlotPart(canvas.Context(), plot, zoom, part, report);
+    return canvas.Finish();
+}
+
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report)
+{
+    PlotImage image;
+    const int width = plot.binding.imageWidth, height = plot.binding.imageHeight;
+    if (!plot.Drawable() || width <= 0 || height <= 0)
+        return image;
+    image.width_ = width;
+    image.height_ = height;
+    for (int top = 0; top < height; top += kMaxSurfaceSide) {
+        const wxRect strip(0, top, width, std::min(kMaxSurfaceSide, height - top));
+        wxImage part = RenderPlotPart(plot, 1, strip, top == 0 ? report : Reporter());
+        if (!part.IsOk())
+            return {};
+        image.strips_.push_back(std::move(part));
+    }
+    return image;
+}
 
 int PlotImage::StripTop(std::size_t k) const
 {
@@ -226,28 +343,42 @@ std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path)
     return std::nullopt;
 }
 
+wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height)
+{
+    const int side = std::max(width, height);
+    if (type == wxBITMAP_TYPE_JPEG && side > kMaxJpegSide)
+        return wxString::Format("The plot is %d x %d pixels: JPEG holds at most %d pixels a side. "
+                                "Save it as PNG or BMP, or raise the template's Scale.",
+                                width, height, kMaxJpegSide);
+    if (type == wxBITMAP_TYPE_PNG && side > kMaxPngSide)
+        return wxString::Format("The plot is %d x %d pixels: PNG holds at most %d pixels a side. "
+                                "Save it as BMP, or raise the template's Scale.",
+                                width, height, kMaxPngSide);
+    return {};
+}
+
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report)
 {
     const auto tell = [&](const wxString& message) {
         if (report)
-            report(message, "Tovrel++");
+            report(Severity::error, message);
         return false;
     };
     const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path);
     if (!type)
         return tell("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.");
-    if (*type == wxBITMAP_TYPE_JPEG && std::max(image.GetWidth(), image.GetHeight()) > kMaxJpegSide)
-        return tell(wxString::Format("The plot is %d x %d pixels: JPEG holds at most %d pixels a side. "
-                                     "Save it as PNG or BMP, or raise the template's Scale.",
-                                     image.GetWidth(), image.GetHeight(), kMaxJpegSide));
-    const wxImage whole = image.Compose();
+    const wxString limit = ImageTypeLimitProblem(*type, image.GetWidth(), image.GetHeight());
+    if (!limit.empty())
+        return tell(limit);
+    wxImage whole = image.Compose();
     if (!whole.IsOk())
         return tell(wxString::Format("Cannot save \"%s\": there is not enough memory for the %d x %d pixel image.",
                                      path, image.GetWidth(), image.GetHeight()));
     if (!wxImage::FindHandler(*type))
         wxInitAllImageHandlers();
-    LogCollector log;
+    if (*type == wxBITMAP_TYPE_PNG)
+        whole.SetOption(wxIMAGE_OPTION_PNG_COMPRESSION_LEVEL, 1);
     if (WriteFileAtomically(path, [&](wxOutputStream& out) { return whole.SaveFile(out, *type); }))
         return true;
-    return tell(log.Messages().empty() ? wxString::Format("Cannot write \"%s\".", path) : log.Messages().back());
+    return tell(LastWriteFailure());
 }

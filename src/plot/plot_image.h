@@ -1,6 +1,9 @@
-// The plot image: a bound plot drawn once at zoom 1, held as horizontal
-// strips of at most kMaxSurfaceSide rows, since a drawing surface cannot be
-// taller. The view paints from it, the export composes and saves it.
+// Drawing a bound plot: the one render path of the plot view, the image
+// export, `tovrel-cli render` and the benchmarks. A part of the plot at a
+// zoom is drawn from a scene built for that part alone (PaintPlotPart, onto
+// any graphics context: an image, a window's bitmap, a PDF or SVG surface);
+// the whole plot at zoom 1 is the plot image, held as horizontal strips of
+// at most kMaxSurfaceSide rows, since a drawing surface cannot be taller.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +16,8 @@
 
 #include "common/reporter.h"
 
+class wxGraphicsContext;
+struct BoundPlot;
 struct PlotScene;
 
 class PlotImage {
@@ -33,10 +38,29 @@ public:
 
 private:
     friend PlotImage RenderPlot(const PlotScene&, int, int);
+    friend PlotImage RenderPlot(const BoundPlot&, const Reporter&);
     int width_ = 0;
     int height_ = 0;
     std::vector<wxImage> strips_;
 };
+
+// Replays `scene` on `context` (already translated to the part it shows).
+void PaintScene(wxGraphicsContext& context, const PlotScene& scene);
+
+// Draws the part `part` (pixels of the plot at `zoom`, its top-left corner
+// at the context's origin) of a drawable bound plot onto `context`, which
+// is white there already. Reads only the samples inside the part.
+void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
+                   const Reporter& report = {});
+
+// The part `part` of the plot at `zoom` as an image; invalid when the plot
+// is not drawable, the part is empty or its memory cannot be had.
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {});
+
+// The whole plot at zoom 1, strip by strip, each strip from a scene of its
+// own rows; the messages of the scene (logarithmic scales) told once. An
+// invalid image when the plot is not drawable or memory runs out.
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report = {});
 
 // Paints a white image of width x height pixels and replays `scene` on it,
 // strip by strip (each strip a graphics context over a wxImage of its own,
@@ -49,10 +73,18 @@ PlotImage RenderPlot(const PlotScene& scene, int width, int height);
 // PNG, JPEG or JPG, BMP; none for any other extension or none at all.
 std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path);
 
+// Why a plot of width x height pixels cannot be saved as `type`, naming the
+// type's limit (JPEG 65,500 and PNG 1,000,000 pixels a side); empty when it
+// can. Known from the sizes alone, so a command asks before it draws.
+wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height);
+
+// PNG files are written with a fast compression level: a tall plot spends
+// most of its saving time in compression otherwise.
+//
 // Saves the whole image to `path` through the one atomic writer, in the type
 // its extension names. Tells through `report`, and answers false, when the
 // extension names no known type ("Unknown image type. Use a name ending in
-// .PNG, .JPEG or .BMP.", title "Tovrel++"), when a JPEG would exceed its
-// 65,500-pixel limit, when the image cannot be composed, or when the write
+// .PNG, .JPEG or .BMP.", title "Tovrel++"), when the image exceeds its
+// type's limit (ImageTypeLimitProblem), when the image cannot be composed, or when the write
 // fails (naming the file and the reason); the old file then stays as it was.
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report);

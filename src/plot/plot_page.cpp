@@ -5,35 +5,71 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include <wx/gdicmn.h>
 #include <wx/utils.h>
 
+#include <cmath>
+#include <iterator>
+
+#include "common/function.h"
 #include "plot/log_plot.h"
+#include "plot/plot_binding.h"
 #include "plot/plot_view.h"
 #include "project/project_workspace.h"
 #include "ui/message_box_reporter.h"
 
+namespace {
+
+// 7560 as "7,560", as engineers write a scale's ratio.
+wxString FormatThousands(long value)
+{
+    wxString digits = FormatInteger(value);
+    const int sign = digits.StartsWith("-") ? 1 : 0;
+    for (int at = int(digits.length()) - 3; at > sign; at -= 3)
+        digits.insert(at, ",");
+    return digits;
+}
+
+} // namespace
+
 PlotPanel::PlotPanel(wxWindow* parent)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL4")
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "plotPage")
 {
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxFlexGridSizer(0, 7, 0, 0);
     const int centred = wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL;
     row->Add(new wxStaticText(this, wxID_ANY, "Las File", wxDefaultPosition, wxDefaultSize, 0,
-                              "ID_STATICTEXT2"),
+                              "datasetLabel"),
              1, centred, 5);
     datasetChoice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1), 0, nullptr,
-                                  0, wxDefaultValidator, "ID_CHOICE1");
+                                  0, wxDefaultValidator, "datasetChoice");
     row->Add(datasetChoice_, 1, centred, 5);
     row->Add(new wxStaticText(this, wxID_ANY, "Template", wxDefaultPosition, wxDefaultSize, 0,
-                              "ID_STATICTEXT3"),
+                              "templateLabel"),
              1, centred, 5);
     templateChoice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxSize(200, -1), 0,
-                                   nullptr, 0, wxDefaultValidator, "ID_CHOICE2");
+                                   nullptr, 0, wxDefaultValidator, "templateChoice");
     row->Add(templateChoice_, 1, centred, 5);
     refreshButton_ = new wxButton(this, wxID_ANY, "Refresh", wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "ID_BUTTON7");
+                                  wxDefaultValidator, "refreshButton");
     row->Add(refreshButton_, 1, centred, 5);
     box->Add(row, 0, wxEXPAND, 0);
+    // The depth scale on a line of its own: the ratio the plot is seen at
+    // and the usual ratios to view it at.
+    auto* scaleRow = new wxBoxSizer(wxHORIZONTAL);
+    scaleRow->Add(new wxStaticText(this, wxID_ANY, "Depth scale", wxDefaultPosition, wxDefaultSize, 0,
+                                   "depthScaleLabel"),
+                  0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    depthScaleText_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxSize(90, -1), 0, "depthScaleText");
+    scaleRow->Add(depthScaleText_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    wxArrayString ratios;
+    for (int ratio : kDepthScaleRatios)
+        ratios.Add("1:" + FormatThousands(ratio));
+    ratios.Add("Fit");
+    depthScaleChoice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ratios, 0,
+                                     wxDefaultValidator, "depthScaleChoice");
+    scaleRow->Add(depthScaleChoice_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    box->Add(scaleRow, 0, wxEXPAND, 0);
     auto* viewBox = new wxBoxSizer(wxHORIZONTAL);
     view_ = new PlotView(this);
     viewBox->Add(view_, 1, wxEXPAND, 0);
@@ -45,6 +81,41 @@ PlotPanel::PlotPanel(wxWindow* parent)
     datasetChoice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnDatasetChosen(); });
     templateChoice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnTemplateChosen(); });
     refreshButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRefresh(); });
+    depthScaleChoice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnDepthScaleChosen(); });
+    view_->SetZoomListener([this] { ShowDepthScale(); });
+}
+
+double PlotPanel::ScreenDotsPerInch() const
+{
+    const wxSize ppi = wxGetDisplayPPI();
+    return ppi.y > 0 ? ppi.y : 96;
+}
+
+// "1:7,560": the ratio at this screen's resolution, or nothing without a plot.
+void PlotPanel::ShowDepthScale()
+{
+    const PlotTemplate& plot = view_->GetTemplate();
+    if (!view_->IsReady() || view_->GetBoundPlot().dataset == nullptr) {
+        depthScaleText_->SetLabel("");
+        return;
+    }
+    const double ratio = DepthScaleRatio(plot.Scale, view_->GetZoom(), ScreenDotsPerInch(),
+                                         DepthUnit(*view_->GetBoundPlot().dataset, plot));
+    depthScaleText_->SetLabel("1:" + FormatThousands(std::lround(ratio)));
+}
+
+void PlotPanel::OnDepthScaleChosen()
+{
+    const int chosen = depthScaleChoice_->GetSelection();
+    if (chosen < 0 || !view_->IsReady() || view_->GetBoundPlot().dataset == nullptr)
+        return;
+    if (chosen >= int(std::size(kDepthScaleRatios))) {
+        view_->SetZoom(view_->FitZoom());
+        return;
+    }
+    const PlotTemplate& plot = view_->GetTemplate();
+    view_->SetZoom(ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.Scale, ScreenDotsPerInch(),
+                                          DepthUnit(*view_->GetBoundPlot().dataset, plot)));
 }
 
 void PlotPanel::BindPlot(const LogPlot& plot)
@@ -80,6 +151,8 @@ void PlotPanel::OnDatasetChosen()
     const int chosen = datasetChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
+    if (plot->datasetIndex != chosen)
+        workspace_->MarkChanged();
     plot->datasetIndex = chosen;
     view_->SetDataset(DesignatedDataset(workspace_->GetProject(), chosen));
     DrawAgain();
@@ -91,6 +164,8 @@ void PlotPanel::OnTemplateChosen()
     const int chosen = templateChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
+    if (plot->templateIndex != chosen)
+        workspace_->MarkChanged();
     plot->templateIndex = chosen;
     view_->SetTemplate(workspace_->GetProject().templates[chosen]);
     DrawAgain();

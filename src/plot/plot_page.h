@@ -1,6 +1,7 @@
-// The plot page (ID_PANEL4): the dataset and template choices and Refresh
-// above the plot view. It binds the shown plot to the view: a choice made
-// writes into the current plot and draws again.
+// The plot page: the dataset and template choices, Refresh and the depth
+// scale above the plot view. It binds the shown plot to the view: a choice
+// made writes into the current plot and draws again. The depth scale shows
+// the ratio the plot is seen at on this screen and offers the usual ones.
 #pragma once
 
 #include <wx/panel.h>
@@ -10,6 +11,7 @@ class PlotView;
 class ProjectWorkspace;
 class wxButton;
 class wxChoice;
+class wxStaticText;
 
 class PlotPanel : public wxPanel {
 public:
@@ -24,20 +26,30 @@ public:
     // An empty view without a plot image.
     void Reset();
 
+    // The ratios offered, as the N of 1:N; the last entry fits the plot.
+    static constexpr int kDepthScaleRatios[] = {200, 500, 1000, 2000};
+
     wxChoice* DatasetChoice() const { return datasetChoice_; }
     wxChoice* TemplateChoice() const { return templateChoice_; }
     PlotView* View() const { return view_; }
+    // What "Refresh" does (also F5 in the Log Plot menu).
+    void RefreshPlot() { OnRefresh(); }
 
 private:
     void OnDatasetChosen();
     void OnTemplateChosen();
     void OnRefresh();
+    void OnDepthScaleChosen();
+    void ShowDepthScale();
+    double ScreenDotsPerInch() const;
     // UpdatePlot with its messages shown after the busy cursor.
     void DrawAgain();
 
     ProjectWorkspace* workspace_ = nullptr;
-    wxChoice* datasetChoice_ = nullptr;  // ID_CHOICE1
-    wxChoice* templateChoice_ = nullptr; // ID_CHOICE2
-    wxButton* refreshButton_ = nullptr;  // ID_BUTTON7
+    wxChoice* datasetChoice_ = nullptr;
+    wxChoice* templateChoice_ = nullptr;
+    wxButton* refreshButton_ = nullptr;
+    wxStaticText* depthScaleText_ = nullptr;
+    wxChoice* depthScaleChoice_ = nullptr;
     PlotView* view_ = nullptr;
 };

@@ -11,39 +11,86 @@ constexpr double kHeaderSpacing = 20; // pixels between stacked curve headers
 constexpr double kLabelGap = 2;       // pixels between a depth label and its track
 constexpr double kTitleTop = 10;
 constexpr int kMaxPenWidth = 100;
+// A length every dash pattern of the line types repeats after, in pen widths.
+constexpr double kDashPeriod = 420;
+
+std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
 
 PlotPen MakePen(const wxString& color, int width, int lineType)
 {
-    return {color, std::clamp(width, 0, kMaxPenWidth), lineType};
+    return {Utf8(color), std::clamp(width, 0, kMaxPenWidth), lineType};
 }
 
 // Rows a text of this size can reach from its anchor, whatever its anchoring.
-double TextReach(int points)
+double TextReach(double points)
 {
     return 2.0 * points + 2;
 }
 
+// The template drawn `zoom` times as large: positions and sizes of the plot
+// and its tracks; scales, depth ranges and pens stay.
+PlotTemplate Zoomed(const PlotTemplate& plot, double zoom)
+{
+    if (zoom == 1)
+        return plot;
+    PlotTemplate zoomed = plot;
+    zoomed.Width *= zoom;
+    zoomed.Height *= zoom;
+    for (TemplateTrack& track : zoomed.Tracks) {
+        track.PosX *= zoom;
+        track.PosY *= zoom;
+        track.Width *= zoom;
+        track.Height *= zoom;
+    }
+    return zoomed;
+}
+
+// The unit the dataset's curve section gives a column, or an empty text.
+wxString CurveUnit(const LasData& dataset, const wxString& name)
+{
+    return dataset.CurveLine(dataset.FindColumn(name)).unit;
+}
+
+wxString WithUnit(const wxString& text, const wxString& unit, const wxString& open, const wxString& close)
+{
+    return unit.empty() ? text : text + open + unit + close;
+}
+
 class SceneBuilder {
 public:
-    SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const Reporter& report)
-        : dataset_(dataset), plot_(plot), report_(report),
-          image_{-kSceneMargin, -kSceneMargin, plot.Width + 100 + kSceneMargin, plot.Height + 100 + kSceneMargin}
+    SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const Reporter& report, const SceneWindow& window,
+                 const DepthIndex* index)
+        : dataset_(dataset), plot_(Zoomed(plot, window.zoom)), report_(report), zoom_(window.zoom),
+          index_(index != nullptr && index->RowCount() > 0 && plot.DepthColumn >= 0 ? index : nullptr),
+          window_(window),
+          image_{-kSceneMargin, std::max(-kSceneMargin, window.top - kSceneMargin), plot_.Width + kPlotMargin * zoom_ + kSceneMargin,
+                 std::min(plot_.Height + kPlotMargin * zoom_ + kSceneMargin, window.bottom + kSceneMargin)}
     {
     }
 
     PlotScene Build()
     {
         for (const TemplateTrack& track : plot_.Tracks)
-            AddAreas(track);
+            for (const TemplateCurve& curve : track.Curves)
+                if (Drawn(curve) && GridsRefused(curve))
+                    Tell(curve.GridX.MicroShown ? "Scale for logaritmic must be more than 0."
+                                                : "Scale for logaritmic must be positive.");
         AddTitle();
         for (const TemplateTrack& track : plot_.Tracks)
             AddTrack(track);
+        for (const TemplateTrack& track : plot_.Tracks)
+            AddScales(track);
         return std::move(scene_);
     }
 
 private:
     void Add(ScenePrimitive primitive, double top, double bottom)
     {
+        if (bottom < window_.top || top > window_.bottom)
+            return;
         scene_.items.push_back({std::move(primitive), top, bottom});
     }
     void AddState(ScenePrimitive primitive) { scene_.items.push_back({std::move(primitive)}); }
@@ -60,18 +107,25 @@ private:
 
     void AddLine(const PlotPen& pen, PlotPoint from, PlotPoint to)
     {
+        // A dashed line cut at the part's top starts a whole number of dash
+        // periods below its own start, so its dashes fall where the whole
+        // line's do (the margin above the part hides the cut).
+        const double period = kDashPeriod * std::max(1, pen.width);
+        if (pen.lineType != kLineSolid && from.y < image_.top && from.y < to.y && from.x == to.x &&
+            period <= kSceneMargin / 2)
+            from.y += std::ceil((image_.top - from.y) / period) * period;
         from = {ClampX(from.x), ClampY(from.y)};
         to = {ClampX(to.x), ClampY(to.y)};
         const double reach = pen.width / 2.0 + 1;
         Add(SceneLine{pen, from, to}, std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach);
     }
 
-    void AddText(const wxString& text, int points, const wxString& color, PlotPoint anchor, TextAcross across,
+    void AddText(const wxString& text, double points, const wxString& color, PlotPoint anchor, TextAcross across,
                  TextDown down)
     {
         if (anchor.x != ClampX(anchor.x) || anchor.y != ClampY(anchor.y))
-            return; // far off the image: nothing of it shows
-        Add(SceneText{text, points, color, anchor, across, down}, anchor.y - TextReach(points),
+            return; // far off the part: nothing of it shows
+        Add(SceneText{Utf8(text), points, Utf8(color), anchor, across, down}, anchor.y - TextReach(points),
             anchor.y + TextReach(points));
     }
 
@@ -86,47 +140,53 @@ private:
         Add(std::move(shape), first, last);
     }
 
-    void AddAreas(const TemplateTrack& track)
+    // The rows of the dataset a track shows in the part, through the depth
+    // index; null (all rows) without one.
+    const std::vector<RowRange>* TrackRows(const TemplateTrack& track, const TemplateCurve& depthCurve)
     {
-        bool clipped = false;
-        for (const TemplateArea& area : track.Areas) {
-            PlotPath path = AreaPath(dataset_, track, area, Intersection(TrackBox(track, 2), image_));
-            if (path.empty())
-                continue;
-            if (!clipped)
-                AddClip(track);
-            clipped = true;
-            AddPath(SceneFill{area.Color, {}}, std::move(path), 1);
-        }
-        if (clipped)
-            AddState(SceneResetClip{});
+        rows_.clear();
+        if (index_ == nullptr || depthCurve.ColumnY != plot_.DepthColumn || !(track.Height > 0))
+            return nullptr;
+        const double perPixel = (depthCurve.ScaleYMax - depthCurve.ScaleYMin) / track.Height;
+        const auto depthAt = [&](double y) { return depthCurve.ScaleYMin + (y - track.PosY) * perPixel; };
+        const double a = depthAt(image_.top), b = depthAt(image_.bottom);
+        rows_ = index_->Rows(std::min(a, b), std::max(a, b));
+        return &rows_;
     }
 
-    void AddTitle()
+    static bool Drawn(const TemplateCurve& curve) { return curve.ColumnX >= 0 && curve.ColumnY >= 0; }
+    // A logarithmic scale that cannot hold the grids it shows: no grid at all.
+    static bool GridsRefused(const TemplateCurve& curve)
     {
-        const wxString& title = dataset_.GetName();
-        AddText(title, kTitleFontPoints, kBlackColorText, {plot_.Width / 2, kTitleTop}, TextAcross::Centre,
-                TextDown::Top);
-        Add(SceneTitleUnderline{MakePen(kBlackColorText, 1, kLineSolid), ClampX(0), ClampX(plot_.Width), kTitleTop,
-                                title},
-            kTitleTop - 1, kTitleTop + TextReach(kTitleFontPoints) + 1);
+        return LogScaleUnusable(curve) && (curve.GridX.MicroShown || curve.GridX.MacroShown);
     }
 
+    // Fills, grids, lines and frame, clipped to the track: a grid line never
+    // covers a curve and stays visible across a fill.
     void AddTrack(const TemplateTrack& track)
     {
+        if (track.PosY + track.Height + 2 < image_.top || track.PosY - 2 > image_.bottom)
+            return;
         AddClip(track);
+        const PlotBox near = Intersection(TrackBox(track, 2), image_);
+        if (!track.Curves.empty()) {
+            const std::vector<RowRange>* rows = TrackRows(track, track.Curves.front());
+            for (const TemplateArea& area : track.Areas) {
+                PlotPath path = AreaPath(dataset_, track, area, near, rows);
+                if (!path.empty())
+                    AddPath(SceneFill{Utf8(area.Color), {}}, std::move(path), 1);
+            }
+        }
+        for (const TemplateCurve& curve : track.Curves)
+            if (Drawn(curve))
+                AddCurveGrids(track, curve);
+        for (const TemplateCurve& curve : track.Curves)
+            if (Drawn(curve))
+                AddCurveLine(track, curve);
         const PlotPen red = MakePen(kRedColorText, 1, kLineSolid);
         const double left = ClampX(track.PosX), top = ClampY(track.PosY);
         const double right = ClampX(track.PosX + track.Width), bottom = ClampY(track.PosY + track.Height);
         Add(SceneRectangle{red, left, top, right - left, bottom - top}, top - 1, bottom + 1);
-        for (std::size_t i = 0; i < track.Curves.size(); ++i) {
-            const TemplateCurve& curve = track.Curves[i];
-            if (curve.ColumnX < 0 || curve.ColumnY < 0)
-                continue;
-            AddClip(track);
-            AddCurveLine(track, curve);
-            AddCurveScale(track, curve, i);
-        }
         AddState(SceneResetClip{});
     }
 
@@ -134,47 +194,87 @@ private:
     {
         const PlotPen pen = MakePen(curve.Color, curve.LineWidth, curve.LineType);
         const PlotBox box = Intersection(TrackBox(track, pen.width + 2), image_);
-        PlotPath path = CurvePath(dataset_, track, curve, box);
+        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve));
         if (!path.empty())
             AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
     }
 
-    void AddCurveScale(const TemplateTrack& track, const TemplateCurve& curve, std::size_t index)
+    // The value grids (micro, macro) and the depth grid's lines.
+    void AddCurveGrids(const TemplateTrack& track, const TemplateCurve& curve)
     {
-        AddState(SceneResetClip{});
-        AddHeader(track, curve, track.PosY - kHeaderSpacing * double(index + 1));
-        if (LogScaleUnusable(curve)) {
-            if (curve.GridX.MicroShown) {
-                Tell("Scale for logaritmic must be more than 0.");
-                return;
-            }
-            if (curve.GridX.MacroShown) {
-                Tell("Scale for logaritmic must be positive.");
-                return;
-            }
-        }
+        if (GridsRefused(curve))
+            return;
         const AxisGrid& gx = curve.GridX;
         if (gx.MicroShown)
             AddValueGrid(track, curve, true, MakePen(gx.MicroLineColor, gx.MicroLineWidth, gx.MicroLineType));
         if (gx.MacroShown)
             AddValueGrid(track, curve, false, MakePen(gx.MacroLineColor, gx.MacroLineWidth, gx.MacroLineType));
-        AddDepthGrid(track, curve);
+        const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
+        for (const DepthGridLine& line : grid.macro)
+            AddLine(MakePen(curve.GridY.MacroLineColor, 1, kLineSolid), {track.PosX, line.y},
+                    {track.PosX + track.Width, line.y});
+        for (const DepthGridLine& line : grid.micro)
+            AddLine(MakePen(curve.GridY.MicroLineColor, 1, kLineSolid), {track.PosX, line.y},
+                    {track.PosX + track.Width, line.y});
+    }
+
+    // Unclipped: each drawn curve's header above the track, then the depth
+    // labels left of it.
+    void AddScales(const TemplateTrack& track)
+    {
+        std::size_t stacked = 0;
+        for (const TemplateCurve& curve : track.Curves) {
+            ++stacked;
+            if (Drawn(curve))
+                AddHeader(track, curve, track.PosY - kHeaderSpacing * zoom_ * double(stacked));
+        }
+        const wxString depthUnit = CurveUnit(dataset_, plot_.AxisY);
+        for (const TemplateCurve& curve : track.Curves) {
+            if (!Drawn(curve) || GridsRefused(curve))
+                continue;
+            const AxisGrid& g = curve.GridY;
+            if (!g.MacroLabelShown && !g.MicroLabelShown)
+                continue;
+            const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
+            if (g.MacroLabelShown)
+                AddDepthLabels(track, grid.macro, kMacroLabelFontPoints, depthUnit);
+            if (g.MicroLabelShown)
+                AddDepthLabels(track, grid.micro, kMicroLabelFontPoints, depthUnit);
+        }
     }
 
     void AddHeader(const TemplateTrack& track, const TemplateCurve& curve, double y)
     {
         if (y != ClampY(y))
-            return; // a header far above the image shows nothing
+            return; // a header far off the part shows nothing
         AddLine(MakePen(curve.Color, curve.LineWidth, curve.LineType), {track.PosX, y},
                 {track.PosX + track.Width, y});
         const double leftValue = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double rightValue = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
-        AddText(FormatNumber(leftValue), kHeaderFontPoints, curve.Color, {track.PosX, y}, TextAcross::Left,
-                TextDown::Bottom);
-        AddText(FormatNumber(rightValue), kHeaderFontPoints, curve.Color, {track.PosX + track.Width, y},
-                TextAcross::Right, TextDown::Bottom);
-        AddText(curve.NameX, kHeaderFontPoints, curve.Color, {track.PosX + track.Width / 2, y},
-                TextAcross::Centre, TextDown::Bottom);
+        const double points = kHeaderFontPoints * zoom_;
+        const wxString name = WithUnit(curve.NameX, CurveUnit(dataset_, curve.NameX), " (", ")");
+        Add(SceneHeader{Utf8(FormatNumber(leftValue)), Utf8(name), Utf8(FormatNumber(rightValue)), points,
+                        kMinHeaderFontPoints * zoom_, kHeaderInset * zoom_, Utf8(curve.Color), ClampX(track.PosX),
+                        ClampX(track.PosX + track.Width), y},
+            y - TextReach(points), y + 1);
+    }
+
+    void AddDepthLabels(const TemplateTrack& track, const std::vector<DepthGridLine>& lines, int points,
+                        const wxString& unit)
+    {
+        for (const DepthGridLine& line : lines)
+            AddText(WithUnit(FormatNumber(line.depth), unit, " ", ""), points * zoom_, kBlackColorText,
+                    {track.PosX - kLabelGap * zoom_, line.y}, TextAcross::Right, TextDown::Middle);
+    }
+
+    void AddTitle()
+    {
+        const wxString& title = dataset_.GetName();
+        const double top = kTitleTop * zoom_, points = kTitleFontPoints * zoom_;
+        AddText(title, points, kBlackColorText, {plot_.Width / 2, top}, TextAcross::Centre, TextDown::Top);
+        Add(SceneTitleUnderline{MakePen(kBlackColorText, 1, kLineSolid), ClampX(0), ClampX(plot_.Width), top, points,
+                                Utf8(title)},
+            top - 1, top + TextReach(points) + 1);
     }
 
     void AddValueGrid(const TemplateTrack& track, const TemplateCurve& curve, bool micro, const PlotPen& pen)
@@ -186,43 +286,27 @@ private:
         }
     }
 
-    void AddDepthGrid(const TemplateTrack& track, const TemplateCurve& curve)
-    {
-        const AxisGrid& g = curve.GridY;
-        const DepthGrid grid = DepthGridLines(track, curve);
-        AddDepthLines(track, grid.macro, MakePen(g.MacroLineColor, 1, kLineSolid), g.MacroLabelShown,
-                      kMacroLabelFontPoints);
-        AddDepthLines(track, grid.micro, MakePen(g.MicroLineColor, 1, kLineSolid), g.MicroLabelShown,
-                      kMicroLabelFontPoints);
-    }
-
-    void AddDepthLines(const TemplateTrack& track, const std::vector<DepthGridLine>& lines, const PlotPen& pen,
-                       bool labelled, int points)
-    {
-        for (const DepthGridLine& line : lines) {
-            AddLine(pen, {track.PosX, line.y}, {track.PosX + track.Width, line.y});
-            if (labelled)
-                AddText(FormatNumber(line.depth), points, kBlackColorText, {track.PosX - kLabelGap, line.y},
-                        TextAcross::Right, TextDown::Middle);
-        }
-    }
-
     void Tell(const wxString& message)
     {
         if (report_)
-            report_(message, "Message");
+            report_(Severity::information, message);
     }
 
     const LasData& dataset_;
-    const PlotTemplate& plot_;
+    const PlotTemplate plot_;
     const Reporter& report_;
+    const double zoom_;
+    const DepthIndex* const index_;
+    const SceneWindow window_;
     const PlotBox image_;
+    std::vector<RowRange> rows_;
     PlotScene scene_;
 };
 
 } // namespace
 
-PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report)
+PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
+                         const SceneWindow& window, const DepthIndex* index)
 {
-    return SceneBuilder(dataset, plot, report).Build();
+    return SceneBuilder(dataset, plot, report, window, index).Build();
 }

@@ -1,25 +1,34 @@
 // The plot page's view: the white scrollable area the plot is shown in. It
 // holds one binding (a designated project dataset and its own copy of a
-// template), renders the plot once per binding into the plot image at zoom 1
-// and on every repaint paints only the visible part of it, enlarged by the
-// zoom factor.
+// template) and on every repaint asks the drawing library for the part of
+// the plot it shows, at the current zoom, straight from the bound plot: no
+// picture of the whole plot is kept. The rows above the tracks (the title
+// and the curve headers) stay fixed at the top while the tracks scroll
+// under them. Only export draws the whole plot, at zoom 1.
 #pragma once
 
+#include <functional>
+
+#include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 #include "common/reporter.h"
 #include "las/las_data.h"
+#include "plot/plot_binding.h"
 #include "plot/plot_image.h"
 #include "project/designated_dataset.h"
 #include "template/plot_template.h"
 
-struct PlotBinding;
-
 class PlotView : public wxScrolledWindow {
 public:
-    // Window pixels per scroll unit, both ways.
-    static constexpr int kScrollUnit = 20;
-    static constexpr double kMaxZoom = 1000;
+    // Window pixels per scroll unit, both ways: one, so a zoom can put a
+    // depth exactly at the window's centre.
+    static constexpr int kScrollUnit = 1;
+    // Window pixels a wheel notch or a line scrolls.
+    static constexpr int kLineScroll = 20;
+    static constexpr double kZoomStep = 1.25;
+    static constexpr double kMinZoom = 1e-4;
+    static constexpr double kMaxZoom = 64;
 
     explicit PlotView(wxWindow* parent);
 
@@ -28,38 +37,71 @@ public:
     void SetTemplate(const PlotTemplate& plotTemplate) { plotTemplate_ = plotTemplate; }
     void SetTemplateLoaded(bool loaded) { plotTemplate_.Loaded = loaded; }
 
-    // Checks the binding, sizes the scrollbars, renders and repaints; every
-    // message goes to `report` once. A binding that cannot be drawn leaves
-    // a white area and no plot image.
+    // Checks the binding, sizes the scrollbars and repaints; every message
+    // goes to `report` once. A binding that cannot be drawn leaves a white
+    // area and nothing to export. The zoom stays; the view goes back to the
+    // top-left corner.
     void UpdatePlot(const Reporter& report);
-    // Zoom factors of 1 or more (truncated) change the zoom and scroll to
-    // the top-left corner; smaller ones change nothing.
-    void SetZoom(double zx, double zy);
-    // Back to the state after construction; the plot image is dropped too,
-    // so nothing the window no longer shows can be exported.
+    // Zooms to `zoom` (kMinZoom to kMaxZoom; anything else changes nothing),
+    // keeping the depth at the centre of the scrolling part at the centre.
+    void SetZoom(double zoom);
+    // The zoom at which the whole plot fits the window's height.
+    double FitZoom() const;
+    // Back to the state after construction: no binding, zoom 1.
     void ResetView();
+    // Told after every change of the zoom.
+    void SetZoomListener(std::function<void()> listener) { zoomListener_ = std::move(listener); }
 
-    // The last rendering; not OK before the first one and after a reset or
-    // a binding that drew nothing.
-    const PlotImage& GetPlotImage() const { return plotImage_; }
     bool IsReady() const { return ready_; }
-    int GetZoomX() const { return zoomX_; }
-    int GetZoomY() const { return zoomY_; }
-    const PlotTemplate& GetTemplate() const { return plotTemplate_; }
-    // The plot pixels the window shows now (empty when it shows no plot).
+    double GetZoom() const { return zoom_; }
+    // The bound plot the view draws (its template copy with what binding
+    // derived); not drawable when the view shows no plot.
+    const BoundPlot& GetBoundPlot() const { return bound_; }
+    const PlotTemplate& GetTemplate() const { return bound_.plot; }
+    // The whole plot at zoom 1, for export; invalid when the view shows no
+    // plot or memory runs out.
+    PlotImage RenderPlotImage(const Reporter& report = {}) const;
+
+    // Window rows at the top that stay fixed: the rows of the plot above
+    // its lowest track top, at the zoom (at most half the window).
+    int FixedRows() const;
+    // The pixels of the plot at the zoom that the scrolling part shows,
+    // in the window below the fixed rows (empty when no plot is shown).
     wxRect VisiblePlotRect() const;
+    // The depth drawn at window row y (by the first track's depth axis),
+    // and the window row of a depth; NaN and INT_MIN when no plot is shown.
+    double DepthAtWindowRow(int y) const;
+    int WindowRowOfDepth(double depth) const;
+    // The window row the zoom keeps its depth at: the scrolling part's centre.
+    int CentreRow() const;
 
     void OnDraw(wxDC& dc) override;
 
 private:
-    void RenderPlot(const LasData& dataset, const PlotBinding& binding, const Reporter& report);
-    void SetPlotScrollbars();
+    // A part of the plot drawn at a zoom, kept for repaints and scrolling.
+    struct Picture {
+        wxBitmap bitmap;
+        wxRect rect; // plot pixels at the zoom
+        double zoom = 0;
+        bool Covers(const wxRect& part, double z) const { return bitmap.IsOk() && zoom == z && rect.Contains(part); }
+    };
 
-    int zoomX_ = 1;
-    int zoomY_ = 1;
+    void SetPlotScrollbars();
+    void ScrollToPixels(int x, int y);
+    void OnWheel(wxMouseEvent& event);
+    // Draws `part` from `picture`, drawing the picture again (grown by
+    // `margin` rows each way) when it does not cover the part.
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at);
+    double DepthAtRow(double row) const;
+    double RowOfDepth(double depth) const;
+
+    double zoom_ = 1;
     DesignatedDataset dataset_;
     PlotTemplate plotTemplate_;
     bool ready_ = false;
-    PlotImage plotImage_;
+    BoundPlot bound_;
+    Picture tracks_;
+    Picture header_;
+    std::function<void()> zoomListener_;
     LasData emptyDataset_; // never loaded: the binding when no dataset is set
 };

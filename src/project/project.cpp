@@ -1,5 +1,7 @@
 #include "project/project.h"
 
+#include <wx/filename.h>
+
 template <typename Item>
 ItemId Project::Append(std::vector<Item>& list, Item item)
 {
@@ -123,4 +125,13 @@ int SelectionAfterRemoval(int selected, int removed, int countAfter)
         return -1;
     const int position = removed < selected ? selected - 1 : selected;
     return position < countAfter ? position : -1;
+}
+
+wxString ProjectTitle(const Project& project)
+{
+    const wxString program = "Tovrel ++";
+    if (project.projectFile.empty() && !project.changed)
+        return program;
+    const wxString name = project.projectFile.empty() ? wxString("Untitled") : wxFileName(project.projectFile).GetName();
+    return name + (project.changed ? "*" : "") + " - " + program;
 }

@@ -13,7 +13,8 @@
 #include "plot/log_plot.h"
 #include "template/plot_template.h"
 
-// Also the page number ShowPage takes: 0 is the welcome page.
+// The kind of a project item; the main window shows the page of a kind,
+// the welcome page for None.
 enum class ItemKind { None = 0, Dataset = 1, Template = 2, Plot = 3 };
 
 class Project {
@@ -22,6 +23,9 @@ public:
     std::vector<PlotTemplate> templates;
     std::vector<LogPlot> plots;
     wxString projectFile;
+    // Whether anything was added, removed, renamed or edited since the
+    // project was created, opened or saved.
+    bool changed = false;
 
     // Appends an item to its list under an id of its own, which it answers
     // (a copy of another item gets a new one).
@@ -76,6 +80,11 @@ private:
 
     int lastId_ = 0;
 };
+
+// The main window's title: "Tovrel ++" for a new project nothing was done
+// to, else the project file's name (without folder and extension, "Untitled"
+// before the first save) followed by "*" while there are unsaved changes.
+wxString ProjectTitle(const Project& project);
 
 // Name given to a duplicated item: its own name with "_copy" appended, so
 // copies of copies read LogPlot1_copy_copy.

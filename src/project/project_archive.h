@@ -5,27 +5,27 @@
 //   TEMPLATE/, TEMPLATE/1.template ... TEMPLATE/T.template, template.ini,
 //   PLOT/, PLOT/1.plot ... PLOT/P.plot, plot.ini
 // Member k holds item k - 1 of its list; line k of an index file its name.
-// File members are deflated at the default level, every member carries the
-// time of saving, names are in the system's 8-bit encoding.
+// File members are deflated (level kProjectDeflateLevel, in pieces on every
+// core), every member carries the time of saving, names are plain ASCII.
 //
-// Both directions go through a private temporary folder "<base>/Temp/Temp<n>"
-// (see TemporaryFolder), which is removed before they return. `base` is the
-// folder that holds "Temp": the working folder unless the caller chooses
-// another one.
+// Nothing is written into the working folder: a save is built in memory and
+// written through the atomic writer beside the target; an open extracts the
+// members it reads into a private folder under the system's temporary
+// folder (see TemporaryFolder), removed before it returns.
 //
 // How the window side uses this:
 //   Save / Save As / Yes at the exit prompt:
-//       const ProjectSaveResult saved = WriteProject(path, project);
-//       if (!saved) show saved.reason; the old file at `path` is untouched
-//       (and the exit prompt keeps the window open). An existing file is
-//       replaced by the save itself: never delete it beforehand.
+//       const ProjectSaveResult saved = WriteProject(path, project, progress);
+//       if (!saved) show saved.reason unless saved.cancelled; the old file at
+//       `path` is untouched (and the exit prompt keeps the window open).
 //   Open:
-//       ResetProject(); ProjectContent content = ReadProject(path, reporter);
+//       ResetProject(); ProjectContent content = ReadProject(path, reporter, progress);
 //       add content.datasets, .templates, .plots through the workspace's add
 //       operations, in order (plot indices already refer to those lists);
-//       projectFile = content.complete ? path : wxString();
+//       the project's file is `path` only when content.complete.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -42,15 +42,27 @@
 // error log holds the system's details.
 struct ProjectSaveResult {
     bool saved = false;
+    bool cancelled = false; // the progress callback asked to stop
     wxString reason;
     explicit operator bool() const { return saved; }
 };
+
+// Told, now and then on the calling thread, which item a long save or open
+// works on and the fraction of the work done (0 to 1). A save stops when it
+// answers false; an open ignores the answer.
+using ArchiveProgress = std::function<bool(const wxString& item, double fraction)>;
+
+// Chosen by measuring levels 1, 3 and 6 on synthetic and real LAS members
+// (bench/project_bench.cpp): level 1 keeps most of the ratio at a fraction
+// of the time.
+inline constexpr int kProjectDeflateLevel = 1;
 
 // Writes the datasets, templates and plots of `project` as the archive at
 // `path`, replacing a file there only once the whole archive is written.
 // Names are written with control characters replaced by blanks, so every
 // name keeps its own line. Nothing in `project` changes.
-ProjectSaveResult WriteProject(const wxString& path, const Project& project, const wxString& base = ".");
+ProjectSaveResult WriteProject(const wxString& path, const Project& project, const ArchiveProgress& progress = {},
+                               int deflateLevel = kProjectDeflateLevel);
 
 // What an archive held, ready to be added to an empty project in this order.
 // Every dataset and template is read into a fresh item and named from its
@@ -75,4 +87,5 @@ struct ProjectContent {
 // error log; the LAS and template readers' own warnings through `report`.
 // A damaged archive gives what could be read of it; an archive that needs
 // more disk space than there is, or more memory, gives nothing.
-ProjectContent ReadProject(const wxString& path, const Reporter& report = {}, const wxString& base = ".");
+// Dataset members are read in parallel; reports keep the members' order.
+ProjectContent ReadProject(const wxString& path, const Reporter& report = {}, const ArchiveProgress& progress = {});

@@ -1,11 +1,16 @@
 #include "project/project_commands.h"
 
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/treectrl.h>
 #include <wx/utils.h>
+#include <wx/wupdlock.h>
 
 #include "common/item_name.h"
-#include "common/program_files.h"
 #include "project/project_archive.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
@@ -18,74 +23,136 @@ const char* const kProjectWildcard = "Tovrel++ Project File|*.pro++";
 
 bool Ask(wxWindow* parent, const wxString& question)
 {
-    return wxMessageBox(question, "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
+    return AskYesNo(parent, question);
 }
 
-bool WriteTo(wxWindow* parent, const Project& project, const wxString& path)
+// A progress dialog that appears only once the work has taken longer than
+// `kDelay`, so quick saves and opens do not flash one. The window repaints
+// while it shows.
+class ArchiveProgressDialog {
+public:
+    ArchiveProgressDialog(wxWindow* parent, const wxString& title, const wxString& verb, bool cancellable)
+        : parent_(parent), title_(title), verb_(verb), cancellable_(cancellable),
+          start_(std::chrono::steady_clock::now())
+    {
+    }
+
+    ArchiveProgress Callback()
+    {
+        return [this](const wxString& item, double fraction) { return Update(item, fraction); };
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kDelay{300};
+    static constexpr int kSteps = 1000;
+
+    bool Update(const wxString& item, double fraction)
+    {
+        if (!dialog_) {
+            if (std::chrono::steady_clock::now() - start_ < kDelay)
+                return true;
+            dialog_ = std::make_unique<wxProgressDialog>(
+                title_, verb_, kSteps, parent_,
+                wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME |
+                    (cancellable_ ? wxPD_CAN_ABORT : 0));
+            dialog_->SetName("projectProgressDialog");
+        }
+        const int step = std::clamp(static_cast<int>(fraction * kSteps), 0, kSteps - 1);
+        const wxString message = item.empty() ? verb_ : verb_ + " " + item + "...";
+        return dialog_->Update(step, message);
+    }
+
+    wxWindow* parent_;
+    wxString title_;
+    wxString verb_;
+    bool cancellable_;
+    std::chrono::steady_clock::time_point start_;
+    std::unique_ptr<wxProgressDialog> dialog_;
+};
+
+bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
 {
     ProjectSaveResult saved;
     {
         wxBusyCursor busy;
-        saved = WriteProject(path, project, ProgramWriteFolder());
+        ArchiveProgressDialog progress(parent, "Tovrel++", "Saving", /*cancellable*/ true);
+        saved = WriteProject(path, workspace.GetProject(), progress.Callback());
     }
-    if (!saved)
-        wxMessageBox(saved.reason, "Tovrel++", wxOK | wxCENTRE, parent);
+    if (saved)
+        workspace.MarkSaved(path);
+    else if (!saved.cancelled)
+        ShowReport(parent, Severity::error, saved.reason);
     return saved.saved;
 }
 
 } // namespace
 
-void NewProject(wxWindow* parent, const ResetProjectFn& reset)
+void NewProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
 {
-    if (Ask(parent, "Are you sure to close existing project?"))
+    if (!workspace.GetProject().changed || Ask(parent, "Are you sure to close existing project?"))
         reset();
 }
 
-void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
+wxString OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset,
+                     const wxString& path)
 {
-    const wxString path = AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path();
-    if (path.empty())
-        return;
-    if (!Ask(parent, "Are you sure to close existing project and open " + wxFileName(path).GetName() + "?"))
-        return;
+    const wxString chosen =
+        path.empty() ? AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path() : path;
+    if (chosen.empty())
+        return {};
+    if (workspace.GetProject().changed &&
+        !Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
+        return {};
     reset();
+    return ReadProjectInto(parent, workspace, chosen) ? chosen : wxString();
+}
+
+bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
+{
     MessageBoxReporter reports(parent);
+    bool complete = false;
     {
         wxBusyCursor busy;
-        ProjectContent content = ReadProject(path, reports.Get(), ProgramWriteFolder());
+        ArchiveProgressDialog progress(parent, "Tovrel++", "Opening", /*cancellable*/ false);
+        ProjectContent content = ReadProject(path, reports.Get(), progress.Callback());
+        wxWindowUpdateLocker frozen(workspace.Tree());
         for (LasData& dataset : content.datasets)
             workspace.AddDataset(std::move(dataset));
         for (PlotTemplate& plotTemplate : content.templates)
             workspace.AddTemplate(std::move(plotTemplate));
         for (LogPlot& plot : content.plots)
             workspace.AddPlot(std::move(plot));
-        workspace.GetProject().projectFile = content.complete ? path : wxString();
+        complete = content.complete;
+        workspace.MarkSaved(complete ? path : wxString());
     }
     reports.Show();
+    return complete;
 }
 
-bool SaveProject(wxWindow* parent, const Project& project)
+wxString SaveProject(wxWindow* parent, ProjectWorkspace& workspace)
 {
-    if (project.projectFile.empty())
-        return SaveProjectAs(parent, project);
-    return WriteTo(parent, project, project.projectFile);
+    const wxString file = workspace.GetProject().projectFile;
+    if (file.empty())
+        return SaveProjectAs(parent, workspace);
+    return WriteTo(parent, workspace, file) ? file : wxString();
 }
 
-bool SaveProjectAs(wxWindow* parent, const Project& project)
+wxString SaveProjectAs(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
-        return false;
-    return WriteTo(parent, project, path);
+        return {};
+    return WriteTo(parent, workspace, path) ? path : wxString();
 }
 
-bool ConfirmExit(wxWindow* parent, const Project& project)
+bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace)
 {
-    const int answer = wxMessageBox("Do you want to save existing project and exit Tovrel++?", "Tovrel++",
-                                    wxYES_NO | wxCANCEL | wxCENTRE, parent);
+    if (!workspace.GetProject().changed)
+        return true;
+    const int answer = AskYesNoCancel(parent, "Do you want to save existing project and exit Tovrel++?");
     if (answer == wxCANCEL)
         return false;
-    return answer == wxNO || SaveProject(parent, project);
+    return answer == wxNO || !SaveProject(parent, workspace).empty();
 }
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)
@@ -101,12 +168,12 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
     wxString name = dialog.GetNewName();
     name.Trim(true).Trim(false);
     if (name.empty()) {
-        wxMessageBox("Unspecified new name.", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Unspecified new name.");
         return;
     }
     // Index and plot files hold one name per line.
     if (HasControlCharacters(name)) {
-        wxMessageBox("Invalid Name!", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Invalid Name!");
         return;
     }
     workspace.Rename(kind, index, name);
@@ -126,13 +193,12 @@ bool DeleteItem(wxWindow* parent, ProjectWorkspace& workspace)
     if (index < 0 || index >= project.CountOf(kind))
         return false;
     const wxString question = "Are you sure to remove " + project.NameOf(kind, index) + " from project?";
-    if (wxMessageBox(question, "Tovrel++", wxYES_NO | wxCENTRE, parent) != wxYES)
+    if (!AskYesNo(parent, question))
         return false;
     const int user = project.FirstPlotUsing(kind, index);
     if (user >= 0) {
-        wxMessageBox("This data is still used in " + project.plots[user].GetName() +
-                         ". Unloading data is not allowed.",
-                     "Tovrel++", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::error,
+                   "This data is still used in " + project.plots[user].GetName() + ". Unloading data is not allowed.");
         return false;
     }
     return workspace.Remove(kind, index);

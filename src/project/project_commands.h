@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include <wx/string.h>
+
 class Project;
 class ProjectWorkspace;
 class RenameDialog;
@@ -14,22 +16,32 @@ class wxWindow;
 // Empties the project and every page (the main window's ResetProject).
 using ResetProjectFn = std::function<void()>;
 
-// "New Project": asks first; No changes nothing.
-void NewProject(wxWindow* parent, const ResetProjectFn& reset);
-// "Open Project": asks for an archive and whether to close the project, then
-// reads the archive into an empty project. The project keeps the archive's
-// path only when every member was read, so a damaged archive is never saved
-// over without asking for a name.
-void OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset);
+// "New Project": asks first when the project has unsaved changes; No
+// changes nothing.
+void NewProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset);
+// "Open Project": asks for an archive (unless `path` names one, as a recent
+// project does) and, when the project has unsaved changes, whether to close
+// it; then reads the archive into an empty project under a progress dialog.
+// Answers the archive read whole, empty otherwise.
+wxString OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset,
+                     const wxString& path = {});
+// Reads the archive at `path` into the empty project, its reports shown once
+// read. The project keeps the archive's path only when every member was read,
+// so a damaged archive is never saved over without asking for a name; the
+// answer is whether it was.
+bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path);
 // "Save Project": writes to the project's file without a question, or asks
-// for one as "Save As Project" does when it has none. "Save As Project" never
-// sets the project's file. Both answer whether the archive was written; a
-// failed save keeps the old file and tells the user why.
-bool SaveProject(wxWindow* parent, const Project& project);
-bool SaveProjectAs(wxWindow* parent, const Project& project);
-// The exit prompt: answers whether the main window may close. Yes closes
-// only once the project is saved; a cancelled or failed save keeps it open.
-bool ConfirmExit(wxWindow* parent, const Project& project);
+// for one as "Save As Project" does when it has none. A completed "Save As
+// Project" makes the file the project's own. Both answer the archive
+// written, empty when none was; they show a progress dialog with Cancel, and
+// a cancelled or failed save keeps the old file byte for byte (a failure
+// tells the user why).
+wxString SaveProject(wxWindow* parent, ProjectWorkspace& workspace);
+wxString SaveProjectAs(wxWindow* parent, ProjectWorkspace& workspace);
+// The exit prompt: answers whether the main window may close. Asks only
+// when the project has unsaved changes; Yes closes only once the project is
+// saved, a cancelled or failed save keeps it open.
+bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace);
 
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog);
 void DuplicateItem(ProjectWorkspace& workspace);

@@ -32,11 +32,15 @@ bool WriteTextFile(const wxString& text, const wxString& path)
     return WriteUtf8(text + "\r\n", path);
 }
 
+wxString PlotFileText(const LogPlot& plot)
+{
+    return FormatInteger(plot.datasetIndex) + "\r\n" + FormatInteger(plot.templateIndex) + "\r\n" +
+           ReplaceControlCharacters(plot.name) + "\r\n";
+}
+
 bool WritePlotFile(const LogPlot& plot, const wxString& path)
 {
-    return WriteUtf8(FormatInteger(plot.datasetIndex) + "\r\n" + FormatInteger(plot.templateIndex) + "\r\n" +
-                         ReplaceControlCharacters(plot.name) + "\r\n",
-                     path);
+    return WriteUtf8(PlotFileText(plot), path);
 }
 
 int ReadPlotIndex(const wxString& line)

@@ -24,6 +24,8 @@ bool WriteTextFile(const wxString& text, const wxString& path);
 // templateIndex (-1 when unbound), name (control characters written as
 // blanks, so it stays one line). False (logged) on failure.
 bool WritePlotFile(const LogPlot& plot, const wxString& path);
+// The plot file's text, as WritePlotFile writes it.
+wxString PlotFileText(const LogPlot& plot);
 
 // Reads a plot file. Lines 1 and 2 give the indices: leading blanks, an
 // optional sign and decimal digits, as the C library's atol reads them; a

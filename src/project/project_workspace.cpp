@@ -58,6 +58,28 @@ void ProjectWorkspace::Reset()
     templateFolder_ = tree_->AppendItem(root, "Template");
     plotFolder_ = tree_->AppendItem(root, "Log Plot");
     tree_->ExpandAll();
+    NotifyState();
+}
+
+void ProjectWorkspace::MarkChanged()
+{
+    const bool was = project_.changed;
+    project_.changed = true;
+    if (!was)
+        NotifyState();
+}
+
+void ProjectWorkspace::MarkSaved(const wxString& path)
+{
+    project_.changed = false;
+    project_.projectFile = path;
+    NotifyState();
+}
+
+void ProjectWorkspace::NotifyState()
+{
+    if (stateListener_)
+        stateListener_();
 }
 
 wxTreeItemId ProjectWorkspace::NodeOf(ItemId id) const
@@ -103,6 +125,7 @@ void ProjectWorkspace::Add(ItemKind kind, Item item)
     if (wxChoice* choice = ChoiceOf(kind))
         choice->Append(item.GetName());
     nodes_[project_.Add(std::move(item))] = node;
+    MarkChanged();
 }
 
 void ProjectWorkspace::Duplicate(ItemKind kind, int index)
@@ -130,6 +153,7 @@ void ProjectWorkspace::Rename(ItemKind kind, int index, const wxString& name)
         choice->SetString(index, name);
         SelectIfValid(choice, selected);
     }
+    MarkChanged();
 }
 
 bool ProjectWorkspace::Remove(ItemKind kind, int index)
@@ -147,6 +171,7 @@ bool ProjectWorkspace::Remove(ItemKind kind, int index)
     }
     if (node.IsOk())
         tree_->Delete(node);
+    MarkChanged();
     return true;
 }
 

@@ -3,6 +3,7 @@
 // project only through here, so the three never disagree.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include <wx/treebase.h>
@@ -61,6 +62,19 @@ public:
     // choice (see Project::RemoveItem); answers whether it was removed.
     bool Remove(ItemKind kind, int index);
 
+    // Every change of an item in place (a column computed, renamed or
+    // deleted, a template stored from the editor, a plot bound) is marked
+    // here by the command that made it; adds, removes, renames and
+    // duplicates mark themselves.
+    void MarkChanged();
+    // The project now matches the archive at `path` (just opened or saved):
+    // no unsaved changes, and `path` is its file. An empty path leaves the
+    // project without a file (an archive that could not be read whole).
+    void MarkSaved(const wxString& path);
+    // Called after the changed flag or the project file changed (the
+    // window's title follows).
+    void SetStateListener(std::function<void()> listener) { stateListener_ = std::move(listener); }
+
     // The item the page of its kind shows, or null. Valid until the next
     // add, remove or modal dialog: fetch it again afterwards.
     LasData* ShownDataset();
@@ -82,12 +96,15 @@ private:
     template <typename Item>
     void Add(ItemKind kind, Item item);
 
+    void NotifyState();
+
     Project project_;
     ItemSelection selection_;
     std::map<ItemId, wxTreeItemId> nodes_;
     wxTreeItemId datasetFolder_;
     wxTreeItemId templateFolder_;
     wxTreeItemId plotFolder_;
+    std::function<void()> stateListener_;
     wxTreeCtrl* tree_;
     wxChoice* datasetChoice_;
     wxChoice* templateChoice_;

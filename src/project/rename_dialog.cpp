@@ -8,25 +8,25 @@
 
 RenameDialog::RenameDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "renameDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
     grid->AddGrowableCol(1);
     grid->Add(new wxStaticText(this, NewControlId(), "Item Name       ", wxDefaultPosition,
-                               wxDefaultSize, 0, "ID_STATICTEXT1"),
+                               wxDefaultSize, 0, "itemNameLabel"),
               0, wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
     itemName_ = new wxTextCtrl(this, NewControlId(), "", wxDefaultPosition, wxSize(200, 20),
-                               wxTE_READONLY, wxDefaultValidator, "ID_TEXTCTRL1");
+                               wxTE_READONLY, wxDefaultValidator, "itemNameText");
     grid->Add(itemName_, 1, wxBOTTOM | wxEXPAND, 5);
     grid->Add(new wxStaticText(this, NewControlId(), "New Name", wxDefaultPosition, wxDefaultSize, 0,
-                               "ID_STATICTEXT2"),
+                               "newNameLabel"),
               0, wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
     newName_ = new wxTextCtrl(this, NewControlId(), "", wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, "ID_TEXTCTRL2");
+                              wxDefaultValidator, "newNameText");
     grid->Add(newName_, 1, wxEXPAND, 0);
     box->Add(grid, 0, wxALL | wxEXPAND, 5);
     box->Add(new wxStaticLine(this, NewControlId(), wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"),
+                              "buttonSeparator"),
              0, wxEXPAND, 0);
     auto* buttons = new wxStdDialogButtonSizer;
     auto* ok = new wxButton(this, wxID_OK);

@@ -15,6 +15,6 @@ public:
     wxString GetNewName() const;
 
 private:
-    wxTextCtrl* itemName_ = nullptr; // ID_TEXTCTRL1
-    wxTextCtrl* newName_ = nullptr;  // ID_TEXTCTRL2
+    wxTextCtrl* itemName_ = nullptr;
+    wxTextCtrl* newName_ = nullptr;
 };

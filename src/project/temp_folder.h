@@ -1,19 +1,20 @@
-// The private folder where a project is taken apart while it is saved or
-// opened: "<base>/Temp/Temp<n>", n from 0 to 9999.
+// The private folder where a project's members are extracted while it is
+// opened (and template files written while it is saved):
+// "<parent>/tovrel-XXXXXX", a fresh name under the system's temporary folder.
 #pragma once
 
 #include <optional>
 
 #include <wx/string.h>
 
+#include "common/program_files.h"
+
 class TemporaryFolder {
 public:
-    // Creates "<base>/Temp" when it is missing, then a fresh numbered folder
-    // in it (0777). The first number is drawn from the C library's
-    // generator; a name already taken is skipped, each number is tried at
-    // most once, so the search always ends. Empty, after telling why
-    // through the error log, when no folder could be created.
-    static std::optional<TemporaryFolder> Create(const wxString& base);
+    // Creates a fresh folder (0700) with a unique name in `parent`, which is
+    // made when missing. Empty, after telling why through the error log,
+    // when no folder could be created.
+    static std::optional<TemporaryFolder> Create(const wxString& parent = ProgramTemporaryFolder());
 
     // Removes the folder with everything in it.
     ~TemporaryFolder();

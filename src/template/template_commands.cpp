@@ -1,8 +1,8 @@
 #include "template/template_commands.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
+#include "common/atomic_file.h"
 #include "common/program_files.h"
 #include "template/template_picker_dialog.h"
 #include "project/project_workspace.h"
@@ -14,6 +14,8 @@ namespace {
 
 // The default template shipped with the program.
 const char* const kDefaultTemplatePath = "data/template.tovrel++";
+// Templates are exported as .template; the one shipped is a .tovrel++.
+const char* const kTemplateWildcard = "Tovrel++ Template|*.template;*.tovrel++";
 
 // Asks for the export path and, if the file is there, whether to replace
 // it; empty when the user stopped.
@@ -46,7 +48,7 @@ void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const wxString path =
-        AskForPath(FileRequest{parent, "Import Las File", "Tovrel++ Template|*.TEMPLATE", false}).Path();
+        AskForPath(FileRequest{parent, "Import Template", kTemplateWildcard, false}).Path();
     if (path.empty() || !wxFileName::FileExists(path))
         return;
     // Whatever Read answers, the template is added: a refused count has been
@@ -61,12 +63,12 @@ void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDial
         return;
     const int index = list.GetSelectedIndex();
     if (index < 0 || index >= static_cast<int>(project.templates.size())) {
-        wxMessageBox("Please select template data!", "Message", wxOK | wxCENTRE, parent);
+        ShowReport(parent, Severity::information, "Please select template data!");
         return;
     }
     const wxString path = AskForExportPath(parent);
-    if (!path.empty())
-        project.templates[index].Write(path);
+    if (!path.empty() && !project.templates[index].Write(path))
+        ShowReport(parent, Severity::error, LastWriteFailure());
 }
 
 void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
@@ -81,6 +83,7 @@ void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
     edited.SetName(stored->GetName());
     edited.SetId(stored->GetId());
     *stored = std::move(edited);
+    workspace.MarkChanged();
 }
 
 void SaveTemplateAs(wxWindow* parent, ProjectWorkspace& workspace)

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include <wx/button.h>
-#include <wx/msgdlg.h>
+#include <wx/colour.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -15,10 +15,60 @@
 #include "template/template_pickers.h"
 #include "common/program_files.h"
 #include "ui/button_picture.h"
+#include "ui/message_box_reporter.h"
+
+namespace {
+
+// Pixels between a new track and the one before it, and the top of a first
+// track: below the title, with room for a few curve headers.
+constexpr double kNewTrackGap = 10;
+constexpr double kFirstTrackTop = 100;
+
+// A new track to the right of the last one, at its height.
+TemplateTrack PlacedTrack(const std::vector<TemplateTrack>& tracks)
+{
+    TemplateTrack track;
+    track.PosY = kFirstTrackTop;
+    if (!tracks.empty()) {
+        track.PosX = tracks.back().PosX + tracks.back().Width + kNewTrackGap;
+        track.PosY = tracks.back().PosY;
+    }
+    return track;
+}
+
+// A new curve of `track`: a colour none of its curves has, value grids of a
+// tenth (macro) and a fiftieth (micro) of its scale, no grid labels.
+TemplateCurve NewCurveIn(const PlotTemplate& plot, const TemplateTrack& track)
+{
+    static const char* const colours[] = {"rgb(0,0,0)",   "rgb(255,0,0)",   "rgb(0,0,255)",  "rgb(0,128,0)",
+                                          "rgb(255,128,0)", "rgb(128,0,128)", "rgb(0,128,128)", "rgb(128,64,0)"};
+    const auto same = [](const wxString& text, const char* colour) {
+        wxColour a, b;
+        return a.Set(text) && b.Set(colour) && a == b;
+    };
+    TemplateCurve curve = plot.NewCurve();
+    for (const char* colour : colours) {
+        bool used = false;
+        for (const TemplateCurve& other : track.Curves)
+            used = used || same(other.Color, colour);
+        if (!used) {
+            curve.Color = colour;
+            break;
+        }
+    }
+    const double range = curve.ScaleXMax - curve.ScaleXMin;
+    curve.GridX.MacroStep = range / 10;
+    curve.GridX.MicroStep = range / 50;
+    for (AxisGrid* grid : {&curve.GridX, &curve.GridY})
+        grid->MacroLabelShown = grid->MicroLabelShown = false;
+    return curve;
+}
+
+} // namespace
 
 TemplateEditor::TemplateEditor(wxWindow* parent)
 {
-    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "wxID_ANY");
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "templateEditor");
     BuildLayout();
     tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateEditor::OnItemActivated, this);
     grid_->Bind(wxEVT_PG_CHANGED, &TemplateEditor::OnPropertyChanged, this);
@@ -36,12 +86,12 @@ void TemplateEditor::BuildLayout()
         const char* picture;
         Handler handler;
     } buttons[] = {
-        {"Add Track", "ID_BUTTON1", "Images/1.ico", &TemplateEditor::OnAddTrack},
-        {"Add Curve", "ID_BUTTON3", "Images/2.ico", &TemplateEditor::OnAddCurve},
-        {"Add Area", "ID_BUTTON4", "Images/3.ico", &TemplateEditor::OnAddArea},
-        {"Remove Track", "ID_BUTTON5", "Images/4.ico", &TemplateEditor::OnRemoveTrack},
-        {"Remove Curve", "ID_BUTTON2", "Images/5.ico", &TemplateEditor::OnRemoveCurve},
-        {"Remove Area", "ID_BUTTON6", "Images/6.ico", &TemplateEditor::OnRemoveArea},
+        {"Add Track", "addTrackButton", "Images/1.ico", &TemplateEditor::OnAddTrack},
+        {"Add Curve", "addCurveButton", "Images/2.ico", &TemplateEditor::OnAddCurve},
+        {"Add Area", "addAreaButton", "Images/3.ico", &TemplateEditor::OnAddArea},
+        {"Remove Track", "removeTrackButton", "Images/4.ico", &TemplateEditor::OnRemoveTrack},
+        {"Remove Curve", "removeCurveButton", "Images/5.ico", &TemplateEditor::OnRemoveCurve},
+        {"Remove Area", "removeAreaButton", "Images/6.ico", &TemplateEditor::OnRemoveArea},
     };
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -49,7 +99,7 @@ void TemplateEditor::BuildLayout()
         // The removers stand below a separator line.
         if (entry.handler == &TemplateEditor::OnRemoveTrack)
             column->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLI_HORIZONTAL,
-                                         "ID_STATICLINE1"),
+                                         "removeButtonsLine"),
                         0, wxLEFT | wxRIGHT | wxEXPAND, 5);
         auto* button = new wxButton(this, wxWindow::NewControlId(), entry.label, wxDefaultPosition,
                                     wxDefaultSize, 0, wxDefaultValidator, entry.name);
@@ -63,10 +113,10 @@ void TemplateEditor::BuildLayout()
 
     auto* views = new wxBoxSizer(wxHORIZONTAL);
     tree_ = new wxTreeCtrl(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(300, -1),
-                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "ID_TREECTRL1");
+                           wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT, wxDefaultValidator, "templateTree");
     views->Add(tree_, 0, wxRIGHT | wxEXPAND, 5);
     grid_ = new wxPropertyGrid(this, wxWindow::NewControlId(), wxDefaultPosition, wxSize(100, 100), 0,
-                               "wxPropertyGrid");
+                               "propertyGrid");
     views->Add(grid_, 1, wxEXPAND, 0);
     box->Add(views, 1, wxLEFT | wxEXPAND, 5);
     SetSizer(box);
@@ -182,16 +232,16 @@ void TemplateEditor::OnPropertyChanged(wxPropertyGridEvent&)
     VisitPage(writer);
 }
 
-void TemplateEditor::ShowMessage(const wxString& text, const wxString& caption)
+void TemplateEditor::ShowMessage(Severity severity, const wxString& text)
 {
-    wxMessageBox(text, caption, wxOK | wxCENTRE, this);
+    ShowReport(this, severity, text);
 }
 
 int TemplateEditor::AskForTrack(const wxString& noTrackMessage)
 {
     const int tracks = static_cast<int>(working_.Tracks.size());
     if (tracks == 0) {
-        ShowMessage(noTrackMessage, "Tovrel++");
+        ShowMessage(Severity::warning, noTrackMessage);
         return -1;
     }
     trackPicker_->Fill(TrackLabels(working_.Tracks.size()));
@@ -212,7 +262,7 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
         const wxString missing = track < 0 && index < 0 ? "track and " + noun
                                  : track < 0            ? wxString("track")
                                                         : noun;
-        ShowMessage("Please spesify " + missing + "!", "Message");
+        ShowMessage(Severity::information, "Please spesify " + missing + "!");
         return false;
     }
     return track < static_cast<int>(working_.Tracks.size());
@@ -220,14 +270,14 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
 
 void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
-    working_.Tracks.emplace_back();
+    working_.Tracks.push_back(PlacedTrack(working_.Tracks));
     working_.nTrack = static_cast<int>(working_.Tracks.size());
     RebuildTree();
 }
 
 void TemplateEditor::OnAddCurve(wxCommandEvent&)
 {
-    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(working_.NewCurve()); });
+    AddToTrack([this](TemplateTrack& track) { track.Curves.push_back(NewCurveIn(working_, track)); });
 }
 
 void TemplateEditor::OnAddArea(wxCommandEvent&)
@@ -264,7 +314,7 @@ void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
 void TemplateEditor::OnRemoveCurve(wxCommandEvent&)
 {
     if (working_.Tracks.empty()) {
-        ShowMessage("There is no available track.", "Tovrel++");
+        ShowMessage(Severity::warning, "There is no available track.");
         return;
     }
     RemoveFromTrack(curvePicker_, "curve", PageKind::Curve, &TemplateTrack::Curves);

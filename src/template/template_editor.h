@@ -11,6 +11,7 @@
 #include <wx/panel.h>
 #include <wx/treebase.h>
 
+#include "common/reporter.h"
 #include "template/plot_template.h"
 
 class wxCommandEvent;
@@ -65,7 +66,7 @@ private:
     // The track and element the user picks in `picker`, or false after a
     // cancel or a missing choice (told with "Please spesify ... <noun>!").
     bool AskForElement(CurvePickerDialog* picker, const wxString& noun, int& track, int& index);
-    void ShowMessage(const wxString& text, const wxString& caption);
+    void ShowMessage(Severity severity, const wxString& text);
     // Asks for a track and lets `add` append to it.
     void AddToTrack(const std::function<void(TemplateTrack&)>& add);
     // Asks for a track and one of its curves or areas with `picker`, and
@@ -82,7 +83,7 @@ private:
     std::vector<ItemPlace> curveItems_;
     std::vector<ItemPlace> areaItems_;
 
-    wxTreeCtrl* tree_ = nullptr;     // ID_TREECTRL1
+    wxTreeCtrl* tree_ = nullptr;
     wxPropertyGrid* grid_ = nullptr; // wxPropertyGrid
     TrackPickerDialog* trackPicker_ = nullptr;
     CurvePickerDialog* curvePicker_ = nullptr;

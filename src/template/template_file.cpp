@@ -4,7 +4,12 @@
 // an area's fields for the reader and the writer, so both keep one order.
 #include "template/template_file.h"
 
+#include <algorithm>
 #include <climits>
+#include <new>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <cstdint>
 #include <cstdlib>
 
@@ -12,11 +17,12 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/stream.h>
-#include <wx/textfile.h>
+#include <wx/file.h>
 
 #include "common/atomic_file.h"
 #include "common/function.h"
 #include "common/item_name.h"
+#include "common/shown_path.h"
 #include "common/unicode_text.h"
 #include "template/plot_template.h"
 
@@ -24,23 +30,36 @@ void TemplateKeyTable::AddLine(wxString line)
 {
     ReplaceNonCharacters(line);
     line.Trim(true).Trim(false);
-    if (line.empty())
+    if (!line.StartsWith("All.") && !line.StartsWith("Track"))
         return;
     const std::size_t first = line.find('=');
-    wxString key = line.substr(0, first);
-    wxString value;
+    const std::string key = line.substr(0, first).utf8_string();
+    std::string value;
     if (first != wxString::npos) {
         const std::size_t second = line.find('=', first + 1);
-        value = line.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1);
+        value = line.substr(first + 1, second == wxString::npos ? wxString::npos : second - first - 1).utf8_string();
     }
-    // emplace keeps an existing pair: of two equal keys the earlier one wins.
-    pairs_.emplace(std::move(key), std::move(value));
+    entries_.push_back({text_.size(), key.size(), value.size()});
+    text_ += key;
+    text_ += value;
+    sorted_ = false;
 }
 
-const wxString* TemplateKeyTable::Lookup(const wxString& key) const
+std::optional<wxString> TemplateKeyTable::Lookup(const wxString& key) const
 {
-    const auto found = pairs_.find(key);
-    return found == pairs_.end() ? nullptr : &found->second;
+    if (!sorted_) {
+        // Stable: of two equal keys the earlier line stays first and wins.
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [this](const Entry& a, const Entry& b) { return a.Key(text_) < b.Key(text_); });
+        sorted_ = true;
+    }
+    const std::string wanted = key.utf8_string();
+    const std::string_view sought(wanted);
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), sought,
+                                        [this](const Entry& e, std::string_view k) { return e.Key(text_) < k; });
+    if (found == entries_.end() || found->Key(text_) != sought)
+        return std::nullopt;
+    return wxString::FromUTF8(text_.data() + found->at + found->keyLength, found->valueLength);
 }
 
 void MissingKeys::Add(const wxString& key)
@@ -59,7 +78,7 @@ void MissingKeys::Report(const Reporter& reporter) const
         text += "\n" + key;
     if (count_ > shown_.size())
         text += "\n" + AndMore(count_ - shown_.size());
-    reporter(text, "Message");
+    reporter(Severity::information, text);
 }
 
 double ReadTemplateReal(const wxString& value)
@@ -155,22 +174,22 @@ public:
 
     void Text(const wxString& key, wxString& field)
     {
-        if (const wxString* value = Find(key))
+        if (const auto value = Find(key))
             field = *value;
     }
     void Real(const wxString& key, double& field)
     {
-        if (const wxString* value = Find(key))
+        if (const auto value = Find(key))
             field = ReadTemplateReal(*value);
     }
     void Int(const wxString& key, int& field)
     {
-        if (const wxString* value = Find(key))
+        if (const auto value = Find(key))
             field = ReadTemplateInt(*value);
     }
     void Bool(const wxString& key, bool& field)
     {
-        if (const wxString* value = Find(key))
+        if (const auto value = Find(key))
             field = ReadTemplateBool(*value);
     }
 
@@ -187,19 +206,18 @@ public:
         if (asked_ <= lines_)
             return true;
         if (reporter_)
-            reporter_("Variable - " + key + " - asks for " + FormatInteger(count) +
-                          ", more than the file holds. The template was not read completely.",
-                      "Message");
+            reporter_(Severity::information, "Variable - " + key + " - asks for " + FormatInteger(count) +
+                                                 ", more than the file holds. The template was not read completely.");
         return false;
     }
 
     void ReportMissing() const { missing_.Report(reporter_); }
 
 private:
-    const wxString* Find(const wxString& key)
+    std::optional<wxString> Find(const wxString& key)
     {
-        const wxString* value = keys_.Lookup(key);
-        if (value == nullptr)
+        std::optional<wxString> value = keys_.Lookup(key);
+        if (!value)
             missing_.Add(key);
         return value;
     }
@@ -240,6 +258,103 @@ bool ReadTrack(FieldReader& reader, const PlotTemplate& owner, const wxString& p
     return true;
 }
 
+std::optional<std::string> ReadWholeFile(const wxString& path)
+{
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t got; (got = file.Read(buffer, sizeof buffer)) != 0;) {
+        if (got == wxInvalidOffset)
+            return std::nullopt;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return bytes;
+}
+
+// Control characters that no text file holds (tabs, line and page ends and
+// the old end-of-file mark 0x1A are text).
+bool IsBinaryControl(wxUint32 c)
+{
+    return c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f' && c != '\v' && c != 0x1A;
+}
+
+// Splits `text` into lines as wxTextFile does (a line ends at "\r\n", "\n"
+// or a lone "\r"; a last line needs no end) and calls `take` with each.
+template <typename Text, typename Take>
+std::size_t ForEachLine(const Text& text, Take take)
+{
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto c = text[i];
+        if (c != '\n' && c != '\r')
+            continue;
+        take(start, i - start);
+        ++lines;
+        if (c == '\r' && i + 1 < size && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size) {
+        take(start, size - start);
+        ++lines;
+    }
+    return lines;
+}
+
+// Decodes the file as wxConvAuto would (a byte-order mark, else UTF-8, else
+// Latin-1) and adds its lines to `keys`. UTF-8 text, the usual case, is
+// decoded a line at a time, so the read holds the file's bytes and the kept
+// lines only. False when the content is not text: a NUL character, or
+// control characters in more than one character of a hundred (random or
+// binary data decodes as Latin-1 with about one in ten).
+bool ReadKeyLines(std::string bytes, TemplateKeyTable& keys, std::size_t& lines)
+{
+    const auto startsWith = [&bytes](std::string_view mark) { return bytes.compare(0, mark.size(), mark) == 0; };
+    const bool otherMark = startsWith("\xFF\xFE") || startsWith("\xFE\xFF") || startsWith(std::string_view("\0\0\xFE\xFF", 4));
+    std::size_t skip = startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const bool utf8 = !otherMark && wxConvUTF8.ToWChar(nullptr, 0, bytes.data() + skip, bytes.size() - skip) !=
+                                        wxCONV_FAILED;
+    std::size_t controls = 0;
+    std::size_t characters = 0;
+    if (utf8) {
+        const std::string_view text(bytes.data() + skip, bytes.size() - skip);
+        for (const char c : text) {
+            if (c == '\0')
+                return false;
+            controls += IsBinaryControl(static_cast<unsigned char>(c));
+        }
+        characters = text.size();
+        if (controls * 100 > characters)
+            return false;
+        lines = ForEachLine(text, [&](std::size_t at, std::size_t length) {
+            keys.AddLine(wxString::FromUTF8(text.data() + at, length));
+        });
+        return true;
+    }
+    const wxString text(bytes.data(), wxConvAuto(), bytes.size());
+    if (text.empty() && !bytes.empty())
+        return false; // a byte-order mark with what it does not decode
+    std::string().swap(bytes);
+    for (const wxUniChar c : text) {
+        const wxUint32 code = c.GetValue();
+        if (code == 0)
+            return false;
+        controls += IsBinaryControl(code);
+    }
+    characters = text.length();
+    if (controls * 100 > characters)
+        return false;
+    const std::wstring_view wide(text.wc_str(), text.length());
+    lines = ForEachLine(wide, [&](std::size_t at, std::size_t length) {
+        keys.AddLine(wxString(wide.data() + at, length));
+    });
+    return true;
+}
+
 // Appends key=value lines with DOS line ends.
 class FieldWriter {
 public:
@@ -267,17 +382,26 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
 
     TemplateKeyTable keys;
     std::size_t lines = 0;
-    {
-        // A missing or unreadable file is the caller's to handle, silently.
-        wxLogNull quiet;
-        wxTextFile file;
-        if (!wxFileName::FileExists(path) || !file.Open(path, wxConvAuto()))
+    try {
+        std::optional<std::string> bytes;
+        {
+            // A missing or unreadable file is the caller's to handle, silently.
+            wxLogNull quiet;
+            if (!wxFileName::FileExists(path) || !(bytes = ReadWholeFile(path)))
+                return false;
+        }
+        if (!ReadKeyLines(std::move(*bytes), keys, lines)) {
+            if (reporter)
+                reporter(Severity::error, "Cannot read the template \"" + ShownPath(path) +
+                                              "\": it is not a text file (it holds NUL bytes or control characters).");
             return false;
-        Name = ReplaceControlCharacters(wxFileName(path).GetName());
-        lines = file.GetLineCount();
-        for (std::size_t i = 0; i < lines; ++i)
-            keys.AddLine(file[i]);
+        }
+    } catch (const std::bad_alloc&) {
+        if (reporter)
+            reporter(Severity::error, "Not enough memory to read the template \"" + ShownPath(path) + "\".");
+        return false;
     }
+    Name = ReplaceControlCharacters(wxFileName(path).GetName());
 
     FieldReader reader(keys, lines, reporter);
     int tracks = 0;

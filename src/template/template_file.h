@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/string.h>
@@ -12,19 +14,31 @@
 #include "common/item_name.h"
 #include "common/reporter.h"
 
-// The key/value pairs of one template file.
+// The key/value pairs of one template file, held as UTF-8 text with a
+// sorted index: a few bytes over the text of the lines kept, where a map of
+// strings took 12 to 21 times the file's size.
 class TemplateKeyTable {
 public:
     // Adds one line of the file: trimmed at both ends; blank lines add
     // nothing; the key is the text before the first "=", the value the text
     // between the first and the second "=" (empty when there is none).
+    // Lines whose key is of neither the general section ("All.") nor a
+    // track ("Track") are not kept: no lookup asks for them.
     void AddLine(wxString line);
     // The value of the first line whose key is exactly `key` (letter case and
-    // blanks count); nullptr when no line has that key.
-    const wxString* Lookup(const wxString& key) const;
+    // blanks count); nothing when no line has that key.
+    std::optional<wxString> Lookup(const wxString& key) const;
 
 private:
-    std::unordered_map<wxString, wxString> pairs_;
+    struct Entry {
+        std::size_t at; // the key, then the value, in text_
+        std::size_t keyLength;
+        std::size_t valueLength;
+        std::string_view Key(const std::string& text) const { return {text.data() + at, keyLength}; }
+    };
+    std::string text_;
+    mutable std::vector<Entry> entries_;
+    mutable bool sorted_ = true;
 };
 
 // The keys a read looked up and did not find, told in one message at the

@@ -9,7 +9,7 @@
 #include "ui/button_picture.h"
 
 TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
-    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(50, 50), wxTAB_TRAVERSAL, "ID_PANEL3"),
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(50, 50), wxTAB_TRAVERSAL, "templatePage"),
       workspace_(workspace)
 {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
@@ -17,9 +17,9 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
     box->Add(editor_, 1, wxTOP | wxBOTTOM | wxLEFT | wxEXPAND, 5);
     auto* saveBox = new wxBoxSizer(wxVERTICAL);
     auto* save = new wxButton(this, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, 0,
-                              wxDefaultValidator, "ID_BUTTON5");
+                              wxDefaultValidator, "saveTemplateButton");
     auto* saveAs = new wxButton(this, wxID_ANY, "Save As", wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "ID_BUTTON6");
+                                wxDefaultValidator, "saveTemplateAsButton");
     saveBox->Add(save, 1, wxBOTTOM, 5);
     saveBox->Add(saveAs, 1, wxBOTTOM, 5);
     box->Add(saveBox, 0, wxALL, 5);

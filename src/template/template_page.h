@@ -1,4 +1,4 @@
-// The template page (ID_PANEL3): the template editor beside its Save and
+// The template page: the template editor beside its Save and
 // Save As buttons.
 #pragma once
 

@@ -53,11 +53,11 @@ std::vector<wxString> TrackLabels(std::size_t count)
 
 TrackPickerDialog::TrackPickerDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "trackPickerDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(MakeLabel(this, "Selected Track", "ID_STATICTEXT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    tracks_ = MakeChoice(this, "ID_CHOICE1");
+    row->Add(MakeLabel(this, "Selected Track", "trackLabel"), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    tracks_ = MakeChoice(this, "trackChoice");
     row->Add(tracks_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     box->Add(row, 1, wxEXPAND, 0);
     box->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 1, wxALL | wxALIGN_RIGHT, 5);
@@ -76,22 +76,22 @@ int TrackPickerDialog::GetSelection() const
 
 CurvePickerDialog::CurvePickerDialog(wxWindow* parent, wxWindowID id)
 {
-    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "curvePickerDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(2);
     grid->AddGrowableCol(1);
     // The blanks after "Track" pad the first column.
-    grid->Add(MakeLabel(this, "Track               ", "ID_STATICTEXT1"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
+    grid->Add(MakeLabel(this, "Track               ", "trackLabel"), 0, wxALL | wxALIGN_CENTER_VERTICAL,
               5);
-    tracks_ = MakeChoice(this, "ID_CHOICE1");
+    tracks_ = MakeChoice(this, "trackChoice");
     grid->Add(tracks_, 1, wxALL | wxEXPAND, 5);
-    secondLabel_ = MakeLabel(this, "Curve", "ID_STATICTEXT2");
+    secondLabel_ = MakeLabel(this, "Curve", "curveOrAreaLabel");
     grid->Add(secondLabel_, 1, wxLEFT | wxRIGHT | wxBOTTOM | wxALIGN_CENTER_VERTICAL, 5);
-    items_ = MakeChoice(this, "ID_CHOICE2");
+    items_ = MakeChoice(this, "curveOrAreaChoice");
     grid->Add(items_, 1, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5);
     box->Add(grid, 1, wxEXPAND, 0);
     box->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"),
+                              "buttonLine"),
              0, wxBOTTOM | wxEXPAND, 5);
     box->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxBOTTOM | wxALIGN_RIGHT, 5);
     FitToSizer(this, box);
@@ -138,6 +138,7 @@ void CurvePickerDialog::FillSecondChoiceWith(const char* prefix, std::size_t cou
 
 AreaPickerDialog::AreaPickerDialog(wxWindow* parent, wxWindowID id) : CurvePickerDialog(parent, id)
 {
+    SetName("areaPickerDialog");
     secondLabel_->SetLabel("Area");
 }
 

@@ -29,7 +29,7 @@ public:
     int GetSelection() const;
 
 private:
-    wxChoice* tracks_ = nullptr; // ID_CHOICE1
+    wxChoice* tracks_ = nullptr;
 };
 
 class CurvePickerDialog : public wxDialog {
@@ -51,12 +51,12 @@ protected:
     // The track chosen in the copy, nullptr when none is.
     const TemplateTrack* ChosenTrack() const;
 
-    wxStaticText* secondLabel_ = nullptr; // ID_STATICTEXT2
+    wxStaticText* secondLabel_ = nullptr;
 
 private:
     PlotTemplate copy_;
-    wxChoice* tracks_ = nullptr; // ID_CHOICE1
-    wxChoice* items_ = nullptr;  // ID_CHOICE2
+    wxChoice* tracks_ = nullptr;
+    wxChoice* items_ = nullptr;
 };
 
 class AreaPickerDialog : public CurvePickerDialog {

@@ -3,8 +3,10 @@
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
+
+#include "common/atomic_file.h"
+#include "ui/message_box_reporter.h"
 
 namespace {
 
@@ -86,14 +88,33 @@ FileAnswer AskForPath(const FileRequest& request)
     FileRequest shown = request;
     shown.wildcard = FileWildcard(request.wildcard, request.save);
     FileAnswer answer = Prompt() ? Prompt()(shown) : ShowFileDialog(shown);
-    if (request.save)
+    if (request.save) {
         for (wxString& path : answer.paths)
             path = WithFilterExtension(path, shown.wildcard, answer.filterIndex);
+        return answer;
+    }
+    // A name typed into an open dialog may name nothing: say so, and go on
+    // with the files that are there.
+    std::erase_if(answer.paths, [&](const wxString& path) {
+        if (path.empty() || wxFileName::FileExists(path))
+            return path.empty();
+        ShowReport(request.parent, Severity::error, "Cannot find " + path);
+        return true;
+    });
     return answer;
 }
 
 bool ConfirmOverwrite(wxWindow* parent, const wxString& path)
 {
-    return !wxFileExists(path) ||
-           wxMessageBox("File already exists. Overwrite file?", "Tovrel++", wxYES_NO | wxCENTRE, parent) == wxYES;
+    if (!wxFileExists(path))
+        return true;
+    if (!AskYesNo(parent, "File already exists. Overwrite file?"))
+        return false;
+    // The writer keeps a read-only file unless the user says it may go.
+    if (IsReadOnlyFile(path)) {
+        if (!AskYesNo(parent, "\"" + path + "\" is read-only. Replace it anyway?"))
+            return false;
+        AllowReplacingReadOnly(path);
+    }
+    return true;
 }

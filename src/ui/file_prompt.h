@@ -38,7 +38,9 @@ wxString FileWildcard(const wxString& wildcard, bool save);
 wxString WithFilterExtension(const wxString& path, const wxString& wildcard, int filterIndex);
 
 // Shows the file dialog (window name "filedlg") with the widened wildcard and
-// answers the chosen paths; a save path carries its filter's extension.
+// answers the chosen paths; a save path carries its filter's extension. An
+// open dialog's path that names no file is told ("Cannot find PATH") and
+// left out of the answer.
 FileAnswer AskForPath(const FileRequest& request);
 
 // Whether a save to `path` may go ahead: yes when no file is there, else the

@@ -59,12 +59,12 @@ HelpDialog::HelpDialog(wxWindow* parent, wxWindowID id)
 {
     Create(parent, id, "Tovrel++", wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
-           "id");
+           "helpDialog");
     CloseOnEscape(this);
     RegisterHtmlFilter();
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     html_ = new wxHtmlWindow(this, wxID_ANY, wxDefaultPosition, wxSize(600, 300), wxHW_SCROLLBAR_AUTO,
-                             "ID_HTMLWINDOW1");
+                             "helpPage");
     box->Add(html_, 1, wxALL | wxEXPAND, 5);
     SetSizer(box);
     box->Fit(this);

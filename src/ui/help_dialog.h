@@ -18,7 +18,7 @@ public:
     wxHtmlWindow* GetHtmlWindow() const { return html_; }
 
 private:
-    wxHtmlWindow* html_ = nullptr; // ID_HTMLWINDOW1
+    wxHtmlWindow* html_ = nullptr;
 };
 
 // Shows the document at `path` in `dialog`, loaded on every use so an

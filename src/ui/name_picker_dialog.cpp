@@ -7,18 +7,18 @@
 
 NamePickerDialog::NamePickerDialog(wxWindow* parent, const wxString& label)
 {
-    Create(parent, wxID_ANY, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "id");
+    Create(parent, wxID_ANY, "Tovrel++", wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE, "namePickerDialog");
     auto* box = new wxBoxSizer(wxVERTICAL);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* labelText = new wxStaticText(this, wxID_ANY, label, wxDefaultPosition,
-                              wxDefaultSize, 0, "ID_STATICTEXT1");
+                              wxDefaultSize, 0, "promptText");
     row->Add(labelText, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     choice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, 0,
-                           wxDefaultValidator, "ID_CHOICE1");
+                           wxDefaultValidator, "nameChoice");
     row->Add(choice_, 1, wxALL | wxEXPAND, 5);
     box->Add(row, 0, wxALL | wxEXPAND, 5);
     box->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(10, -1), wxLI_HORIZONTAL,
-                              "ID_STATICLINE1"),
+                              "buttonLine"),
              0, wxALL | wxEXPAND, 5);
     box->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_RIGHT, 5);
     SetSizerAndFit(box);

@@ -23,7 +23,7 @@ public:
 protected:
     int OnInvoked(HelpDialog* help) const override
     {
-        wxHtmlWindow* html = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1");
+        wxHtmlWindow* html = FindIn<wxHtmlWindow>(help, "helpPage");
         titles_->push_back(html->ToText());
         html->SetPage("<html><body></body></html>");
         return wxID_CANCEL;
@@ -71,7 +71,7 @@ TEST_F(HelpAndAbout, HelpWindowIsResizableAndItsPageFollows)
     EXPECT_TRUE(help.HasFlag(wxMAXIMIZE_BOX));
     EXPECT_TRUE(help.HasFlag(wxMINIMIZE_BOX));
     EXPECT_TRUE(help.HasFlag(wxCLOSE_BOX));
-    wxHtmlWindow* html = FindIn<wxHtmlWindow>(&help, "ID_HTMLWINDOW1");
+    wxHtmlWindow* html = FindIn<wxHtmlWindow>(&help, "helpPage");
     EXPECT_TRUE(html->HasFlag(wxHW_SCROLLBAR_AUTO));
     EXPECT_EQ(help.GetMinClientSize(), html->GetSize() + wxSize(10, 10)) << "takes its box's minimum";
     const wxSize before = html->GetSize();
@@ -91,11 +91,11 @@ TEST_F(HelpAndAbout, AMissingPageIsLoggedAndKeepsTheOldOne)
     EXPECT_TRUE(help.GetHtmlWindow()->ToText().Contains("Tovrel++ - How to..."));
 }
 
-TEST_F(HelpAndAbout, F1OpensTheAboutBox)
+TEST_F(HelpAndAbout, F1IsHelpsKeyAndAboutOpensTheAboutBox)
 {
-    wxMenuItem* item = frame->GetMenuBar()->FindItem(frame->Ids().about);
-    ASSERT_NE(item, nullptr);
-    std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
+    wxMenuItem* help = frame->GetMenuBar()->FindItem(frame->Ids().howTo);
+    ASSERT_NE(help, nullptr);
+    std::unique_ptr<wxAcceleratorEntry> accel(help->GetAccel());
     ASSERT_TRUE(accel);
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
@@ -106,13 +106,13 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     EXPECT_FALSE(shown->HasFlag(wxRESIZE_BORDER));
     EXPECT_NE(wxWindow::FindWindowById(wxID_OK, shown), nullptr);
 
-    auto* title = FindIn<wxStaticText>(shown, "ID_STATICTEXT1");
+    auto* title = FindIn<wxStaticText>(shown, "titleText");
     EXPECT_EQ(title->GetLabel(), "Tovrel++ 2011.1");
     EXPECT_EQ(title->GetBackgroundColour(), wxColour(74, 126, 247));
     EXPECT_EQ(title->GetFont().GetPointSize(), 16);
     EXPECT_EQ(title->GetFont().GetFaceName(), "Broadway");
     EXPECT_TRUE(title->HasFlag(wxALIGN_CENTRE_HORIZONTAL));
-    auto* description = FindIn<wxTextCtrl>(shown, "ID_TEXTCTRL1");
+    auto* description = FindIn<wxTextCtrl>(shown, "descriptionText");
     EXPECT_TRUE(description->IsMultiLine());
     EXPECT_FALSE(description->IsEditable());
     EXPECT_EQ(description->GetFont().GetPointSize(), 10);
@@ -123,21 +123,21 @@ TEST_F(HelpAndAbout, F1OpensTheAboutBox)
     EXPECT_TRUE(description->GetValue().Contains("well-log data"));
     EXPECT_TRUE(description->GetValue().Contains("log calculation"));
     EXPECT_TRUE(description->GetValue().Contains("log plotting"));
-    for (const char* name : {"ID_STATICTEXT2", "ID_STATICTEXT3"}) {
+    for (const char* name : {"creditText", "contactText"}) {
         auto* line = FindIn<wxStaticText>(shown, name);
         EXPECT_EQ(line->GetForegroundColour(), wxColour(28, 13, 213)) << name;
         EXPECT_EQ(line->GetFont().GetPointSize(), 11) << name;
         EXPECT_EQ(line->GetFont().GetFaceName(), "Californian FB") << name;
         EXPECT_FALSE(line->GetLabel().empty()) << name;
     }
-    EXPECT_TRUE(FindIn<wxStaticText>(shown, "ID_STATICTEXT2")->GetFont().GetUnderlined());
-    EXPECT_FALSE(FindIn<wxStaticText>(shown, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+    EXPECT_TRUE(FindIn<wxStaticText>(shown, "creditText")->GetFont().GetUnderlined());
+    EXPECT_FALSE(FindIn<wxStaticText>(shown, "contactText")->GetFont().GetUnderlined());
 
-    auto* picture = FindIn<wxStaticBitmap>(shown, "ID_STATICBITMAP1");
+    auto* picture = FindIn<wxStaticBitmap>(shown, "aboutPicture");
     EXPECT_EQ(picture->GetSize(), wxSize(100, 100));
     // At the top left of its row, beside the taller text column.
     EXPECT_EQ(picture->GetPosition(), wxPoint(5, 5));
-    EXPECT_GT(FindIn<wxTextCtrl>(shown, "ID_TEXTCTRL1")->GetPosition().x, 105);
+    EXPECT_GT(FindIn<wxTextCtrl>(shown, "descriptionText")->GetPosition().x, 105);
     if (wxFileExists("./Images/me.png")) {
         ASSERT_TRUE(picture->GetBitmap().IsOk());
         EXPECT_EQ(picture->GetBitmap().GetSize(), wxSize(100, 100));

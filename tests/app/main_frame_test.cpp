@@ -10,12 +10,12 @@ using MainFrameTest = FrameTest;
 TEST_F(MainFrameTest, StartsOnTheWelcomePageWithAnEmptyProjectTree)
 {
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
-    for (const char* page : {"ID_PANEL3", "ID_PANEL4", "ID_PANEL5"})
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
+    for (const char* page : {"templatePage", "plotPage", "datasetPage"})
         EXPECT_FALSE(FindIn<wxPanel>(frame, page)->IsShown()) << page;
-    EXPECT_EQ(FindIn<wxStaticText>(frame, "ID_STATICTEXT1")->GetLabel(), "Welcome to Tovrel++ 2011.1");
+    EXPECT_EQ(FindIn<wxStaticText>(frame, "welcomeText")->GetLabel(), "Welcome to Tovrel++ 2011.1");
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "");
-    EXPECT_EQ(frame->GetStatusBar()->GetName(), "ID_STATUSBAR1");
+    EXPECT_EQ(frame->GetStatusBar()->GetName(), "statusBar");
 
     wxTreeCtrl* tree = ProjectTree();
     const wxTreeItemId root = tree->GetRootItem();
@@ -31,11 +31,12 @@ TEST_F(MainFrameTest, StartsOnTheWelcomePageWithAnEmptyProjectTree)
 TEST_F(MainFrameTest, MenuBarHoldsEveryCommandInOrder)
 {
     const std::vector<std::pair<wxString, std::vector<wxString>>> expected = {
-        {"&File", {"New Project", "Open Project", "Save Project", "Save As Project", "", "Quit\tAlt-F4"}},
-        {"ASCI File", {"Import Las File", "Export Las file"}},
-        {"Template", {"New Template", "Import Template", "Export Template"}},
-        {"Log Plot", {"New Log Plot", "Export Log plot", "", "Zoom +", "Zoom -"}},
-        {"Help", {"How to...", "About\tF1"}},
+        {"&File", {"New Project\tCtrl+N", "Open Project\tCtrl+O", "Save Project\tCtrl+S",
+                   "Save As Project\tCtrl+Shift+S", "", "Quit\tCtrl+Q"}},
+        {"&ASCI File", {"Import Las File\tCtrl+I", "Export Las file"}},
+        {"&Template", {"New Template", "Import Template", "Export Template"}},
+        {"&Log Plot", {"New Log Plot", "Export Log plot", "", "Zoom +\tCtrl++", "Zoom -\tCtrl+-", "Refresh\tF5"}},
+        {"&Help", {"How to...\tF1", "About"}},
     };
     wxMenuBar* bar = frame->GetMenuBar();
     ASSERT_EQ(bar->GetMenuCount(), expected.size());
@@ -63,21 +64,21 @@ TEST_F(MainFrameTest, ActivatingTheRootOrAFolderShowsTheWelcomePage)
     wxTreeCtrl* tree = ProjectTree();
     frame->ShowPage(ItemKind::Dataset);
     ActivateTreeItem(tree, tree->GetRootItem());
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
-    EXPECT_FALSE(FindIn<wxPanel>(frame, "ID_PANEL5")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
+    EXPECT_FALSE(FindIn<wxPanel>(frame, "datasetPage")->IsShown());
     for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem())) {
         frame->ShowPage(ItemKind::Template);
         ActivateTreeItem(tree, folder);
-        EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+        EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     }
 }
 
 TEST_F(MainFrameTest, ShowPageShowsExactlyOnePage)
 {
-    const std::pair<ItemKind, const char*> pages[] = {{ItemKind::None, "ID_PANEL6"},
-                                                      {ItemKind::Dataset, "ID_PANEL5"},
-                                                      {ItemKind::Template, "ID_PANEL3"},
-                                                      {ItemKind::Plot, "ID_PANEL4"}};
+    const std::pair<ItemKind, const char*> pages[] = {{ItemKind::None, "welcomePage"},
+                                                      {ItemKind::Dataset, "datasetPage"},
+                                                      {ItemKind::Template, "templatePage"},
+                                                      {ItemKind::Plot, "plotPage"}};
     for (const auto& [kind, shown] : pages) {
         frame->ShowPage(kind);
         for (const auto& [other, name] : pages)
@@ -97,11 +98,11 @@ TEST_F(MainFrameTest, CannotBeMadeSmallerThanItsLayout)
 
 TEST_F(MainFrameTest, ControlsCarryTheirIdentifierNames)
 {
-    for (const char* name : {"ID_TREECTRL1", "ID_PANEL1", "ID_CHOICE1", "ID_CHOICE2", "ID_BUTTON7",
-                             "ID_TREECTRL2", "ID_GRID1", "ID_BUTTON1", "ID_BUTTON3", "ID_BUTTON8",
-                             "ID_BUTTON4", "ID_BUTTON5", "ID_BUTTON6", "ID_STATICTEXT2",
-                             "ID_STATICTEXT3"})
+    for (const char* name : {"projectTree", "pageContainer", "datasetChoice", "templateChoice", "refreshButton",
+                             "columnTree", "valueGrid", "editColumnNameButton", "deleteColumnButton", "calculatorButton",
+                             "partialLogButton", "saveTemplateButton", "saveTemplateAsButton", "datasetLabel",
+                             "templateLabel"})
         EXPECT_FALSE(WindowsNamed(frame, name, /*childrenOnly*/ false).empty()) << name;
-    EXPECT_EQ(FindIn<wxButton>(frame, "ID_BUTTON8")->GetLabel(), "Advance Log Calculator");
-    EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5")->GetBitmap().IsOk());
+    EXPECT_EQ(FindIn<wxButton>(frame, "calculatorButton")->GetLabel(), "Advance Log Calculator");
+    EXPECT_TRUE(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton")->GetBitmap().IsOk());
 }

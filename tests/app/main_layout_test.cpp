@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/grid.h>
+#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -68,26 +69,26 @@ TEST_F(MainLayout, ProjectTreeStyleFontAndColour)
     EXPECT_EQ(font.GetStyle(), wxFONTSTYLE_NORMAL);
     EXPECT_EQ(tree->GetSize().x, 200);
     ExpectPlacement(tree, {0, wxEXPAND, 0});
-    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL1"), {1, wxALL | wxEXPAND, 5});
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL1")->HasFlag(wxTAB_TRAVERSAL));
+    ExpectPlacement(FindIn<wxPanel>(frame, "pageContainer"), {1, wxALL | wxEXPAND, 5});
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "pageContainer")->HasFlag(wxTAB_TRAVERSAL));
 }
 
 TEST_F(MainLayout, PagesStackInTheContainerInOrder)
 {
-    wxSizer* pages = FindIn<wxPanel>(frame, "ID_PANEL1")->GetSizer();
+    wxSizer* pages = FindIn<wxPanel>(frame, "pageContainer")->GetSizer();
     ASSERT_NE(pages, nullptr);
-    const char* order[] = {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3", "ID_PANEL6"};
+    const char* order[] = {"plotPage", "datasetPage", "templatePage", "welcomePage"};
     ASSERT_EQ(pages->GetItemCount(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_EQ(pages->GetItem(i)->GetWindow()->GetName(), order[i]);
-    for (const char* name : {"ID_PANEL4", "ID_PANEL5", "ID_PANEL3"})
+    for (const char* name : {"plotPage", "datasetPage", "templatePage"})
         ExpectPlacement(FindIn<wxPanel>(frame, name), {1, wxEXPAND, 0});
-    ExpectPlacement(FindIn<wxPanel>(frame, "ID_PANEL6"), {1, wxALL | wxEXPAND, 5});
+    ExpectPlacement(FindIn<wxPanel>(frame, "welcomePage"), {1, wxALL | wxEXPAND, 5});
 }
 
 TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL4");
+    auto* page = FindIn<wxPanel>(frame, "plotPage");
     auto* row = dynamic_cast<wxFlexGridSizer*>(page->GetSizer()->GetItem(std::size_t{0})->GetSizer());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->GetCols(), 7);
@@ -96,10 +97,10 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
     wxSizerItem* rowItem = page->GetSizer()->GetItem(std::size_t{0});
     EXPECT_EQ(rowItem->GetProportion(), 0);
     EXPECT_TRUE(rowItem->GetFlag() & wxEXPAND);
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT2")->GetLabel(), "Las File");
-    EXPECT_EQ(FindIn<wxStaticText>(page, "ID_STATICTEXT3")->GetLabel(), "Template");
-    EXPECT_EQ(FindIn<wxButton>(page, "ID_BUTTON7")->GetLabel(), "Refresh");
-    const char* items[] = {"ID_STATICTEXT2", "ID_CHOICE1", "ID_STATICTEXT3", "ID_CHOICE2", "ID_BUTTON7"};
+    EXPECT_EQ(FindIn<wxStaticText>(page, "datasetLabel")->GetLabel(), "Las File");
+    EXPECT_EQ(FindIn<wxStaticText>(page, "templateLabel")->GetLabel(), "Template");
+    EXPECT_EQ(FindIn<wxButton>(page, "refreshButton")->GetLabel(), "Refresh");
+    const char* items[] = {"datasetLabel", "datasetChoice", "templateLabel", "templateChoice", "refreshButton"};
     ASSERT_EQ(row->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
         wxSizerItem* item = row->GetItem(i);
@@ -108,19 +109,19 @@ TEST_F(MainLayout, PlotPageRowIsASevenColumnGridOfCentredItems)
                   wxALL | wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL) << items[i];
         EXPECT_EQ(item->GetBorder(), 5) << items[i];
     }
-    for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"})
+    for (const char* name : {"datasetChoice", "templateChoice"})
         EXPECT_EQ(FindIn<wxChoice>(page, name)->GetSize().x, 200) << name;
 }
 
 TEST_F(MainLayout, DatasetPageColumnAndGrid)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL5");
-    ExpectPlacement(FindIn<wxTreeCtrl>(page, "ID_TREECTRL2"), {1, wxALL | wxEXPAND, 5});
-    const std::pair<const char*, const char*> buttons[] = {{"ID_BUTTON1", "Edit Column Name"},
-                                                           {"ID_BUTTON3", "Delete Column"},
-                                                           {"ID_BUTTON8", "Advance Log Calculator"},
-                                                           {"ID_BUTTON4", "Create Partial Log"}};
-    wxSizer* column = FindIn<wxTreeCtrl>(page, "ID_TREECTRL2")->GetContainingSizer();
+    auto* page = FindIn<wxPanel>(frame, "datasetPage");
+    ExpectPlacement(FindIn<wxTreeCtrl>(page, "columnTree"), {1, wxALL | wxEXPAND, 5});
+    const std::pair<const char*, const char*> buttons[] = {{"editColumnNameButton", "Edit Column Name"},
+                                                           {"deleteColumnButton", "Delete Column"},
+                                                           {"calculatorButton", "Advance Log Calculator"},
+                                                           {"partialLogButton", "Create Partial Log"}};
+    wxSizer* column = FindIn<wxTreeCtrl>(page, "columnTree")->GetContainingSizer();
     ASSERT_EQ(column->GetItemCount(), 5u);
     for (std::size_t i = 0; i < 4; ++i) {
         auto* button = FindIn<wxButton>(page, buttons[i].first);
@@ -128,18 +129,25 @@ TEST_F(MainLayout, DatasetPageColumnAndGrid)
         EXPECT_EQ(button->GetLabel(), buttons[i].second);
         ExpectPlacement(button, {0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5});
     }
-    auto* grid = FindIn<wxGrid>(page, "ID_GRID1");
-    ExpectPlacement(grid, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
-    EXPECT_FALSE(grid->IsEditable()) << "read-only: a typed value would never reach the dataset";
+    // The grid and the header view are the two pages of a notebook beside the column tree.
+    auto* notebook = FindIn<wxNotebook>(page, "datasetNotebook");
+    ExpectPlacement(notebook, {1, wxTOP | wxBOTTOM | wxRIGHT | wxEXPAND, 5});
+    auto* grid = FindIn<wxGrid>(page, "valueGrid");
+    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    EXPECT_EQ(notebook->GetPage(0), grid);
+    EXPECT_EQ(notebook->GetPageText(0), "Values");
+    EXPECT_EQ(notebook->GetPage(1), FindIn<wxWindow>(page, "headerView"));
+    EXPECT_EQ(notebook->GetPageText(1), "Header");
+    EXPECT_TRUE(grid->IsEditable()) << "a typed number goes into the dataset";
     EXPECT_TRUE(grid->GridLinesEnabled());
     EXPECT_EQ(grid->GetSelectionMode(), wxGrid::wxGridSelectCells);
 }
 
 TEST_F(MainLayout, TemplatePageButtonColumn)
 {
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
-    for (const std::pair<const char*, const char*>& button : {std::pair{"ID_BUTTON5", "Save"},
-                                                             std::pair{"ID_BUTTON6", "Save As"}}) {
+    auto* page = FindIn<wxPanel>(frame, "templatePage");
+    for (const std::pair<const char*, const char*>& button : {std::pair{"saveTemplateButton", "Save"},
+                                                             std::pair{"saveTemplateAsButton", "Save As"}}) {
         auto* control = FindChildIn<wxButton>(page, button.first);
         EXPECT_EQ(control->GetLabel(), button.second);
         ExpectPlacement(control, {1, wxBOTTOM, 5});
@@ -156,14 +164,14 @@ TEST_F(MainLayout, TemplatePageButtonColumn)
     EXPECT_EQ(buttonColumn->GetBorder(), 5);
     // The column stands at the right edge of the page, 5 pixels in.
     frame->ShowPage(ItemKind::Template);
-    const int right = std::max(FindChildIn<wxButton>(page, "ID_BUTTON5")->GetRect().GetRight(),
-                               FindChildIn<wxButton>(page, "ID_BUTTON6")->GetRect().GetRight());
+    const int right = std::max(FindChildIn<wxButton>(page, "saveTemplateButton")->GetRect().GetRight(),
+                               FindChildIn<wxButton>(page, "saveTemplateAsButton")->GetRect().GetRight());
     EXPECT_EQ(right + 1 + 5, page->GetClientSize().x);
 }
 
 TEST_F(MainLayout, WelcomeTextFontAndColour)
 {
-    auto* text = FindIn<wxStaticText>(FindIn<wxPanel>(frame, "ID_PANEL6"), "ID_STATICTEXT1");
+    auto* text = FindIn<wxStaticText>(FindIn<wxPanel>(frame, "welcomePage"), "welcomeText");
     EXPECT_EQ(text->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
     const wxFont font = text->GetFont();
     EXPECT_EQ(font.GetPointSize(), 20);
@@ -197,8 +205,8 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_EQ(workspace.ShownIndex(ItemKind::Dataset), -1);
     EXPECT_EQ(workspace.ShownIndex(ItemKind::Template), -1);
     EXPECT_EQ(workspace.MenuIndex(), -1);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "templateChoice")->GetCount(), 0u);
 }
 
 TEST_F(MainLayout, DialogsAreCreatedOnceInOrder)

@@ -16,8 +16,9 @@ pid=$!
 fail() { echo "FAIL: $*"; cat "$folder/stderr.txt"; exit 1; }
 
 # xdotool's --sync waits for the window; a timeout bounds the wait.
-main=$(timeout 20 xdotool search --all --sync --pid "$pid" --name '^Tovrel \+\+$' | head -n 1)
-[ -n "$main" ] || fail "no main window titled 'Tovrel ++'"
+# The title names the project and marks it changed once the file is in.
+main=$(timeout 20 xdotool search --all --sync --pid "$pid" --name 'Tovrel \+\+$' | head -n 1)
+[ -n "$main" ] || fail "no main window titled '... Tovrel ++'"
 warning=$(timeout 20 xdotool search --all --sync --pid "$pid" --name '^Tovrel\+\+$' | head -n 1)
 [ -n "$warning" ] || fail "no message box: a.las was not imported"
 has_icon() { xprop -id "$main" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = '; }

@@ -43,12 +43,53 @@ TEST_F(CalcCli, AddsTheColumnAsTheCalculatorDoes)
 
 TEST_F(CalcCli, AFormulaThatDoesNotParseWritesNothing)
 {
-    for (const char* formula : {"'GR*2'", "'x2'", "'log10(x1'"}) {
+    for (const char* formula : {"'GRR*2'", "'x2'", "'log10(x1'"}) {
         EXPECT_NE(Cli(Path("in.las") + " " + formula + " GR2 " + Path("out.las")), 0) << formula;
         EXPECT_FALSE(wxFileExists(Path("out.las"))) << formula;
     }
     EXPECT_NE(Cli(Path("missing.las") + " x1 GR2 " + Path("out.las")), 0);
     EXPECT_NE(Cli(Path("in.las") + " x1 GR2"), 0) << "usage";
+    EXPECT_FALSE(wxFileExists(Path("out.las")));
+}
+
+namespace {
+
+// What the command prints on stderr and its exit status.
+std::pair<std::string, int> CliErrors(const std::string& arguments)
+{
+    const std::string command = std::string(TOVREL_CLI) + " calc " + arguments + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string errors;
+    char buffer[256];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
+        errors.append(buffer, n);
+    return {errors, pclose(pipe)};
+}
+
+} // namespace
+
+TEST_F(CalcCli, TakesTheCalculatorsFormulasAndMessages)
+{
+    ASSERT_EQ(Cli(Path("in.las") + " '(GR-pct(GR,0))/(pct(gr,100)-pct(`GR`,0))' IGR " + Path("out.las")), 0);
+    LasData out;
+    out.ReadLas(Path("out.las"));
+    ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "IGR"}));
+    // fparser divides by a constant as a multiplication by its reciprocal.
+    const std::vector<double> index = out.GetColumnValues(2);
+    ASSERT_EQ(index.size(), 3u);
+    EXPECT_EQ(index[0], 0.0);
+    EXPECT_EQ(index[1], -999.25);
+    EXPECT_NEAR(index[2], 1.0, 1e-15);
+    wxRemoveFile(Path("out.las"));
+
+    const auto [unknown, status] = CliErrors(Path("in.las") + " 'GRR*2' N " + Path("out.las"));
+    EXPECT_EQ(unknown, "tovrel-cli: Unknown curve or function: GRR\n");
+    EXPECT_NE(status, 0);
+    // 16,300 brackets once overflowed the parser's stack.
+    const std::string deep = std::string(16300, '(') + "x1" + std::string(16300, ')');
+    const auto [nested, nestedStatus] = CliErrors(Path("in.las") + " '" + deep + "' N " + Path("out.las"));
+    EXPECT_EQ(nested, "tovrel-cli: The formula is nested too deeply: more than 100 brackets inside each other.\n");
+    EXPECT_EQ(nestedStatus >> 8, 1);
     EXPECT_FALSE(wxFileExists(Path("out.las")));
 }
 

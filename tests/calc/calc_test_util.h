@@ -6,7 +6,7 @@
 #include "support/dataset_builder.h"
 #include "support/files.h"
 
-// The main window's one calculator (several dialogs share the name "id").
+// The main window's one calculator.
 inline CalculatorDialog* Calculator(wxWindow* frame)
 {
     for (wxWindow* child : frame->GetChildren())

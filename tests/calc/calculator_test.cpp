@@ -18,9 +18,9 @@ protected:
         FrameTest::SetUp();
         dialog = Calculator(frame);
         ASSERT_NE(dialog, nullptr);
-        formula = FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3");
-        history = FindIn<wxListBox>(dialog, "ID_LISTBOX1");
-        grid = FindIn<wxGrid>(dialog, "ID_GRID1");
+        formula = FindIn<wxTextCtrl>(dialog, "formulaText");
+        history = FindIn<wxListBox>(dialog, "historyList");
+        grid = FindIn<wxGrid>(dialog, "variableGrid");
         dialog->SetVariables(ThreeLogs());
     }
 
@@ -52,7 +52,7 @@ protected:
 TEST_F(CalculatorDialogTest, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
 {
     EXPECT_EQ(dialog->GetTitle(), "Tovrel++");
-    EXPECT_EQ(dialog->GetName(), "id");
+    EXPECT_EQ(dialog->GetName(), "calculatorDialog");
     ASSERT_EQ(grid->GetNumberRows(), 3);
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(grid->GetRowLabelValue(k), "X" + std::to_string(k));
@@ -67,20 +67,20 @@ TEST_F(CalculatorDialogTest, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
     EXPECT_TRUE(formula->IsMultiLine());
 
     const std::pair<const char*, const char*> labels[] = {
-        {"ID_STATICTEXT3", "Formula History:"}, {"ID_STATICTEXT4", "Available Variable of Column:"},
-        {"ID_STATICTEXT5", "Operators:"}, {"ID_STATICTEXT1", "Variable Name"},
-        {"ID_STATICTEXT2", "Formula "}};
+        {"historyLabel", "Formula History:"}, {"variablesLabel", "Available Variable of Column:"},
+        {"operatorsLabel", "Operators:"}, {"resultNameLabel", "Variable Name"},
+        {"formulaLabel", "Formula "}};
     for (const auto& [name, label] : labels)
         EXPECT_EQ(FindIn<wxStaticText>(dialog, name)->GetLabel(), label);
-    EXPECT_TRUE(FindIn<wxStaticText>(dialog, "ID_STATICTEXT3")->GetFont().GetUnderlined());
+    EXPECT_TRUE(FindIn<wxStaticText>(dialog, "historyLabel")->GetFont().GetUnderlined());
     const std::pair<const char*, const char*> buttons[] = {
-        {"ID_BUTTON17", "Export\nto\nFile"}, {"ID_BUTTON18", "Delete\nSelected\nFormula"},
-        {"ID_BUTTON1", "Insert\nVariable\ninto\nFormula"}, {"ID_BUTTON3", "More.."},
-        {"ID_BUTTON11", "Load \nFormula\nFile"}, {"ID_BUTTON_X", "<< Execute >>"}};
+        {"exportHistoryButton", "Export\nto\nFile"}, {"deleteFormulaButton", "Delete\nSelected\nFormula"},
+        {"insertVariableButton", "Insert\nVariable\ninto\nFormula"}, {"moreButton", "More.."},
+        {"loadFormulaFileButton", "Load \nFormula\nFile"}, {"executeButton", "<< Execute >>"}};
     for (const auto& [name, label] : buttons)
         EXPECT_EQ(FindIn<wxButton>(dialog, name)->GetLabel(), label) << name;
-    EXPECT_EQ(FindIn<wxButton>(dialog, "ID_BUTTON_X")->GetSize(), wxSize(100, 30));
-    EXPECT_EQ(FindIn<wxButton>(dialog, "ID_BUTTON7")->GetSize().x, 35);
+    EXPECT_EQ(FindIn<wxButton>(dialog, "executeButton")->GetSize(), wxSize(100, 30));
+    EXPECT_EQ(FindIn<wxButton>(dialog, "log10Button")->GetSize().x, 35);
 
     // Refilled, not appended: a two-column dataset leaves two rows.
     LasData two = ThreeLogs();
@@ -91,7 +91,7 @@ TEST_F(CalculatorDialogTest, ShowsTheColumnsAsVariablesAndKeepsItsLayout)
 
 TEST_F(CalculatorDialogTest, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
 {
-    wxButton* first = FindIn<wxButton>(dialog, "ID_BUTTON2");
+    wxButton* first = FindIn<wxButton>(dialog, "multiplyButton");
     ASSERT_NE(first, nullptr);
     wxSizer* row = first->GetContainingSizer();
     ASSERT_NE(row, nullptr);
@@ -106,24 +106,24 @@ TEST_F(CalculatorDialogTest, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
         EXPECT_EQ(item->GetFlag() & wxALL, wxALL);
     }
     EXPECT_EQ(order, (std::vector<wxString>{
-        "ID_BUTTON2 *", "ID_BUTTON5 /", "ID_BUTTON4 +", "ID_BUTTON6 -", "ID_BUTTON7 log10",
-        "ID_BUTTON8 x^y", "ID_BUTTON9 sin", "ID_BUTTON10 cos", "ID_BUTTON12 tan",
-        "ID_BUTTON13 if..", "ID_BUTTON14 (", "ID_BUTTON15 )", "ID_BUTTON3 More.."}));
+        "multiplyButton *", "divideButton /", "addButton +", "subtractButton -", "log10Button log10",
+        "powerButton x^y", "sinButton sin", "cosButton cos", "tanButton tan",
+        "ifButton if..", "openBracketButton (", "closeBracketButton )", "moreButton More.."}));
     // The side buttons are 50 wide, or as wide as their longest label line
     // needs where the theme's font would otherwise cut it.
-    for (const char* name : {"ID_BUTTON17", "ID_BUTTON18", "ID_BUTTON1", "ID_BUTTON11"}) {
+    for (const char* name : {"exportHistoryButton", "deleteFormulaButton", "insertVariableButton", "loadFormulaFileButton"}) {
         const int width = FindIn<wxButton>(dialog, name)->GetSize().x;
         EXPECT_TRUE(width >= 50 && width <= 80) << name << " " << width;
     }
     EXPECT_EQ(history->GetSize().y, 150);
     EXPECT_EQ(formula->GetMinSize(), wxSize(300, 100));
 
-    for (const char* name : {"ID_STATICTEXT3", "ID_STATICTEXT4", "ID_STATICTEXT5"}) {
+    for (const char* name : {"historyLabel", "variablesLabel", "operatorsLabel"}) {
         const wxFont font = FindIn<wxStaticText>(dialog, name)->GetFont();
         EXPECT_TRUE(font.GetUnderlined()) << name;
         EXPECT_EQ(font.GetPointSize(), 10) << name;
     }
-    const wxWindow* courier[] = {history, formula, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")};
+    const wxWindow* courier[] = {history, formula, FindIn<wxTextCtrl>(dialog, "resultNameText")};
     for (const wxWindow* window : courier) {
         EXPECT_EQ(window->GetFont().GetPointSize(), 10) << window->GetName();
         EXPECT_EQ(window->GetFont().GetFaceName(), "Courier New") << window->GetName();
@@ -134,10 +134,10 @@ TEST_F(CalculatorDialogTest, OperatorRowHoldsItsButtonsInOrderAtTheirSizes)
 TEST_F(CalculatorDialogTest, OperatorButtonsAppendTheirTextAtTheEnd)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"ID_BUTTON2", "*"},           {"ID_BUTTON5", "/"},        {"ID_BUTTON4", "+"},
-        {"ID_BUTTON6", "-"},           {"ID_BUTTON7", " log10( )"}, {"ID_BUTTON8", "^"},
-        {"ID_BUTTON9", " sin( )"},     {"ID_BUTTON10", " cos( )"}, {"ID_BUTTON12", " tan( )"},
-        {"ID_BUTTON13", " if( , , )"}, {"ID_BUTTON14", " ("},      {"ID_BUTTON15", " )"},
+        {"multiplyButton", "*"},           {"divideButton", "/"},        {"addButton", "+"},
+        {"subtractButton", "-"},           {"log10Button", " log10( )"}, {"powerButton", "^"},
+        {"sinButton", " sin( )"},     {"cosButton", " cos( )"}, {"tanButton", " tan( )"},
+        {"ifButton", " if( , , )"}, {"openBracketButton", " ("},      {"closeBracketButton", " )"},
     };
     for (const auto& [name, text] : cases) {
         formula->SetValue("x0");
@@ -150,9 +150,9 @@ TEST_F(CalculatorDialogTest, OperatorButtonsAppendTheirTextAtTheEnd)
 TEST_F(CalculatorDialogTest, InsertVariableAppendsTheSelectedRowsLabel)
 {
     formula->Clear();
-    ClickButton("ID_BUTTON7");
+    ClickButton("log10Button");
     grid->SetGridCursor(2, 0);
-    ClickButton("ID_BUTTON1");
+    ClickButton("insertVariableButton");
     EXPECT_EQ(formula->GetValue(), " log10( )X2");
 
     // A refill puts the grid's cursor on the first row, which selects it.
@@ -161,7 +161,7 @@ TEST_F(CalculatorDialogTest, InsertVariableAppendsTheSelectedRowsLabel)
     one.DeleteColumn(1);
     dialog->SetVariables(one);
     formula->Clear();
-    ClickButton("ID_BUTTON1");
+    ClickButton("insertVariableButton");
     EXPECT_EQ(formula->GetValue(), "X0");
 
     // A dataset without columns leaves the remembered row outside the grid.
@@ -169,18 +169,35 @@ TEST_F(CalculatorDialogTest, InsertVariableAppendsTheSelectedRowsLabel)
     dialog->SetVariables(LasData());
     ASSERT_EQ(grid->GetNumberRows(), 0);
     formula->Clear();
-    ClickButton("ID_BUTTON1");
+    ClickButton("insertVariableButton");
     EXPECT_EQ(formula->GetValue(), "");
 }
 
-TEST_F(CalculatorDialogTest, ExecuteAddsEachNonEmptyLineAndEndsWithOk)
+TEST_F(CalculatorDialogTest, ExecuteEndsWithOkOnlyWhenTheActionIsDoneAndKeepsItsEntry)
 {
     formula->SetValue("x0*2\n\nlog10(x1)\n");
-    ClickButton("ID_BUTTON_X");
-    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2", "log10(x1)"}));
+    std::vector<wxString> seen;
+    bool succeed = false;
+    dialog->SetExecuteAction([&](const wxString& text, const wxString& name) {
+        seen.push_back(text + "|" + name);
+        return succeed ? ExecuteOutcome{true, "x0*2 log10(x1)"} : ExecuteOutcome{false, {}, 5};
+    });
+    dialog->SetResultName("NEW");
+    dialog->SetReturnCode(wxID_NONE);
+    ClickButton("executeButton");
+    EXPECT_EQ(seen, (std::vector<wxString>{"x0*2\n\nlog10(x1)\n|NEW"}));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_NONE) << "an error keeps the dialog open";
+    EXPECT_EQ(formula->GetValue(), "x0*2\n\nlog10(x1)\n");
+    EXPECT_EQ(formula->GetInsertionPoint(), 5);
+    EXPECT_TRUE(History().empty());
+
+    succeed = true;
+    ClickButton("executeButton");
+    EXPECT_EQ(History(), (std::vector<wxString>{"x0*2 log10(x1)"}));
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
-    ClickButton("ID_BUTTON_X");
-    EXPECT_EQ(History().size(), 4u) << "the same formula twice is kept twice";
+    ClickButton("executeButton");
+    EXPECT_EQ(History().size(), 2u) << "the same formula twice is kept twice";
+    dialog->SetExecuteAction({});
 }
 
 TEST_F(CalculatorDialogTest, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt)
@@ -192,10 +209,10 @@ TEST_F(CalculatorDialogTest, DoubleClickAddsTheEntryAsANewLineAndDeleteRemovesIt
     EXPECT_EQ(formula->GetValue(), "x1\nx0*2");
 
     history->SetSelection(wxNOT_FOUND);
-    ClickButton("ID_BUTTON18");
+    ClickButton("deleteFormulaButton");
     EXPECT_EQ(History().size(), 2u) << "nothing selected, nothing deleted";
     history->SetSelection(1);
-    ClickButton("ID_BUTTON18");
+    ClickButton("deleteFormulaButton");
     EXPECT_EQ(History(), (std::vector<wxString>{"x0*2"}));
 }
 
@@ -223,10 +240,10 @@ TEST_F(CalculatorDialogTest, ExportAsksBeforeReplacingAFile)
     ScriptedPaths paths;
     paths.Add("set.FORMULA");
     paths.Add("set.FORMULA");
-    wxTEST_DIALOG(ClickButton("ID_BUTTON17"),
+    wxTEST_DIALOG(ClickButton("exportHistoryButton"),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(ReadBytes("set.FORMULA"), "old\r\n");
-    wxTEST_DIALOG(ClickButton("ID_BUTTON17"),
+    wxTEST_DIALOG(ClickButton("exportHistoryButton"),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(ReadBytes("set.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
 
@@ -238,9 +255,9 @@ TEST_F(CalculatorDialogTest, ExportAsksBeforeReplacingAFile)
 
     // A new file is written without a question; a cancelled prompt writes nothing.
     paths.Add("new.FORMULA");
-    ClickButton("ID_BUTTON17");
+    ClickButton("exportHistoryButton");
     EXPECT_EQ(ReadBytes("new.FORMULA"), "x0*2\r\nx1/2\r\nsin(x2)\r\n");
-    ClickButton("ID_BUTTON17");
+    ClickButton("exportHistoryButton");
 }
 
 TEST_F(CalculatorDialogTest, LoadFormulaFileReplacesTheFormulaBox)
@@ -250,9 +267,9 @@ TEST_F(CalculatorDialogTest, LoadFormulaFileReplacesTheFormulaBox)
     ScriptedPaths paths;
     paths.Add("missing.FORMULA");
     paths.Add("two.FORMULA");
-    ClickButton("ID_BUTTON11");
+    wxTEST_DIALOG(ClickButton("loadFormulaFileButton"), ExpectMessage("Cannot find missing.FORMULA", "Tovrel++"));
     EXPECT_EQ(formula->GetValue(), "x9") << "a missing file changes nothing";
-    ClickButton("ID_BUTTON11");
+    ClickButton("loadFormulaFileButton");
     EXPECT_EQ(formula->GetValue(), "x0*2\nlog10(x1)\n");
     ASSERT_EQ(paths.Requests().size(), 2u);
     EXPECT_EQ(paths.Requests()[1].message, "Open Formula File");
@@ -272,7 +289,7 @@ TEST_F(CalculatorDialogTest, MoreShowsTheFormulaGuideAsHtml)
         int OnInvoked(HelpDialog* help) const override
         {
             ++*shown_;
-            *title_ = FindIn<wxHtmlWindow>(help, "ID_HTMLWINDOW1")->ToText();
+            *title_ = FindIn<wxHtmlWindow>(help, "helpPage")->ToText();
             return wxID_CANCEL;
         }
 
@@ -280,7 +297,7 @@ TEST_F(CalculatorDialogTest, MoreShowsTheFormulaGuideAsHtml)
         wxString* title_;
         int* shown_;
     };
-    wxTEST_DIALOG(ClickButton("ID_BUTTON3"), ExpectHelp(&title, &shown));
+    wxTEST_DIALOG(ClickButton("moreButton"), ExpectHelp(&title, &shown));
     EXPECT_EQ(shown, 1);
     // Parsed as HTML: the heading's text without its tags.
     EXPECT_TRUE(title.Contains("Advance Log Calculator: writing formulas")) << title;

@@ -42,10 +42,19 @@ inline void Setup()
     (void)done;
 }
 
-// A scratch path of this process, /tmp/fuzz_<stem>_<pid><extension>.
+// Where the work files of an input go: $TOVREL_FUZZ_SCRATCH (tools/fuzz
+// points it into /dev/shm), else /tmp. On a disk, writing and syncing the
+// files of every input holds a target at a few per cent of a core.
+inline std::string ScratchFolder()
+{
+    const char* folder = std::getenv("TOVREL_FUZZ_SCRATCH");
+    return folder != nullptr && *folder != '\0' ? folder : "/tmp";
+}
+
+// A scratch path of this process, <folder>/fuzz_<stem>_<pid><extension>.
 inline std::string ScratchPath(const char* stem, const char* extension)
 {
-    return "/tmp/fuzz_" + std::string(stem) + "_" + std::to_string(getpid()) + extension;
+    return ScratchFolder() + "/fuzz_" + std::string(stem) + "_" + std::to_string(getpid()) + extension;
 }
 
 inline bool WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size)

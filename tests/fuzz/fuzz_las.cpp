@@ -2,7 +2,8 @@
 // every column has as many values as the first; a small input reads the
 // same through the fast reader as through the plain reference reader; and
 // what was read survives the writer and a second read (column names, the
-// null value, and every value to the 14 digits the writer keeps).
+// null value, and every value exactly: the writer writes the shortest text
+// that reads back to the same double).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -34,15 +35,6 @@ bool SameNumber(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b);
 }
 
-// Equal in the 14 significant digits the writer keeps.
-bool SameWritten(double a, double b)
-{
-    char textA[32];
-    char textB[32];
-    FormatNumberTo(textA, a);
-    FormatNumberTo(textB, b);
-    return std::strcmp(textA, textB) == 0;
-}
 
 void CheckShape(const LasData& dataset)
 {
@@ -85,7 +77,7 @@ void CheckRoundTrip(const LasData& read, const std::string& path)
         ReplaceNonCharacters(name);
     if (again.GetColumnNames() != names)
         fuzz::Fail("column names change in a write and read");
-    if (!SameWritten(again.nullValue, read.nullValue))
+    if (!SameNumber(again.nullValue, read.nullValue))
         fuzz::Fail("the null value changes in a write and read");
     for (std::size_t c = 0; c < read.columns.size(); ++c) {
         const std::vector<double>& a = read.columns[c].values;
@@ -93,7 +85,7 @@ void CheckRoundTrip(const LasData& read, const std::string& path)
         if (a.size() != b.size())
             fuzz::Fail("the row count changes in a write and read");
         for (std::size_t r = 0; r < a.size(); ++r)
-            if (!SameWritten(a[r], b[r]))
+            if (!SameNumber(a[r], b[r]))
                 fuzz::Fail("a value changes in a write and read");
     }
 }
@@ -114,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // their words, whatever numbers they give.
     std::set<wxString> told;
     bool repeated = false;
-    dataset.ReadLas(input, [&](const wxString& message, const wxString&) {
+    dataset.ReadLas(input, [&](Severity, const wxString& message) {
         wxString words;
         for (const wxUniChar c : message)
             if (!wxIsdigit(c))

@@ -9,11 +9,12 @@
 
 #include <wx/log.h>
 
+#include "fuzz_input.h"
 #include "project/project_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/fuzz_plotfile_" + std::to_string(getpid()) + ".plot";
+    static const std::string path = fuzz::ScratchPath("plotfile", ".plot");
     static wxLogNull quiet;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)

@@ -9,10 +9,12 @@
 
 #include <unistd.h>
 
+#include <wx/utils.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
 
+#include "fuzz_input.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -33,10 +35,11 @@ bool Bound(int index, std::size_t count)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const wxString base = "/tmp/fuzz_project_" + std::to_string(getpid());
+    static const wxString base = wxString(fuzz::ScratchPath("project", ""));
     static const wxString archive = base + "/in/project.pro++";
     static wxLogNull quiet; // damaged archives are logged by design; keep the output clean
-    static const bool made = wxMkdir(base) && wxMkdir(base + "/in");
+    static const bool made = wxMkdir(base) && wxMkdir(base + "/in") && wxMkdir(base + "/tmp") &&
+                             wxSetEnv("TMPDIR", base + "/tmp");
     if (!made)
         return 0;
     std::FILE* file = std::fopen(archive.fn_str(), "wb");
@@ -45,18 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    const ProjectContent content = ReadProject(archive, [](const wxString&, const wxString&) {}, base);
+    const ProjectContent content = ReadProject(archive, [](Severity, const wxString&) {});
     for (const LogPlot& plot : content.plots) {
         if (!Bound(plot.datasetIndex, content.datasets.size()) || !Bound(plot.templateIndex, content.templates.size()))
             __builtin_trap();
     }
-    // The folder holds the archive and "Temp", and "Temp" nothing.
-    if (HasEntries(base + "/Temp"))
+    // The folder holds the archive and the temporary folder, and that nothing.
+    if (HasEntries(base + "/tmp"))
         __builtin_trap();
     wxDir dir(base);
     wxString name;
     for (bool more = dir.GetFirst(&name, "", wxDIR_DIRS | wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name)) {
-        if (name != "in" && name != "Temp")
+        if (name != "in" && name != "tmp")
             __builtin_trap();
     }
     return 0;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
 
     PlotTemplate read;
-    if (!read.Read(input, [](const wxString&, const wxString&) {}))
+    if (!read.Read(input, [](Severity, const wxString&) {}))
         return 0;
     if (read.nTrack != static_cast<int>(read.Tracks.size()))
         fuzz::Fail("nTrack differs from the tracks read");
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Fail("writing the template read failed");
     PlotTemplate again;
     int messages = 0;
-    if (!again.Read(first, [&](const wxString&, const wxString&) { ++messages; }))
+    if (!again.Read(first, [&](Severity, const wxString&) { ++messages; }))
         fuzz::Fail("the written template does not read");
     if (messages != 0)
         fuzz::Fail("the written template reads with a message");

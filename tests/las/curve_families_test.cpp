@@ -13,7 +13,7 @@ namespace {
 CurveFamilies Families(const wxString& text, std::vector<wxString>* messages = nullptr)
 {
     CurveFamilies families;
-    families.Parse(text, "families", [&](const wxString& message, const wxString&) {
+    families.Parse(text, "families", [&](Severity, const wxString& message) {
         if (messages)
             messages->push_back(message);
     });
@@ -93,7 +93,7 @@ TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
     CurveFamilies families;
     std::vector<wxString> problems;
     families.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/curve-families.txt",
-                  [&](const wxString& message, const wxString&) { problems.push_back(message); });
+                  [&](Severity, const wxString& message) { problems.push_back(message); });
     EXPECT_TRUE(problems.empty()) << problems.front();
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));

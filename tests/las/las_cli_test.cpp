@@ -48,9 +48,9 @@ TEST(LasCli, InfoPrintsTheDatasetAsJson)
         {"mnemonic": "VERS", "unit": "", "value": "2.0", "description": "", "section": 0},
         {"mnemonic": "NULL", "unit": "", "value": "-9999", "description": "NULL VALUE", "section": 1},
         {"mnemonic": "WELL", "unit": "", "value": "NULLS", "description": "", "section": 1},
-        {"mnemonic": "DEPT", "unit": "", "value": "M", "description": "", "section": 2},
-        {"mnemonic": "GR", "unit": "", "value": "GAPI", "description": "", "section": 2},
-        {"mnemonic": "RHOB", "unit": "", "value": "G/C3", "description": "", "section": 2}],
+        {"mnemonic": "DEPT", "unit": "M", "value": "", "description": "", "section": 2},
+        {"mnemonic": "GR", "unit": "GAPI", "value": "", "description": "", "section": 2},
+        {"mnemonic": "RHOB", "unit": "G/C3", "value": "", "description": "", "section": 2}],
       "columns": [
         {"name": "DEPT", "count": 3, "min": 1000, "max": 1001, "first": 1000, "last": 1001, "family": "depth"},
         {"name": "GR", "count": 3, "min": -999.25, "max": 70, "first": -9999, "last": 70, "family": "gamma ray"},
@@ -116,7 +116,10 @@ TEST(LasCli, FilesWithoutCurvesFailAndWriteNothing)
         const wxString path = LasFixture(name);
         const CliRun info = Cli("info " + Quoted(path), true);
         EXPECT_EQ(info.status >> 8, 1) << name;
-        EXPECT_NE(info.out.find("tovrel-cli: \"" + path.ToStdString() + "\" holds no curves"), std::string::npos)
+        const std::string why = std::string(name) == "binary.las"
+                                    ? " is not a text file (it holds NUL bytes): it is not a LAS file. Nothing was loaded."
+                                    : " holds no curves";
+        EXPECT_NE(info.out.find("tovrel-cli: \"" + path.ToStdString() + "\"" + why), std::string::npos)
             << info.out;
         EXPECT_EQ(Cli("info " + Quoted(path)).out, "") << name;
         EXPECT_NE(Cli("convert " + Quoted(path) + " " + Quoted(out.Path())).status, 0) << name;
@@ -143,9 +146,55 @@ TEST(LasCli, ConvertWithoutEnoughMemoryLeavesTheFileAsItWas)
     const CliRun run = Cli("convert " + Quoted(file.Path()) + " " + Quoted(file.Path()), true,
                            "prlimit --as=" + std::to_string(100 << 20) + " ");
     EXPECT_EQ(run.status >> 8, 1);
-    EXPECT_EQ(run.out, "tovrel-cli: Not enough memory to read \"" + file.Path().ToStdString() +
-                           "\". Nothing was loaded.\n");
+    // The room under the limit, not the machine's free memory, is what the
+    // read is measured against: refused before the columns grow.
+    const std::string refused = "tovrel-cli: \"" + file.Path().ToStdString() +
+                                "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; ";
+    EXPECT_EQ(run.out.substr(0, refused.size()), refused) << run.out;
+    EXPECT_TRUE(wxString(run.out).EndsWith(" GB are available. Nothing was loaded.\n")) << run.out;
     EXPECT_EQ(file.Read(), text);
+}
+
+TEST(LasCli, HeaderPrintsTheSectionsAsAlignedText)
+{
+    const CliRun run = Cli("header " + Quoted(LasFixture("curve_units_glued.las")));
+    ASSERT_EQ(run.status, 0);
+    EXPECT_EQ(run.out,
+              "~Version\n"
+              "VERS .  2.0  :\n"
+              "\n"
+              "~Well\n"
+              "WELL .  GLUED UNITS  :\n"
+              "\n"
+              "~Curve\n"
+              "DEPT .M                   : DEPTH\n"
+              "GAMN .GAPI                : GAMN\n"
+              "DT   .US/M  60 520 32 00  : SONIC\n"
+              "\n"
+              "~Parameter\n"
+              "BHT .DEGC    : BOTTOM HOLE TEMPERATURE\n");
+    EXPECT_EQ(Cli("header").status >> 8, 2);
+    EXPECT_EQ(Cli("header " + Quoted(LasFixture("no_such.las"))).status >> 8, 1);
+}
+
+TEST(LasCli, ConvertKeepsUnitsGluedToThePeriodAndReadsLas3)
+{
+    ScratchFile out("out.las");
+    ASSERT_EQ(Cli("convert " + Quoted(LasFixture("curve_units_glued.las")) + " " + Quoted(out.Path())).status, 0);
+    const std::string written = out.Read();
+    EXPECT_NE(written.find("\r\nDEPT .M : DEPTH\r\nGAMN .GAPI : GAMN\r\n"), std::string::npos) << written;
+    const nlohmann::json back = nlohmann::json::parse(Cli("info " + Quoted(out.Path())).out);
+    EXPECT_EQ(back["header"][7]["mnemonic"], "DEPT");
+    EXPECT_EQ(back["header"][7]["unit"], "M");
+
+    ASSERT_EQ(Cli("convert " + Quoted(LasFixture("las3_standard_example.las")) + " " + Quoted(out.Path())).status, 0);
+    const nlohmann::json info = nlohmann::json::parse(Cli("info " + Quoted(out.Path())).out);
+    EXPECT_EQ(info["name"], "ANY ET AL 12-34-12-34");
+    ASSERT_EQ(info["columns"].size(), 8u);
+    EXPECT_EQ(info["columns"][7]["name"], "ILD");
+    EXPECT_EQ(info["columns"][7]["last"], 105.6);
+    const CliRun las3 = Cli("info " + Quoted(LasFixture("las3_standard_example.las")));
+    EXPECT_EQ(nlohmann::json::parse(las3.out)["warnings"][0], "2 other data sets kept, not imported");
 }
 
 TEST(LasCli, AtReadsEveryCurveAtADepthAndStatisticsOverAnInterval)

@@ -18,7 +18,7 @@ public:
 protected:
     int OnInvoked(DatasetPickerDialog* dialog) const override
     {
-        wxChoice* choice = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+        wxChoice* choice = FindIn<wxChoice>(dialog, "nameChoice");
         if (!choice)
             return wxID_CANCEL;
         const wxArrayString names = choice->GetStrings();
@@ -55,7 +55,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     const wxTreeItemId folder = Children(tree, tree->GetRootItem())[0];
     EXPECT_EQ(tree->GetItemText(folder), "ASCI File");
     EXPECT_EQ(ChildLabels(tree, folder), std::vector<wxString>{"MIXED CASE"});
-    wxChoice* choice = FindIn<wxChoice>(frame, "ID_CHOICE1");
+    wxChoice* choice = FindIn<wxChoice>(frame, "datasetChoice");
     ASSERT_NE(choice, nullptr);
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -80,12 +80,13 @@ TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
         const wxString path = Fixture(wxString("las/fixtures/") + name);
         ScriptedPaths paths;
         paths.Add(path);
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
-                      ExpectMessage("\"" + path + "\" holds no curves: it is not a LAS file that can be imported.",
-                                    "Tovrel++"));
+        const wxString why = wxString(name) == "binary.las"
+                                 ? "\"" + path + "\" is not a text file (it holds NUL bytes): it is not a LAS file. Nothing was loaded."
+                                 : "\"" + path + "\" holds no curves: it is not a LAS file that can be imported.";
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(why, "Tovrel++"));
     }
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
@@ -104,12 +105,15 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     ScriptedPaths paths;
     paths.Add("");
     paths.Add(Fixture("las/fixtures/not_there.las"));
-    wxTestingModalHook noDialog;
-    SendMenu(frame, frame->Ids().importLas);
-    SendMenu(frame, frame->Ids().importLas);
+    {
+        wxTestingModalHook noDialog;
+        SendMenu(frame, frame->Ids().importLas);
+    }
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Cannot find " + Fixture("las/fixtures/not_there.las"), "Tovrel++"));
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
-    EXPECT_EQ(FindIn<wxChoice>(frame, "ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
 }
 
 TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
@@ -157,4 +161,22 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
                              "NULL . -999.25 : NULL VALUE\r\nWELL . SECOND : WELL\r\n"
                              "~curve information\r\nDEPT . : \r\n~parameter information\r\n~other information\r\n"
                              "~A\r\n1000  \r\n1000.5  \r\n");
+}
+
+TEST_F(LasCommands, LasTwelveFilesAreNamedAfterTheirWellAndTwoOfTheSameWellApart)
+{
+    wxTreeCtrl* tree = ProjectTree();
+    for (const char* name : {"las12_well_swapped.las", "las12_same_well_run2.las", "las12_well_swapped.las"}) {
+        ScriptedPaths paths;
+        paths.Add(Fixture(wxString("las/fixtures/") + name));
+        wxTestingModalHook noDialog;
+        SendMenu(frame, frame->Ids().importLas);
+    }
+    const std::vector<wxString> names = {"ANY ET AL 12-34", "ANY ET AL 12-34 (las12_same_well_run2)",
+                                         "ANY ET AL 12-34 (las12_well_swapped)"};
+    EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), names);
+    const wxArrayString choices = FindIn<wxChoice>(frame, "datasetChoice")->GetStrings();
+    EXPECT_EQ(std::vector<wxString>(choices.begin(), choices.end()), names);
+    const LasData& first = frame->GetProject().datasets[0];
+    EXPECT_EQ(first.header[first.FindHeaderEntry("COMP")].value, "ANY OIL COMPANY LTD.");
 }

@@ -140,3 +140,80 @@ TEST(LasDataModel, CopiesAreDeep)
     EXPECT_EQ(original.GetRowCount(0), 3);
     EXPECT_EQ(original.GetColumnName(1), "GR");
 }
+
+TEST(LasDataModel, ColumnNamesThatWouldBreakTheirLasLineAreInvalid)
+{
+    for (const char* name : {"GR", "GR_CORR", "NPHI-2", "\xc3\xbc" "ber", "A~", "A#", "Column3"})
+        EXPECT_TRUE(IsValidColumnName(wxString::FromUTF8(name))) << name;
+    // CA.LI would read back as mnemonic CA with unit LI.
+    const char* const refused[] = {"", "CA.LI", "A:B", "GR CORR", "A\tB", "~A", "#GR", " GR", "GR ",
+                                   "A\nB", "A\xe2\x80\xa8" "B"};
+    for (const char* name : refused)
+        EXPECT_FALSE(IsValidColumnName(wxString::FromUTF8(name))) << name;
+}
+
+namespace {
+
+// Columns DEPT, GR, GR (a file may repeat a mnemonic) with their ~Curve lines.
+LasData WithCurveLines()
+{
+    LasData d;
+    for (const char* name : {"DEPT", "GR", "GR"})
+        d.AddColumn(name);
+    d.header = {{"VERS", "", "2.0", "", LasSection::Version},
+                {"DEPT", "M", "", "DEPTH", LasSection::Curve},
+                {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
+                {"GR", "API", "", "SECOND GAMMA", LasSection::Curve},
+                {"BHT", "DEGC", "35.5", "", LasSection::Parameter}};
+    return d;
+}
+
+std::vector<wxString> Fields(const LasHeaderEntry& e)
+{
+    return {e.mnemonic, e.unit, e.value, e.description};
+}
+
+} // namespace
+
+TEST(LasDataModel, EachColumnHasItsOwnCurveLine)
+{
+    const LasData d = WithCurveLines();
+    EXPECT_EQ(d.CurveEntryOf(0), 1);
+    EXPECT_EQ(d.CurveEntryOf(1), 2);
+    EXPECT_EQ(d.CurveEntryOf(2), 3); // the second GR column, the second GR line
+    EXPECT_EQ(d.CurveEntryOf(3), -1);
+    EXPECT_EQ(Fields(d.CurveLine(2)), (std::vector<wxString>{"GR", "API", "", "SECOND GAMMA"}));
+}
+
+TEST(LasDataModel, RenameCarriesTheCurveLineAlong)
+{
+    LasData d = WithCurveLines();
+    d.RenameColumn(1, "GR_RAW");
+    EXPECT_EQ(Fields(d.CurveLine(1)), (std::vector<wxString>{"GR_RAW", "GAPI", "45 310 01 00", "GAMMA RAY"}));
+    EXPECT_EQ(Fields(d.CurveLine(2)), (std::vector<wxString>{"GR", "API", "", "SECOND GAMMA"}));
+    EXPECT_EQ(d.FindHeaderEntry("GR_RAW", LasSection::Curve), 2);
+}
+
+TEST(LasDataModel, DeleteTakesTheCurveLineAlong)
+{
+    LasData d = WithCurveLines();
+    d.DeleteColumn(1);
+    EXPECT_EQ(d.header.size(), 4u);
+    EXPECT_EQ(Fields(d.CurveLine(1)), (std::vector<wxString>{"GR", "API", "", "SECOND GAMMA"}));
+    // A later column of a deleted name does not inherit its line.
+    d.DeleteColumn(1);
+    d.AddColumn("GR");
+    EXPECT_EQ(d.CurveEntryOf(1), -1);
+    EXPECT_EQ(Fields(d.CurveLine(1)), (std::vector<wxString>{"GR", "", "", ""}));
+}
+
+TEST(LasDataModel, AComputedColumnGetsItsCurveLineInTheCurveSection)
+{
+    LasData d = WithCurveLines();
+    d.AddColumn("VSH");
+    d.SetCurveLine(3, {"ignored", "V/V", "", "SHALE VOLUME", LasSection::Other});
+    ASSERT_EQ(d.CurveEntryOf(3), 4);
+    EXPECT_EQ(Fields(d.header[4]), (std::vector<wxString>{"VSH", "V/V", "", "SHALE VOLUME"}));
+    EXPECT_EQ(d.header[4].section, LasSection::Curve);
+    EXPECT_EQ(d.header[5].mnemonic, "BHT"); // ~Parameter still follows ~Curve
+}

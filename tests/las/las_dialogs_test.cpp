@@ -37,8 +37,8 @@ std::vector<wxString> ChoiceStrings(wxChoice* choice)
     return std::vector<wxString>(strings.begin(), strings.end());
 }
 
-// OK and Cancel with stock labels, and nothing else.
-void ExpectOkCancel(wxWindow* dialog)
+// OK and Cancel with stock labels, and nothing else, below the line `lineName`.
+void ExpectOkCancel(wxWindow* dialog, const char* lineName)
 {
     std::vector<int> ids;
     for (wxWindow* child : dialog->GetChildren()) {
@@ -48,7 +48,7 @@ void ExpectOkCancel(wxWindow* dialog)
     EXPECT_EQ(ids.size(), 2u);
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_OK), ids.end());
     EXPECT_NE(std::find(ids.begin(), ids.end(), wxID_CANCEL), ids.end());
-    auto* line = FindIn<wxStaticLine>(dialog, "ID_STATICLINE1");
+    auto* line = FindIn<wxStaticLine>(dialog, lineName);
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->IsVertical());
 }
@@ -65,12 +65,12 @@ TEST_F(LasDialogs, PickersShowTheirLabelAndAnswerMinusOneWithoutAChoice)
     } cases[] = {{&lasList, "Las Data               "}, {&templateList, "Template data          "}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.dialog->GetTitle(), "Tovrel++");
-        EXPECT_EQ(c.dialog->GetName(), "id");
-        EXPECT_EQ(LabelOf(c.dialog, "ID_STATICTEXT1"), c.label);
-        auto* choice = FindIn<wxChoice>(c.dialog, "ID_CHOICE1");
+        EXPECT_EQ(c.dialog->GetName(), "namePickerDialog");
+        EXPECT_EQ(LabelOf(c.dialog, "promptText"), c.label);
+        auto* choice = FindIn<wxChoice>(c.dialog, "nameChoice");
         ASSERT_NE(choice, nullptr);
         EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
-        ExpectOkCancel(c.dialog);
+        ExpectOkCancel(c.dialog, "buttonLine");
         c.dialog->Fill({"A", "B"});
         c.dialog->Fill({"C", "D", "E"});
         EXPECT_EQ(ChoiceStrings(choice), (std::vector<wxString>{"C", "D", "E"}));
@@ -84,11 +84,11 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
 {
     ColumnRenameDialog rename(frame);
     EXPECT_EQ(rename.GetTitle(), "Tovrel++");
-    EXPECT_EQ(rename.GetName(), "id");
-    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT1"), "Column");
-    EXPECT_EQ(LabelOf(&rename, "ID_STATICTEXT2"), "New Column Name");
-    auto* choice = FindIn<wxChoice>(&rename, "ID_CHOICE1");
-    auto* name = FindIn<wxTextCtrl>(&rename, "ID_TEXTCTRL1");
+    EXPECT_EQ(rename.GetName(), "columnRenameDialog");
+    EXPECT_EQ(LabelOf(&rename, "columnLabel"), "Column");
+    EXPECT_EQ(LabelOf(&rename, "newNameLabel"), "New Column Name");
+    auto* choice = FindIn<wxChoice>(&rename, "columnChoice");
+    auto* name = FindIn<wxTextCtrl>(&rename, "newNameText");
     ASSERT_TRUE(choice && name);
     auto* grid = dynamic_cast<wxFlexGridSizer*>(choice->GetContainingSizer());
     ASSERT_NE(grid, nullptr);
@@ -96,28 +96,30 @@ TEST_F(LasDialogs, ColumnDialogsLayout)
     EXPECT_EQ(name->GetContainingSizer(), grid);
     EXPECT_TRUE(FlagsOf(choice) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
-    ExpectOkCancel(&rename);
+    ExpectOkCancel(&rename, "buttonLine");
 
     ColumnDeleteDialog remove(frame);
     EXPECT_EQ(remove.GetTitle(), "Tovrel++");
-    EXPECT_EQ(remove.GetName(), "id");
-    EXPECT_EQ(LabelOf(&remove, "ID_STATICTEXT1"), "Delete Column       ");
-    auto* deleteChoice = FindIn<wxChoice>(&remove, "ID_CHOICE1");
+    EXPECT_EQ(remove.GetName(), "columnDeleteDialog");
+    EXPECT_EQ(LabelOf(&remove, "columnLabel"), "Delete Column       ");
+    auto* deleteChoice = FindIn<wxChoice>(&remove, "columnChoice");
     ASSERT_NE(deleteChoice, nullptr);
     EXPECT_TRUE(FlagsOf(deleteChoice) & wxEXPAND);
-    ExpectOkCancel(&remove);
+    ExpectOkCancel(&remove, "buttonLine");
 }
 
 TEST_F(LasDialogs, PartialLogDialogLayout)
 {
     PartialLogDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "");
-    EXPECT_EQ(dialog.GetName(), "wxID_ANY");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT1"), "Partial Log Name");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT2"), "First Row");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT3"), "Last Row            ");
-    EXPECT_EQ(LabelOf(&dialog, "ID_STATICTEXT4"), "Column included");
-    for (const char* spinName : {"ID_SPINCTRL1", "ID_SPINCTRL2"}) {
+    EXPECT_EQ(dialog.GetName(), "partialLogDialog");
+    EXPECT_EQ(LabelOf(&dialog, "nameLabel"), "Partial Log Name");
+    EXPECT_EQ(LabelOf(&dialog, "firstRowLabel"), "First Row");
+    EXPECT_EQ(LabelOf(&dialog, "lastRowLabel"), "Last Row            ");
+    EXPECT_EQ(LabelOf(&dialog, "fromDepthLabel"), "From depth");
+    EXPECT_EQ(LabelOf(&dialog, "toDepthLabel"), "To depth");
+    EXPECT_EQ(LabelOf(&dialog, "columnsLabel"), "Column included");
+    for (const char* spinName : {"firstRowSpin", "lastRowSpin"}) {
         auto* spin = FindIn<wxSpinCtrl>(&dialog, spinName);
         ASSERT_NE(spin, nullptr);
         EXPECT_EQ(spin->GetMin(), 1);
@@ -125,8 +127,8 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
         EXPECT_EQ(spin->GetValue(), 1);
         EXPECT_TRUE(FlagsOf(spin) & wxEXPAND);
     }
-    auto* name = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* columns = FindIn<wxCheckListBox>(&dialog, "ID_CHECKLISTBOX1");
+    auto* name = FindIn<wxTextCtrl>(&dialog, "nameText");
+    auto* columns = FindIn<wxCheckListBox>(&dialog, "columnsCheckList");
     ASSERT_TRUE(name && columns);
     EXPECT_TRUE(FlagsOf(name) & wxEXPAND);
     EXPECT_TRUE(FlagsOf(columns) & wxEXPAND);
@@ -135,5 +137,5 @@ TEST_F(LasDialogs, PartialLogDialogLayout)
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->GetCols(), 2);
     EXPECT_TRUE(grid->IsColGrowable(0));
-    ExpectOkCancel(&dialog);
+    ExpectOkCancel(&dialog, "buttonLine");
 }

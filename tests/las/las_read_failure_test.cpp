@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "las/las_reader.h"
 #include "las/las_text.h"
 #include "las_test_util.h"
 
@@ -36,16 +37,16 @@ TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
     file.Write(ManyCurvesLas(20000, 400000));
     ReadResult read;
     read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString& caption) {
+    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](Severity severity, const wxString& message) {
         read.messages.push_back(message);
-        read.captions.push_back(caption);
+        read.severities.push_back(severity);
     }));
     ASSERT_EQ(read.messages.size(), 1u);
     EXPECT_TRUE(read.messages[0].StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves, "
                                             "which need 67.2 GB of memory; "))
         << read.messages[0];
     EXPECT_TRUE(read.messages[0].EndsWith(" GB are available. Nothing was loaded.")) << read.messages[0];
-    EXPECT_EQ(read.captions[0], "Tovrel++");
+    EXPECT_EQ(read.severities[0], Severity::error);
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
     EXPECT_TRUE(read.dataset.header.empty());
     EXPECT_FALSE(read.dataset.loaded);
@@ -66,12 +67,18 @@ TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
     std::vector<wxString> messages;
     LasData dataset;
-    const bool read = dataset.ReadLas(file.Path(), [&](const wxString& message, const wxString&) {
+    const bool read = dataset.ReadLas(file.Path(), [&](Severity, const wxString& message) {
         messages.push_back(message);
     });
     setrlimit(RLIMIT_AS, &before);
     EXPECT_FALSE(read);
-    EXPECT_EQ(messages, std::vector<wxString>{"Not enough memory to read \"" + file.Path() + "\". Nothing was loaded."});
+    // Refused before the columns grow: the room under the limit is what the
+    // read is measured against.
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].StartsWith("\"" + file.Path() +
+                                       "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; "))
+        << messages[0];
+    EXPECT_TRUE(messages[0].EndsWith(" GB are available. Nothing was loaded.")) << messages[0];
     EXPECT_EQ(dataset.GetColumnCount(), 0);
     EXPECT_FALSE(dataset.loaded);
 #endif
@@ -89,4 +96,39 @@ TEST(LasReadFailure, AFileShorterThanItWasWhenOpenedIsAReadError)
     LasText shrunk;
     EXPECT_FALSE(shrunk.LoadBytes(fd, 8192));  // the size it had before a logger cut it
     close(fd);
+}
+
+TEST(LasReadFailure, AFileThatIsNotTextIsRefusedInsteadOfConverted)
+{
+    const struct {
+        const char* file;
+        bool nulBytes;
+    } cases[] = {
+        {"binary.las", true},                    // a PNG header and random bytes
+        {"not_text_control_bytes.las", false},   // random bytes without a NUL: no encoding makes text of them
+    };
+    for (const auto& c : cases) {
+        const wxString path = LasFixture(c.file);
+        ReadResult read;
+        read.dataset.AddColumn("OLD");
+        EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
+            read.messages.push_back(message);
+        }));
+        EXPECT_EQ(read.messages, std::vector<wxString>{NotTextMessage(path, c.nulBytes) + " Nothing was loaded."});
+        EXPECT_EQ(read.dataset.GetColumnCount(), 0) << c.file;
+        EXPECT_TRUE(read.dataset.header.empty()) << c.file;
+        EXPECT_FALSE(read.dataset.loaded) << c.file;
+    }
+    EXPECT_EQ(NotTextMessage("x.las", true), "\"x.las\" is not a text file (it holds NUL bytes): it is not a LAS file.");
+}
+
+TEST(LasReadFailure, TextInAnySingleByteEncodingIsStillRead)
+{
+    // ISO-8859-1 letters and a few Windows quotes (0x93, 0x94) are text.
+    ScratchFile file("latin.las");
+    file.Write("~V\nVERS. 2.0 :\n~W\nWELL. Po\xE7o \x93L\xE2mina\x94 :\n~C\nDEPT.M :\n~A\n1000\n");
+    const ReadResult read = ReadRecorded(file.Path());
+    EXPECT_TRUE(read.messages.empty());
+    EXPECT_TRUE(read.dataset.loaded);
+    EXPECT_EQ(read.dataset.GetColumnValues(0), std::vector<double>{1000});
 }

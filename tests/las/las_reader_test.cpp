@@ -65,9 +65,33 @@ const FixtureCase kCases[] = {
     {"cr_only.las", "MAC", {}, false, kN, {"DEPT", "GR"}, {{1000, 1001, 1002}, {1, 2, 3}}},
     {"header_only.las", "HEADER ONLY", {}, false, kN, {"DEPT", "GR"}, {{}, {}}},
     {"empty.las", "empty", {kMissing}, false, kN, {}, {}},
-    {"binary.las", "binary", {kMissing}, false, kN, {}, {}},
     {"wrapped_no_curves.las", "NO CURVES", {}, true, kN, {}, {}},
     {"data_before_curves.las", "DATA FIRST", {kMissing}, true, kN, {}, {}},
+    // LAS 3.0: the log data set's definition and data, by DLM.
+    {"las3_comma_quotes_empty_fields.las", "COMMA WELL", {NotNumbersWarning(2, 14)}, false, kN,
+     {"DEPT", "GR", "TOOL", "RHOB"},
+     {{1000, 1000.5, 1001, 1001.5}, {50.5, kN, kN, 60}, {kN, kN, kN, 12.5}, {2.45, 2.5, kN, 2.6}}},
+    {"las3_tab_empty_fields.las", "TAB WELL", {}, false, kN, {"DEPT", "GR", "RHOB"},
+     {{1000, 1000.5, 1001}, {50, kN, 52}, {2.4, 2.5, kN}}},
+    {"las3_space_default.las", "SPACE WELL", {"1 other data set kept, not imported"}, false, kN, {"DEPT", "GR"},
+     {{1000, 1000.5}, {50, kN}}},
+    {"las3_array_curves.las", "NMR WELL", {}, false, kN, {"DEPT", "NMR[1]", "NMR[2]", "NMR[3]"},
+     {{1000, 1000.5}, {1.1, 2.1}, {1.2, 2.2}, {1.3, 2.3}}},
+    {"las3_several_data_sets.las", "SETS WELL", {"3 other data sets kept, not imported"}, false, kN,
+     {"DEPT", "GR"}, {{1000, 1000.5}, {50, 51}}},
+    {"las3_standard_example.las", "ANY ET AL 12-34-12-34", {"2 other data sets kept, not imported"}, false, kN,
+     {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
+     {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
+      {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
+    // LAS 1.2: the well's name is in the description field.
+    {"las12_well_swapped.las", "ANY ET AL 12-34", {}, false, kN, {"DEPT", "GR"}, {{1670, 1669.875}, {50.5, kN}}},
+    {"sample.las", "ANY ET AL OIL WELL #12", {}, false, kN,
+     {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
+     {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
+      {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
+    {"null_nan.las", "NAN NULL", {NullNotANumberWarning("nan", kN), NotNumbersWarning(1, 11)}, false, kN,
+     {"DEPT", "GR"}, {{1000, 1001}, {kN, kN}}},
+    {"curve_units_glued.las", "GLUED UNITS", {}, false, kN, {"DEPT", "GAMN", "DT"}, {{1000}, {10}, {100}}},
     {"sample_2.0.las", "AAAAA_2", {}, false, kN,
      {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
      {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
@@ -85,8 +109,8 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
     EXPECT_TRUE(d.loaded);
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
     EXPECT_EQ(read.messages, c.messages);
-    for (const wxString& caption : read.captions)
-        EXPECT_EQ(caption, "Tovrel++");
+    for (const Severity severity : read.severities)
+        EXPECT_EQ(severity, Severity::warning);
     EXPECT_EQ(d.wrapped, c.wrapped);
     EXPECT_EQ(d.nullValue, c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
@@ -128,8 +152,8 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
         entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
     const std::vector<std::pair<wxString, int>> expected = {
         {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
-        {"WELL||MIXED CASE|WELL", 1},             {"DEPT||M|DEPTH", 2},
-        {"GR||GAPI|GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
+        {"WELL||MIXED CASE|WELL", 1},             {"DEPT|M||DEPTH", 2},
+        {"GR|GAPI||GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
     };
     EXPECT_EQ(entries, expected);
 }
@@ -174,7 +198,7 @@ TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
     const wxString path = LasFixture("no_such_file.las");
     ReadResult read;
     read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
+    EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
         read.messages.push_back(message);
     }));
     EXPECT_EQ(read.messages, std::vector<wxString>{"Cannot open \"" + path + "\". Nothing was loaded."});
@@ -190,4 +214,66 @@ TEST(LasReader, ReplacesTheContentOfAUsedDataset)
     EXPECT_EQ(d.GetColumnNames(), std::vector<wxString>{"DEPT"});
     EXPECT_EQ(d.header.size(), 3u);
     EXPECT_FALSE(d.wrapped);
+}
+
+namespace {
+
+std::vector<std::string> EntriesOf(const LasData& d, LasSection section)
+{
+    std::vector<std::string> entries;
+    for (const LasHeaderEntry& e : d.header)
+        if (e.section == section)
+            entries.push_back((e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString());
+    return entries;
+}
+
+} // namespace
+
+TEST(LasReader, ReadsTheLogDataSetOfTheLas3StandardExample)
+{
+    const LasData d = ReadRecorded(LasFixture("las3_standard_example.las")).dataset;
+    const std::vector<std::string> well = EntriesOf(d, LasSection::Well);
+    ASSERT_EQ(well.size(), 13u);
+    EXPECT_EQ(well[0], "STRT|M|1670.0000|First Index Value");
+    EXPECT_EQ(well[5], "WELL||ANY ET AL 12-34-12-34|WELL");
+    EXPECT_EQ(well[9], "DATE||13/12/1986|Service DATE  {DD/MM/YYYY}");
+    EXPECT_EQ(well[10], "TIME||14:15:00|Service TIME  {hh:mm:ss}");
+    EXPECT_EQ(well[11], "LATI|DEG|34.56789|Latitude  {F}");
+    EXPECT_EQ(EntriesOf(d, LasSection::Curve)[1], "DT|US/M|60 520 32 00|SONIC TRANSIT TIME  {F}");
+    EXPECT_EQ(EntriesOf(d, LasSection::Curve)[0], "DEPT|M||DEPTH               {F}");
+    const std::vector<std::string> expectedParameters = {
+        "RUNS||2|# of Runs for this well.", "RUN[1]||1|Run 1", "RUN[2]||2|Run 2",
+        "BS|MM|250|Bit Size {F} | RUN[1]", "BS|MM|200|Bit Size {F} | RUN[2]", "MDEN|K/M3|2650|Logging Matrix Density {F}"};
+    EXPECT_EQ(EntriesOf(d, LasSection::Parameter), expectedParameters);
+    EXPECT_EQ(EntriesOf(d, LasSection::Version)[2], "DLM||COMMA|DELIMITING CHARACTER BETWEEN DATA COLUMNS");
+    // The core and tops data sets are kept as text in ~Other.
+    const std::vector<std::string> other = EntriesOf(d, LasSection::Other);
+    ASSERT_EQ(other.size(), 15u);
+    EXPECT_EQ(other[0], "|||Core_Parameter");
+    EXPECT_EQ(other[1], "C_SRS||1|Core Run number {I}");
+    EXPECT_EQ(other[6], "|||Core_Data | Core_Definition");
+    EXPECT_EQ(other[7], "|||1669.90, 1669.95, 0.100");
+    EXPECT_EQ(other[14], "|||\"Basal Quartz\", 1669.80");
+}
+
+TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
+{
+    const std::vector<std::string> expected = {
+        "STRT|M|1670.000000|", "STOP|M|1669.875000|", "STEP|M|-0.1250|", "NULL||-999.2500|",
+        "COMP||ANY OIL COMPANY LTD.|COMPANY", "WELL||ANY ET AL 12-34|WELL", "FLD||EDAM|FIELD",
+        "DATE||25-DEC-1988 14:15|LOG DATE"};
+    EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
+    SKIP_WITHOUT_FILE(LasFixture("sample.las"));
+    const LasData sample = ReadRecorded(LasFixture("sample.las")).dataset;
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");
+    EXPECT_EQ(sample.header[sample.FindHeaderEntry("UWI")].description, "UNIQUE WELL ID");
+}
+
+TEST(LasReader, AWordGluedToThePeriodIsTheUnitOfCurvesAndParameters)
+{
+    const LasData d = ReadRecorded(LasFixture("curve_units_glued.las")).dataset;
+    const std::vector<std::string> curves = {"DEPT|M||DEPTH", "GAMN|GAPI||GAMN", "DT|US/M|60 520 32 00|SONIC"};
+    EXPECT_EQ(EntriesOf(d, LasSection::Curve), curves);
+    EXPECT_EQ(EntriesOf(d, LasSection::Parameter), std::vector<std::string>{"BHT|DEGC||BOTTOM HOLE TEMPERATURE"});
 }

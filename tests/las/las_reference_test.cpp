@@ -32,8 +32,8 @@ void ExpectSameDataset(const wxString& path)
 {
     std::vector<wxString> fastWarnings, naiveWarnings;
     LasData fast, naive;
-    fast.ReadLas(path, [&](const wxString& message, const wxString&) { fastWarnings.push_back(message); });
-    ReadLasReference(naive, path, [&](const wxString& message, const wxString&) { naiveWarnings.push_back(message); });
+    fast.ReadLas(path, [&](Severity, const wxString& message) { fastWarnings.push_back(message); });
+    ReadLasReference(naive, path, [&](Severity, const wxString& message) { naiveWarnings.push_back(message); });
     EXPECT_EQ(fastWarnings, naiveWarnings);
     EXPECT_EQ(fast.GetName(), naive.GetName());
     EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;
@@ -61,18 +61,22 @@ void ExpectSameDataset(const wxString& path)
 // Pieces that random files are built from: markers, entries, and tokens at
 // the edges of the number rule.
 const char* const kMarkers[] = {"~V", "~version", "~W", "~well INFO", "~C", "~curve", "~P", "~o", "~A", "~a DEPT",
-                                "~", "~x", "~Ċ"};
+                                "~", "~x", "~Ċ", "~Log_Definition", "~Log_Data | Log_Definition", "~Log_Parameter",
+                                "~Core_Data | Core_Definition", "~Tops_Definition", "~LOG_DATA[2]"};
 const char* const kEntries[] = {"VERS. 2.0 :", "WRAP. YES :", "WRAP. NO :", "NULL. -9999 :", "NULL. abc :",
                                 "WELL. W\xC3\xA9LL 1 :", "WELL. :", "DEPT.M : depth", "GR.GAPI 1 : gamma",
                                 "#X.Y : comment", ".:", "A:B.C", "free text", "", "  \t ", "GR .GAPI", "RHOB.G/C3\t2.65",
-                                "NULL. 5 : curve", "WELL. : empty", "DLM.\tTAB\t:"};
+                                "NULL. 5 : curve", "WELL. : empty", "DLM.\tTAB\t:",
+                                "VERS. 3.0 :", "VERS. 3.0 :", "DLM. COMMA :", "DLM . COMMA : delimiter", "VERS. 1.2 :",
+                                "COMP. COMPANY: ANY OIL", "WELL . A: B : WELL", "TIME. 12:30 : t {hh:mm}",
+                                "NULL. nan :", "DEPT.M   :DEPTH", "NMR[1].MS : echo {AF}"};
 const std::string kTokens[] = {
     "1.5", "-2", "+3", "0x1A", "-0X1p3", "inf", "-Infinity", "nan", "NaN(12)", "1e400", "-1e400", "1e-400",
     "4e-320", "2.2250738585072011e-308", "1.7976931348623157e308", "1.8e308", "abc", "\t", "1,5", "1e5x",
     ".", "-.", "-", "00012", "0", "-0", ".5e-3", "5.", "1e", "1e+", "\xC2\xA0" "5", "\xE2\x80\x83" "7", "\xE9" "1",
     "123456789012345678901234567890", "0.000000000000000000000000000001234567890123456789",
     "9007199254740993", "1\t2", "\v8", "ERR", "(null)", "--", "-1.#IND0000", "1e309", "7.020101130.188",
-    "#", "# note", "\t-999.25\t", std::string("3\0" "4", 3), std::string("\0", 1), "-999.25", "2.45"};
+    "#", "# note", "\t-999.25\t", "1,2", "1,,2", ",", "\"a, b\",3", "\"1.5\"", "\"open", "1 , 2 ,", "\"\",", std::string("\0", 1), "-999.25", "2.45"};
 
 std::string RandomFile(std::mt19937& random)
 {

@@ -29,15 +29,15 @@ inline wxString LasFixture(const char* name)
 struct ReadResult {
     LasData dataset;
     std::vector<wxString> messages;
-    std::vector<wxString> captions;
+    std::vector<Severity> severities;
 };
 
 inline ReadResult ReadRecorded(const wxString& path)
 {
     ReadResult result;
-    result.dataset.ReadLas(path, [&](const wxString& message, const wxString& caption) {
+    result.dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
         result.messages.push_back(message);
-        result.captions.push_back(caption);
+        result.severities.push_back(severity);
     });
     return result;
 }

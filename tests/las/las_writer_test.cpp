@@ -1,6 +1,7 @@
 // WriteLas: the exact file, number texts, the null entry, the round trip
 // through ReadLas and failures that leave the target alone.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <cwchar>
@@ -12,6 +13,7 @@
 
 #include "common/function.h"
 #include "las/las_format.h"
+#include "las/las_reader.h"
 #include "las_test_util.h"
 
 namespace {
@@ -73,6 +75,10 @@ TEST(LasWriter, StepIsTheFirstDifferenceOnlyWhenEveryDifferenceEqualsIt)
         {{0.1, 0.2, 0.30000000000000004, 0.4}, "0.1"},
         {{1000, 1000.5, 1001.5}, "0"},
         {{1000}, "0"},
+        // A step as engineers wrote it, not as the subtraction gives it
+        // (0.15239999999994 here).
+        {{1000, 1000 + 0.1524, 1000 + 2 * 0.1524, 1000 + 3 * 0.1524}, "0.1524"},
+        {{0, 100, 200}, "100"},
     };
     for (const auto& c : cases) {
         const std::string file = Written(Dataset({"DEPT"}, {c.depth}));
@@ -136,7 +142,7 @@ TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
     EXPECT_EQ(back.GetColumnMin("NULL"), 5);
 }
 
-TEST(LasWriter, NumbersHaveFourteenSignificantDigits)
+TEST(LasWriter, NumbersAreTheShortestTextThatReadsBackToTheSameDouble)
 {
     const struct {
         double value;
@@ -145,14 +151,28 @@ TEST(LasWriter, NumbersHaveFourteenSignificantDigits)
         {0.1, "0.1"},
         {0.00001, "1e-05"},
         {12345678901234.0, "12345678901234"},
-        {123456789012345.0, "1.2345678901234e+14"},
+        {123456789012345.0, "123456789012345"},
         {-0.0, "-0"},
-        {1.0 / 3.0, "0.33333333333333"},
+        {1.0 / 3.0, "0.3333333333333333"},
+        // Fourteen digits would make this the null value.
+        {-999.2500000000001, "-999.2500000000001"},
+        {12345678901234567.0, "12345678901234568"},
+        {0.30000000000000004, "0.30000000000000004"},
     };
     for (const auto& c : cases) {
         const std::string file = Written(Dataset({"X"}, {{c.value}}));
         EXPECT_EQ(file.substr(file.find("~A\r\n") + 4), std::string(c.text) + "  \r\n") << c.text;
     }
+}
+
+TEST(LasWriter, HeaderNumbersAreTheShortestTextThatReadsBack)
+{
+    LasData d = Dataset({"DEPT"}, {{0.30000000000000004, 1670.1}});
+    d.nullValue = -999.2500000000001;
+    const std::string file = Written(d);
+    EXPECT_NE(file.find("STRT . 0.30000000000000004 : START DEPTH\r\nSTOP . 1670.1 : STOP DEPTH\r\n"),
+              std::string::npos) << file;
+    EXPECT_NE(file.find("NULL . -999.2500000000001 : NULL VALUE\r\n"), std::string::npos) << file;
 }
 
 TEST(LasWriter, ShorterColumnsAreFilledWithTheNullValueAndLongerOnesCut)
@@ -198,8 +218,7 @@ TEST(LasWriter, WhatItWritesReadsBackWithTheSameColumnsAndValues)
     ASSERT_EQ(back.dataset.GetColumnNames(), names);
     for (std::size_t c = 0; c < names.size(); ++c) {
         for (std::size_t r = 0; r < values[c].size(); ++r) {
-            const double expected = std::wcstod(FormatNumber(values[c][r]).wc_str(), nullptr);
-            ASSERT_EQ(back.dataset.columns[c].values[r], expected) << c << "," << r;
+            ASSERT_EQ(back.dataset.columns[c].values[r], values[c][r]) << c << "," << r;
         }
     }
 }
@@ -232,7 +251,7 @@ TEST(LasWriter, ReplacesAnExistingFileWhole)
               "~curve information\r\nA . : \r\n~parameter information\r\n~other information\r\n~A\r\n1  \r\n");
 }
 
-TEST(LasWriter, BulkNumberTextIsFormatNumbersText)
+TEST(LasWriter, BulkNumberTextReadsBackToTheSameDoubleInNoMoreDigitsThanNeeded)
 {
     std::vector<double> values = {0.0, -0.0, 1e-4, 9.9999999999999e-5, 0.00010000000000000001, 1e14, 99999999999999.0,
                                   99999999999999.5, 1e13 + 0.5, 0.1, 0.3, 1.0 / 3, -999.25, 2.45, 1e22, 1e-320,
@@ -248,8 +267,83 @@ TEST(LasWriter, BulkNumberTextIsFormatNumbersText)
         values.push_back(any);
     }
     for (double v : values) {
+        if (!std::isfinite(v))
+            continue;  // the writer writes the null value instead
         char text[32];
         const int length = FormatLasValue(text, v);
-        ASSERT_EQ(std::string(text, length), FormatNumber(v).ToStdString()) << v;
+        const std::string written(text, static_cast<std::size_t>(length));
+        double back = 0;
+        ASSERT_TRUE(ConvertLasNumber(wxString(written).wc_str(), back)) << written;
+        ASSERT_EQ(std::memcmp(&back, &v, sizeof v), 0) << written;
+        // As few significant digits as the shortest text std::to_chars finds.
+        char shortest[32];
+        const std::string best(shortest, std::to_chars(shortest, shortest + 32, v).ptr);
+        const auto digits = [](const std::string& t) {
+            std::string mantissa = t.substr(0, t.find('e'));
+            mantissa.erase(std::remove_if(mantissa.begin(), mantissa.end(), [](char c) { return c < '0' || c > '9'; }),
+                           mantissa.end());
+            const std::size_t first = mantissa.find_first_not_of('0');
+            if (first == std::string::npos)
+                return std::size_t(0);
+            const std::size_t last = mantissa.find_last_not_of('0');
+            return last - first + 1;
+        };
+        ASSERT_LE(digits(written), digits(best)) << written << " vs " << best;
+    }
+}
+
+// The LAS standard's example files, written and read back: every header line
+// keeps its mnemonic, unit, value and description (STRT, STOP and STEP are
+// written from the data, NULL is compared as a number; VERS and WRAP are the
+// writer's own).
+TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
+{
+    if (!wxDirExists(TOVREL_LAS_SAMPLES))
+        GTEST_SKIP() << "no samples";
+    wxArrayString files;
+    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
+    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "las*.las");
+    ASSERT_GE(files.size(), 8u);
+    const auto fields = [](const LasData& d) {
+        std::vector<std::string> lines;
+        for (const LasHeaderEntry& e : d.header) {
+            if (e.section == LasSection::Version)
+                continue;
+            const wxString m = e.mnemonic.Upper();
+            const bool well = e.section == LasSection::Well;
+            const wxString value = well && (m == "STRT" || m == "STOP" || m == "STEP") ? wxString()
+                                   : well && m == "NULL" ? FormatLasNumber(std::wcstod(e.value.wc_str(), nullptr))
+                                                         : e.value;
+            lines.push_back((e.mnemonic + "|" + e.unit + "|" + value + "|" + e.description).ToStdString() + "|" +
+                            std::to_string(static_cast<int>(e.section)));
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    for (const wxString& file : files) {
+        SCOPED_TRACE(file.ToStdString());
+        const LasData source = ReadRecorded(file).dataset;
+        ScratchFile out("sample_out.las");
+        ASSERT_TRUE(source.WriteLas(out.Path()));
+        const LasData back = ReadRecorded(out.Path()).dataset;
+        const std::vector<std::string> written = fields(back), read = fields(source);
+        std::vector<std::string> lost;
+        std::set_difference(read.begin(), read.end(), written.begin(), written.end(), std::back_inserter(lost));
+        EXPECT_TRUE(lost.empty()) << lost.front();
+        EXPECT_EQ(back.GetName(), source.GetName());
+        ASSERT_EQ(back.GetColumnNames(), source.GetColumnNames());
+        for (std::size_t c = 0; c < source.columns.size(); ++c)
+            EXPECT_EQ(back.columns[c].values, source.columns[c].values);
+    }
+}
+
+TEST(LasWriter, ANameHoldingAColonComesBack)
+{
+    for (const char* name : {"WELL A:1", "12:30 RUN", "A: B", "ENDS:"}) {
+        LasData d = Dataset({"DEPT"}, {{1}});
+        d.SetName(name);
+        ScratchFile out("colon.las");
+        ASSERT_TRUE(d.WriteLas(out.Path()));
+        EXPECT_EQ(ReadRecorded(out.Path()).dataset.GetName(), name);
     }
 }

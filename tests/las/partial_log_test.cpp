@@ -1,7 +1,10 @@
 // Cutting a partial log: rows are 1-based and inclusive, columns are looked
 // up by name, and the result is a fresh dataset with the default null value.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "las/las_format.h"
 #include "las/partial_log.h"
 
 namespace {
@@ -23,6 +26,11 @@ LasData Well(int rows = 500)
     well.header.push_back({"VERS", "", "2.0", "", LasSection::Version});
     well.wrapped = true;
     return well;
+}
+
+wxString StepText(const LasData& part)
+{
+    return part.header[part.FindHeaderEntry("STEP", LasSection::Well)].value;
 }
 
 } // namespace
@@ -70,7 +78,6 @@ TEST(PartialLog, IsAFreshLoadedDatasetOfTheTickedColumnsInListOrder)
     EXPECT_EQ(part.columns[0].values, (std::vector<double>{10, 20}));
     EXPECT_EQ(part.columns[1].values, (std::vector<double>{1, 2}));
     EXPECT_TRUE(part.loaded);
-    EXPECT_TRUE(part.header.empty());
     EXPECT_FALSE(part.wrapped);
     EXPECT_EQ(part.GetId(), ItemId::None);
 }
@@ -105,4 +112,113 @@ TEST(PartialLog, KeepsTheSourcesNullValueSoItsGapsStayGaps)
     EXPECT_EQ(part.columns[0].values, (std::vector<double>{5, -9999, 7, -999.25}));
     EXPECT_EQ(part.columns[0].minValue, -999.25);
     EXPECT_EQ(part.columns[0].maxValue, 7);
+}
+
+namespace {
+
+// A source read from a file: every section, a ~Curve line per column with
+// its unit, API code and description, and a depth step of 0.1524 m.
+LasData WellWithHeader()
+{
+    LasData well;
+    well.SetName("SCORPIO E1");
+    const std::pair<const char*, std::vector<double>> columns[] = {
+        {"DEPT", {1670.0, 1670.1524, 1670.3048, 1670.4572, 1670.6096}},
+        {"GR", {10, 20, 30, 40, 50}},
+        {"NPHI", {0.1, 0.2, 0.3, 0.4, 0.5}}};
+    for (const auto& [name, values] : columns) {
+        well.AddColumn(name);
+        well.SetColumnValues(well.GetColumnCount() - 1, values);
+    }
+    well.header = {
+        {"VERS", "", "2.0", "CWLS LOG ASCII STANDARD", LasSection::Version},
+        {"WRAP", "", "YES", "MULTIPLE LINES", LasSection::Version},
+        {"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
+        {"STOP", "M", "1670.6096", "STOP DEPTH", LasSection::Well},
+        {"STEP", "M", "0.1524", "STEP", LasSection::Well},
+        {"NULL", "", "-999.25", "NULL VALUE", LasSection::Well},
+        {"WELL", "", "SCORPIO E1", "WELL", LasSection::Well},
+        {"COMP", "", "ANY OIL COMPANY", "COMPANY", LasSection::Well},
+        {"DEPT", "M", "", "1 DEPTH", LasSection::Curve},
+        {"GR", "GAPI", "45 310 01 00", "2 GAMMA RAY", LasSection::Curve},
+        {"NPHI", "V/V", "42 890 00 00", "3 NEUTRON POROSITY", LasSection::Curve},
+        {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter},
+        {"NOTE", "", "", "CASING AT 1500 M", LasSection::Other}};
+    well.wrapped = true;
+    well.loaded = true;
+    return well;
+}
+
+std::vector<wxString> Fields(const LasHeaderEntry& e)
+{
+    return {e.mnemonic, e.unit, e.value, e.description};
+}
+
+} // namespace
+
+TEST(PartialLog, KeepsTheSourcesHeaderWithTheDepthsOfTheRowsTaken)
+{
+    const LasData part = BuildPartialLog(WellWithHeader(), "SCORPIO E1_PART", 2, 5, {"DEPT", "NPHI"});
+    std::vector<std::vector<wxString>> lines;
+    std::vector<LasSection> sections;
+    for (const LasHeaderEntry& e : part.header) {
+        lines.push_back(Fields(e));
+        sections.push_back(e.section);
+    }
+    const std::vector<std::vector<wxString>> expected = {
+        {"VERS", "", "2.0", "CWLS LOG ASCII STANDARD"},
+        {"WRAP", "", "NO", "MULTIPLE LINES"},  // its rows are written one a line
+        {"STRT", "M", "1670.1524", "START DEPTH"},
+        {"STOP", "M", "1670.6096", "STOP DEPTH"},
+        {"STEP", "M", "0.1524", "STEP"},       // not 0.15239999999994
+        {"NULL", "", "-999.25", "NULL VALUE"},
+        {"WELL", "", "SCORPIO E1_PART", "WELL"},
+        {"COMP", "", "ANY OIL COMPANY", "COMPANY"},
+        {"DEPT", "M", "", "1 DEPTH"},
+        {"NPHI", "V/V", "42 890 00 00", "3 NEUTRON POROSITY"},  // GR was not ticked
+        {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE"},
+        {"NOTE", "", "", "CASING AT 1500 M"}};
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(std::is_sorted(sections.begin(), sections.end()));
+    EXPECT_EQ(Fields(part.CurveLine(1)), expected[9]);
+}
+
+TEST(PartialLog, ColumnsListedInAnotherOrderKeepTheirOwnCurveLines)
+{
+    const LasData part = BuildPartialLog(WellWithHeader(), "P", 1, 5, {"NPHI", "DEPT"});
+    EXPECT_EQ(part.CurveLine(0).unit, "V/V");
+    EXPECT_EQ(part.CurveLine(1).unit, "M");
+}
+
+TEST(PartialLog, UnevenOrSingleRowsGiveStepZero)
+{
+    LasData well = WellWithHeader();
+    well.columns[0].values[3] = 1670.5;
+    EXPECT_EQ(StepText(BuildPartialLog(well, "P", 1, 5, {"DEPT"})), "0");
+    EXPECT_EQ(StepText(BuildPartialLog(WellWithHeader(), "P", 3, 3, {"DEPT"})), "0");
+}
+
+TEST(PartialLog, DepthsAndStepsAreWrittenAsTheShortestTextThatReadsBack)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1670.1524 - 1670.0, "0.1524"}, {0.5, "0.5"},   {1670.0, "1670"},     {-999.25, "-999.25"},
+        {0.0, "0"},                     {1e-5, "1e-05"}, {0.1 + 0.2, "0.3"}, {123456.789012, "123456.789"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatLasStep(c.value), c.text) << c.value;
+}
+
+TEST(PartialLog, NearestRowOfADepthLeavesNullsOut)
+{
+    const std::vector<double> depths = {100, 100.5, -999.25, 101.5};
+    const struct {
+        double depth;
+        int row;
+    } cases[] = {{90, 0}, {100.2, 0}, {100.3, 1}, {101, 1}, {101.2, 3}, {5000, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestRow(depths, c.depth, -999.25), c.row) << c.depth;
+    EXPECT_EQ(NearestRow({-999.25}, 1, -999.25), -1);
 }

@@ -72,22 +72,22 @@ TEST(BindPlotData, TellsWhatIsWrongOnceAndSaysWhetherToDraw)
     const struct {
         const char* name;
         std::function<void(LasData&, PlotTemplate&)> change;
-        wxString message; // told with the caption below; empty: nothing told
-        const char* caption;
+        wxString message; // told with the severity below; empty: nothing told
+        Severity severity;
         bool ready;
     } cases[] = {
         {"depth column missing", [](LasData&, PlotTemplate& p) { p.AxisY = "TVD"; },
-         "Cannot find TVD in log data.", "Message", true},
+         "Cannot find TVD in log data.", Severity::information, true},
         {"depth name trimmed and in another case",
-         [](LasData& d, PlotTemplate&) { d.RenameColumn(0, " dept "); }, "", "", true},
+         [](LasData& d, PlotTemplate&) { d.RenameColumn(0, " dept "); }, "", Severity::information, true},
         {"missing curve", [](LasData&, PlotTemplate& p) { p.Tracks[0].Curves[1].NameX = "ILD"; },
-         heading + "- ILD\n", "Tovrel++", true},
+         heading + "- ILD\n", Severity::warning, true},
         {"missing name listed once",
          [](LasData&, PlotTemplate& p) {
              for (TemplateCurve& c : p.Tracks[0].Curves)
                  c.NameX = "ILD";
          },
-         heading + "- ILD\n", "Tovrel++", true},
+         heading + "- ILD\n", Severity::warning, true},
         {"at most thirty names",
          [&](LasData&, PlotTemplate& p) {
              for (const wxString& name : many) {
@@ -96,34 +96,34 @@ TEST(BindPlotData, TellsWhatIsWrongOnceAndSaysWhetherToDraw)
                  p.Tracks[0].Curves.push_back(c);
              }
          },
-         heading + thirty + wxString::FromUTF8("\xE2\x80\xA6 and 2 more\n"), "Tovrel++", true},
+         heading + thirty + wxString::FromUTF8("\xE2\x80\xA6 and 2 more\n"), Severity::warning, true},
         {"no track", [](LasData&, PlotTemplate& p) { p.Tracks.clear(); },
-         "Template is not containing any track. Plot might not complete.", "Tovrel++", true},
+         "Template is not containing any track. Plot might not complete.", Severity::warning, true},
         {"Scale 0", [](LasData&, PlotTemplate& p) { p.Scale = 0; },
-         cannot + "the template's Scale is 0; it must be more than 0.", "Tovrel++", false},
+         cannot + "the template's Scale is 0; it must be more than 0.", Severity::error, false},
         {"Scale negative", [](LasData&, PlotTemplate& p) { p.Scale = -250; },
-         cannot + "the template's Scale is -250; it must be more than 0.", "Tovrel++", false},
+         cannot + "the template's Scale is -250; it must be more than 0.", Severity::error, false},
         {"depth column of nulls only",
          [&](LasData& d, PlotTemplate&) { d.SetColumnValues(0, std::vector<double>{null, null, null}); },
-         cannot + "the depth column DEPT holds no depth values.", "Tovrel++", false},
+         cannot + "the depth column DEPT holds no depth values.", Severity::error, false},
         {"infinite depth", [&](LasData& d, PlotTemplate&) { d.SetColumnValues(0, std::vector<double>{1000, 1200, inf}); },
-         cannot + "the depth column DEPT holds an infinite depth.", "Tovrel++", false},
+         cannot + "the depth column DEPT holds an infinite depth.", Severity::error, false},
         {"depth range too tall for any number",
          [](LasData& d, PlotTemplate&) { d.SetColumnValues(0, std::vector<double>{-1e308, 0, 1e308}); },
          cannot + "the depths -1e+308 to 1e+308 at Scale 250 are too tall to draw. Raise the template's Scale.",
-         "Tovrel++", false},
+         Severity::error, false},
         {"a single depth", [&](LasData& d, PlotTemplate&) { d.SetColumnValues(0, std::vector<double>{1200, null, 1200}); },
-         "The depth column DEPT holds a single depth, 1200: the tracks have no height.", "Tovrel++", true},
+         "The depth column DEPT holds a single depth, 1200: the tracks have no height.", Severity::warning, true},
         {"track position not a number", [](LasData&, PlotTemplate& p) { p.Tracks[0].PosX = NAN; },
-         cannot + "track 1 has a position or width that is not a number.", "Tovrel++", false},
+         cannot + "track 1 has a position or width that is not a number.", Severity::error, false},
         {"wider than a drawing surface", [](LasData&, PlotTemplate& p) { p.Tracks[0].PosX = 40000; },
          "The plot would be 40400 pixels wide; a plot can be at most 32767 pixels wide. "
          "Move the tracks to the left (their PosX and Width).",
-         "Tovrel++", false},
+         Severity::error, false},
         {"taller than cairo's coordinates", [](LasData&, PlotTemplate& p) { p.Scale = 0.0078125; },
          "The plot would be 410 x 8000250 pixels; a plot can be at most 8000000 pixels tall. "
          "Raise the template's Scale (now 0.0078125) to draw it smaller.",
-         "Tovrel++", false},
+         Severity::error, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,7 +139,7 @@ TEST(BindPlotData, TellsWhatIsWrongOnceAndSaysWhetherToDraw)
         }
         ASSERT_EQ(recorder.told.size(), 1u);
         EXPECT_EQ(recorder.told[0].first, c.message);
-        EXPECT_EQ(recorder.told[0].second, c.caption);
+        EXPECT_EQ(recorder.told[0].second, c.severity);
         if (binding.ready) {
             EXPECT_GT(binding.imageWidth, 0);
             EXPECT_GT(binding.imageHeight, 0);
@@ -194,4 +194,24 @@ TEST(PlotImageMemoryBytes, CountsWholeImageStripsAndShownBitmaps)
     EXPECT_EQ(PlotImageMemoryBytes(410, 500), 410.0 * 500 * (7 + 4 + 4));
     // Tall: one strip's surface and two strips' bitmaps beyond the whole image.
     EXPECT_EQ(PlotImageMemoryBytes(100, 100000), 100.0 * 100000 * 7 + 100.0 * 32767 * 4 + 100.0 * 65534 * 4);
+}
+
+TEST(DepthScaleRatio, IsTheTemplatesScaleSeenOnTheScreen)
+{
+    const struct {
+        double scale, zoom, dpi;
+        const char* unit;
+        double ratio;
+    } cases[] = {
+        {250, 1, 96, "M", 7559.06},  // 0.5 pixels a metre, 1/96 inch a pixel
+        {250, 2, 96, "", 3779.53},   // twice as large: half the ratio
+        {250, 1, 192, "m", 15118.11}, // a finer screen shows it smaller
+        {250, 1, 96, "FT", 2304.0},  // a foot is 0.3048 m
+        {5, 1, 96, "M", 151.18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.scale << " " << c.zoom << " " << c.dpi << " " << c.unit);
+        EXPECT_NEAR(DepthScaleRatio(c.scale, c.zoom, c.dpi, c.unit), c.ratio, 0.01);
+        EXPECT_NEAR(ZoomForDepthScaleRatio(c.ratio, c.scale, c.dpi, c.unit), c.zoom, 1e-4);
+    }
 }

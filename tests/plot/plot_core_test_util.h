@@ -46,9 +46,9 @@ inline PlotTemplate MakeTemplate(std::initializer_list<const char*> curves, doub
 }
 
 struct Recorder {
-    std::vector<std::pair<wxString, wxString>> told; // message, caption
+    std::vector<std::pair<wxString, Severity>> told; // message, severity
     Reporter Report()
     {
-        return [this](const wxString& message, const wxString& caption) { told.emplace_back(message, caption); };
+        return [this](Severity severity, const wxString& message) { told.emplace_back(message, severity); };
     }
 };

@@ -355,12 +355,18 @@ TEST(AreaPath, LastMatchNullsMissingCurvesAndTracksWithoutCurves)
     EXPECT_EQ(SubPath(path, 0), (std::vector<PlotPoint>{{10, 100}, {10, 200}, {130, 200}, {70, 100}}));
     EXPECT_EQ(SubPath(path, 1), (std::vector<PlotPoint>{{10, 400}, {10, 500}, {250, 500}, {190, 400}}));
 
-    // A missing curve on the right is the right edge, and so is an unusable
-    // logarithmic one: one run down the left edge and back up the right one.
+    // A curve missing from the dataset fills nothing (no data is no fill);
+    // an unusable logarithmic one is the right edge: one run down the left
+    // edge and back up the right one.
     const std::vector<PlotPoint> toRightEdge = {{10, 100}, {10, 200}, {10, 300}, {10, 400}, {10, 500},
                                                 {310, 500}, {310, 400}, {310, 300}, {310, 200}, {310, 100}};
     track.Curves[1].ColumnX = -1;
-    EXPECT_EQ(AreaPath(dataset, track, area, TrackBox(track, 2)).points, toRightEdge);
+    EXPECT_TRUE(AreaPath(dataset, track, area, TrackBox(track, 2)).empty());
+    area.CurveLeft = "GR";
+    area.CurveRight = "$RIGHT_BORDER";
+    EXPECT_TRUE(AreaPath(dataset, track, area, TrackBox(track, 2)).empty());
+    area.CurveLeft = "$LEFT_BORDER";
+    area.CurveRight = "GR";
     track.Curves[1].ColumnX = 1;
     track.Curves[1].Logaritmic = true;
     track.Curves[1].ScaleXMin = 0;

@@ -76,7 +76,7 @@ TEST(SavePlotImage, UnknownExtensionIsRefusedAndNothingWritten)
         EXPECT_FALSE(SavePlotImage(image, dir.File(name), told.Report()));
         ASSERT_EQ(told.told.size(), 1u);
         EXPECT_EQ(told.told[0].first, "Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.");
-        EXPECT_EQ(told.told[0].second, "Tovrel++");
+        EXPECT_EQ(told.told[0].second, Severity::error);
         EXPECT_TRUE(dir.Names().empty());
     }
 }
@@ -116,7 +116,7 @@ TEST(SavePlotImage, FailedWriteNamesTheFileAndReasonAndKeepsTheOldFile)
     }
     ASSERT_EQ(told.told.size(), 1u);
     EXPECT_EQ(told.told[0].first.ToStdString(), ("Cannot write \"" + path + "\": File too large.").ToStdString());
-    EXPECT_EQ(told.told[0].second, "Tovrel++");
+    EXPECT_EQ(told.told[0].second, Severity::error);
     EXPECT_EQ(ReadBytes(path), "old picture");
     EXPECT_EQ(dir.Names(), std::vector<wxString>{"plot.bmp"});
 }

@@ -188,8 +188,10 @@ TEST(RenderPlot, DepthGridsFollowTheirAnchor)
         std::vector<double> macroDepths, microDepths, clearDepths;
     };
     const Case cases[] = {
-        {1000, 1500, 100, {1100, 1200, 1300, 1400}, {1020, 1040, 1080, 1120, 1480, 1500}, {1010, 1050, 1490}},
-        {1040, 1540, 50, {1050, 1100, 1150}, {1040, 1060, 1080, 1120}, {1070, 1090}},
+        // Lines on the track's top and bottom edges (1500 and 1040 below)
+        // lie under the red frame, drawn last.
+        {1000, 1500, 100, {1100, 1200, 1300, 1400}, {1020, 1040, 1080, 1120, 1480}, {1010, 1050, 1490}},
+        {1040, 1540, 50, {1050, 1100, 1150}, {1060, 1080, 1120}, {1070, 1090}},
         {1013, 1513, 50, {1050, 1100}, {1030, 1070, 1090}, {1020, 1040, 1060}},
     };
     for (const Case& c : cases) {
@@ -212,6 +214,8 @@ TEST(RenderPlot, DepthGridsFollowTheirAnchor)
             EXPECT_EQ(PixelText(image, 100, row(d)), kGreen) << "micro " << d;
         for (double d : c.clearDepths)
             EXPECT_EQ(PixelText(image, 100, row(d)), kWhite) << "none at " << d;
+        EXPECT_EQ(PixelText(image, 100, row(c.first)), kRed) << "the frame over the grid";
+        EXPECT_EQ(PixelText(image, 100, row(c.last)), kRed) << "the frame over the grid";
     }
 }
 
@@ -358,4 +362,90 @@ TEST(RenderPlot, ALongSolidLineStrokedInPiecesLooksAsOneStroke)
     }
     EXPECT_GT(inked, count * 20);
     EXPECT_EQ(different, 0) << "the pieces join without a gap or a blot";
+}
+
+namespace {
+
+bool IsInk(const wxImage& image, int x, int y)
+{
+    return image.GetRed(x, y) < 230 || image.GetGreen(x, y) < 230 || image.GetBlue(x, y) < 230;
+}
+
+} // namespace
+
+TEST(RenderPlot, GridLinesLieUnderTheCurvesAndOverTheFills)
+{
+    // GR 75 on 0..150 across 150 pixels: a vertical blue line at x 85; a
+    // green depth line at 1200 m (y 150) crosses it and the yellow fill.
+    LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
+    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 150, 250);
+    TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
+    curve.LineWidth = 3;
+    curve.GridY.MacroShown = true;
+    curve.GridY.MacroStep = 100;
+    curve.GridY.MacroLineColor = "rgb(0,255,0)";
+    curve.GridY.MacroLabelShown = false;
+    plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
+    const wxImage image = RenderForTest(dataset, plot).Compose();
+    EXPECT_EQ(PixelText(image, 85, 150), kBlue) << "the curve at the crossing";
+    EXPECT_EQ(PixelText(image, 40, 150), kGreen) << "the grid line across the fill";
+    EXPECT_EQ(PixelText(image, 40, 140), "rgb(255,255,0)") << "the fill";
+    EXPECT_EQ(PixelText(image, 120, 150), kGreen) << "the grid line right of the curve";
+}
+
+TEST(RenderPlot, HeaderTextsStayInsideTheirOwnTracks)
+{
+    // The default template's neighbours: ILM's 2000 ends where NPHI's 0.45
+    // starts; and a name far too long for its narrow track.
+    LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 10, 51)},
+                                   {"ILM", std::vector<double>(51, 20)},
+                                   {"NPHI", std::vector<double>(51, 0.2)},
+                                   {"AVERYLONGCURVENAMEINDEED", std::vector<double>(51, 0.2)}});
+    PlotTemplate plot = MakeTemplate({"ILM"}, 10, 100, 200, 250);
+    TemplateCurve& ilm = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
+    ilm.ScaleXMin = 0.2;
+    ilm.ScaleXMax = 2000;
+    plot.Tracks.push_back(MakeTemplate({"NPHI"}, 210, 100, 200, 250).Tracks[0]);
+    TemplateCurve& nphi = Plain(plot.Tracks[1].Curves[0], "rgb(0,0,255)");
+    nphi.ScaleXMin = 0.45;
+    nphi.ScaleXMax = -0.15;
+    plot.Tracks.push_back(MakeTemplate({"AVERYLONGCURVENAMEINDEED"}, 410, 100, 60, 250).Tracks[0]);
+    Plain(plot.Tracks[2].Curves[0], "rgb(0,128,0)");
+    const wxImage image = RenderForTest(dataset, plot).Compose();
+    // The texts stand on the header line at y 80; look above it.
+    int rightmostRed = -1, leftmostBlue = image.GetWidth(), inkOutsideNarrow = 0, inkInNarrow = 0;
+    for (int y = 50; y < 79; ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (!IsInk(image, x, y))
+                continue;
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (r > b && r > g)
+                rightmostRed = std::max(rightmostRed, x);
+            else if (b > r && b > g)
+                leftmostBlue = std::min(leftmostBlue, x);
+            else if (g > r && g > b)
+                (x >= 410 && x <= 470 ? inkInNarrow : inkOutsideNarrow) += 1;
+        }
+    }
+    EXPECT_LT(rightmostRed, 210);
+    EXPECT_GT(leftmostBlue, 210);
+    EXPECT_GE(leftmostBlue - rightmostRed, 3) << "no inked pixel within 2 pixels of the other track's";
+    EXPECT_GT(inkInNarrow, 0);
+    EXPECT_EQ(inkOutsideNarrow, 0);
+}
+
+TEST(RenderPlot, AreaOfACurveMissingFromTheDatasetIsNotPainted)
+{
+    PlotTemplate plot = MakeTemplate({"GR", "PR"}, 10, 50, 200, 250);
+    Plain(plot.Tracks[0].Curves[0]);
+    Plain(plot.Tracks[0].Curves[1]);
+    plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "PR", "rgb(0,255,0)"});
+    plot.Tracks[0].Areas.push_back({"PR", "GR", "rgb(0,255,0)"});
+    Recorder recorder;
+    const wxImage image = RenderForTest(SteadyGr(), plot, &recorder).Compose();
+    for (int x : {20, 60, 100, 130, 200})
+        for (int y : {60, 170, 290})
+            EXPECT_EQ(PixelText(image, x, y), kWhite) << x << "," << y;
+    ASSERT_FALSE(recorder.told.empty());
+    EXPECT_EQ(recorder.told[0].first, "The following curves are not exist in log dataset: \n- PR\n");
 }

@@ -22,15 +22,16 @@ inline TemplateCurve& Plain(TemplateCurve& curve, const char* color = "rgb(0,0,0
     return curve;
 }
 
-// Binds, builds and renders the plot as the plot page does.
+// Binds and renders the plot as the plot page's export does; `plot` gets
+// what binding derived.
 inline PlotImage RenderForTest(const LasData& dataset, PlotTemplate& plot, Recorder* recorder = nullptr)
 {
     Recorder local;
     Recorder& told = recorder ? *recorder : local;
-    const PlotBinding binding = BindPlotData(dataset, plot, told.Report(), 0);
-    EXPECT_TRUE(binding.ready && binding.hasTracks);
-    const PlotScene scene = BuildPlotScene(dataset, plot, told.Report());
-    return RenderPlot(scene, binding.imageWidth, binding.imageHeight);
+    const BoundPlot bound = BindPlot(dataset, plot, told.Report(), 0);
+    EXPECT_TRUE(bound.binding.ready && bound.binding.hasTracks);
+    plot = bound.plot;
+    return RenderPlot(bound, told.Report());
 }
 
 // The pixel as "rgb(r,g,b)", so a failed probe shows what it found.

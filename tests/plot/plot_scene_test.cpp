@@ -14,12 +14,12 @@ struct Overload : F... {
 };
 
 // One letter per primitive: Clip, Reset clip, Line, Box (rectangle),
-// Polyline, Fill, Text, Underline.
+// Polyline, Fill, Text, Underline, Header texts.
 std::string Kinds(const PlotScene& scene)
 {
     std::string kinds;
     for (const SceneItem& item : scene.items)
-        kinds += "CRLBPFTU"[item.primitive.index()];
+        kinds += "CRLBPFTUH"[item.primitive.index()];
     return kinds;
 }
 
@@ -33,7 +33,8 @@ std::vector<PlotPoint> PointsOf(const ScenePrimitive& primitive)
                  [](const ScenePolyline& p) { return p.path.points; },
                  [](const SceneFill& f) { return f.path.points; },
                  [](const SceneText& t) { return std::vector<PlotPoint>{t.anchor}; },
-                 [](const SceneTitleUnderline& u) { return std::vector<PlotPoint>{{u.x0, u.titleTop}, {u.x1, u.titleTop}}; }},
+                 [](const SceneTitleUnderline& u) { return std::vector<PlotPoint>{{u.x0, u.titleTop}, {u.x1, u.titleTop}}; },
+                 [](const SceneHeader& h) { return std::vector<PlotPoint>{{h.x0, h.y}, {h.x1, h.y}}; }},
         primitive);
 }
 
@@ -92,10 +93,11 @@ TEST(BuildPlotScene, DrawsInThePlotsOrder)
     Recorder recorder;
     const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
     EXPECT_TRUE(recorder.told.empty());
-    // Fills of every track; title and underline; then per track its frame and
-    // per found curve: line, header (line and three texts), value grid lines,
-    // depth lines with their labels. ILD is missing and has nothing.
-    EXPECT_EQ(Kinds(scene), std::string("CFR") + "TU" + "CBCPRLTTTLLLTLTR" + "CBCPRLTTTR");
+    // Title and underline; then per track, clipped to it, its fills, the
+    // found curves' grid lines (value, then depth), their lines and the
+    // frame; then per track the headers (a line and the texts) and the depth
+    // labels. ILD is missing and has nothing.
+    EXPECT_EQ(Kinds(scene), std::string("TU") + "CFLLLLPBR" + "CPBR" + "LHTT" + "LH");
     const auto frames = All<SceneRectangle>(scene);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].pen.color, kRedColorText);
@@ -136,28 +138,26 @@ TEST(BuildPlotScene, TitleHeadersAndLabelsAreAnchoredForMeasuring)
     EXPECT_EQ(underline.titleTop, 10);
     EXPECT_EQ(underline.title, "WELL-1");
 
-    // Headers stack upward, 20 pixels a curve: a line and three texts each.
+    // Headers stack upward, 20 pixels a curve: a line and the texts each.
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const double y = 100 - 20 * (i + 1);
-        const wxString color = wxString::Format("rgb(%d,0,0)", i + 1);
+        const std::string color = wxString::Format("rgb(%d,0,0)", i + 1).ToStdString();
         int lines = 0;
         for (const SceneLine& line : All<SceneLine>(scene))
             lines += line.from == PlotPoint{60, y} && line.to == PlotPoint{260, y} && line.pen.color == color;
         EXPECT_EQ(lines, 1);
-        std::vector<SceneText> header;
-        for (const SceneText& text : texts)
-            if (text.anchor.y == y && text.color == color)
+        std::vector<SceneHeader> header;
+        for (const SceneHeader& text : All<SceneHeader>(scene))
+            if (text.y == y && text.color == color)
                 header.push_back(text);
-        ASSERT_EQ(header.size(), 3u);
-        EXPECT_EQ(header[0].text, i == 1 ? "150" : "0");
-        EXPECT_TRUE(header[0].anchor.x == 60 && header[0].across == TextAcross::Left);
-        EXPECT_EQ(header[1].text, i == 1 ? "0" : "150");
-        EXPECT_TRUE(header[1].anchor.x == 260 && header[1].across == TextAcross::Right);
-        EXPECT_EQ(header[2].text, "GR");
-        EXPECT_TRUE(header[2].anchor.x == 160 && header[2].across == TextAcross::Centre);
-        for (const SceneText& text : header)
-            EXPECT_TRUE(text.points == kHeaderFontPoints && text.down == TextDown::Bottom);
+        ASSERT_EQ(header.size(), 1u);
+        EXPECT_EQ(header[0].left, i == 1 ? "150" : "0");
+        EXPECT_EQ(header[0].right, i == 1 ? "0" : "150");
+        EXPECT_EQ(header[0].name, "GR");
+        EXPECT_EQ((PlotPoint{header[0].x0, header[0].x1}), (PlotPoint{60, 260}));
+        EXPECT_EQ(header[0].points, kHeaderFontPoints);
+        EXPECT_EQ(header[0].minPoints, kMinHeaderFontPoints);
     }
 
     // Depth labels of the first curve: macro 1000 and 1100 in 10 points,
@@ -167,7 +167,7 @@ TEST(BuildPlotScene, TitleHeadersAndLabelsAreAnchoredForMeasuring)
         if (text.across == TextAcross::Right && text.down == TextDown::Middle) {
             EXPECT_EQ(text.anchor.x, 58);
             EXPECT_EQ(text.color, kBlackColorText);
-            labels.emplace_back(text.text, text.points);
+            labels.emplace_back(wxString::FromUTF8(text.text), int(text.points));
         }
     EXPECT_EQ(labels, (std::vector<std::pair<wxString, int>>{
                           {"1000", 10}, {"1100", 10}, {"1050", 8}, {"1150", 8}, {"1200", 8}}));
@@ -203,15 +203,15 @@ TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
         Bound bound = BindQuietly(SmallWell(), plot);
         Recorder recorder;
         const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
-        // The log curve: header only, plus its depth lines when no grid
-        // refused; the next curve: line and header.
+        // The log curve: header only, plus its depth lines and labels when
+        // no grid refused; the next curve: line and header.
         if (*c.message) {
             ASSERT_EQ(recorder.told.size(), 1u);
-            EXPECT_EQ(recorder.told[0], (std::pair<wxString, wxString>{c.message, "Message"}));
-            EXPECT_EQ(Kinds(scene), "TU" "CB" "CRLTTT" "CPRLTTT" "R");
+            EXPECT_EQ(recorder.told[0], (std::pair<wxString, Severity>{c.message, Severity::information}));
+            EXPECT_EQ(Kinds(scene), "TU" "CPBR" "LHLH");
         } else {
             EXPECT_TRUE(recorder.told.empty());
-            EXPECT_EQ(Kinds(scene), "TU" "CB" "CRLTTTLTLT" "CPRLTTT" "R");
+            EXPECT_EQ(Kinds(scene), "TU" "CLLPBR" "LHLH" "TT");
         }
     }
 }
@@ -248,4 +248,60 @@ TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
             EXPECT_LE(p.y, item.bottom);
         }
     }
+}
+
+TEST(BuildPlotScene, HeadersAndDepthLabelsCarryTheDatasetsUnits)
+{
+    LasData dataset = SmallWell();
+    dataset.header.push_back({"DEPT", "M", "", "", LasSection::Curve});
+    dataset.header.push_back({"GR", "GAPI", "", "", LasSection::Curve});
+    PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200);
+    ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
+    Bound bound = BindQuietly(dataset, plot);
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+    ASSERT_EQ(All<SceneHeader>(scene).size(), 1u);
+    EXPECT_EQ(All<SceneHeader>(scene)[0].name, "GR (GAPI)");
+    std::vector<std::string> labels;
+    for (const SceneText& text : All<SceneText>(scene))
+        if (text.across == TextAcross::Right)
+            labels.push_back(text.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1000 M", "1100 M"}));
+}
+
+TEST(BuildPlotScene, APartHoldsOnlyWhatItsRowsShowAtItsZoom)
+{
+    // 10,001 rows over 1000 to 2000 m at Scale 1: 125,000 pixels of track.
+    std::vector<double> gr(10001);
+    for (std::size_t i = 0; i < gr.size(); ++i)
+        gr[i] = 75 + 50 * std::sin(double(i));
+    const LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 0.1, 10001)}, {"GR", gr}});
+    PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200, 1);
+    plot.Tracks[0].Curves[0].GridX.MacroShown = false;
+    plot.Tracks[0].Curves[0].GridY.MacroStep = 10;
+    const BoundPlot bound = BindPlot(dataset, plot, {}, 0);
+    ASSERT_TRUE(bound.binding.ready);
+    const double zoom = 2;
+    const SceneWindow window{zoom, 2 * (100 + 62500), 2 * (100 + 62500) + 500};
+    const PlotScene part = BuildPlotScene(dataset, bound.plot, {}, window, &bound.index);
+    std::size_t points = 0;
+    for (const ScenePolyline& line : All<ScenePolyline>(part)) {
+        points += line.path.points.size();
+        for (const PlotPoint& p : line.path.points)
+            EXPECT_NEAR(p.y, (window.top + window.bottom) / 2, 250 + kSceneMargin + 2 * 0.1 * 125 * zoom);
+    }
+    // The part's rows hold about 600 depths (a block of index rows either
+    // side), far fewer than the 10,001 of the whole curve.
+    EXPECT_GT(points, 50u);
+    EXPECT_LT(points, 2 * DepthIndex::kBlockRows + 1000);
+    // Depth lines every 10 m: 2,500 pixels apart at zoom 2, so the part
+    // shows the one of 1500 m only, with its label at twice the size.
+    std::vector<std::string> labels;
+    for (const SceneText& text : All<SceneText>(part))
+        if (text.across == TextAcross::Right) {
+            labels.push_back(text.text);
+            EXPECT_EQ(text.points, kMacroLabelFontPoints * zoom);
+            EXPECT_EQ(text.anchor.x, (60 - 2) * zoom);
+        }
+    EXPECT_EQ(labels, (std::vector<std::string>{"1500"}));
+    EXPECT_TRUE(All<SceneHeader>(part).empty()) << "the headers lie far above the part";
 }

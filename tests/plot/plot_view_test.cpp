@@ -4,6 +4,9 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <wx/stattext.h>
+
+#include "common/function.h"
 
 #include "plot/log_plot.h"
 #include "plot/plot_binding.h"
@@ -52,13 +55,13 @@ wxImage PaintedBy(PlotView* view)
 class PlotPage : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    PlotPanel* Page() { return FindIn<PlotPanel>(frame, "ID_PANEL4"); }
+    PlotPanel* Page() { return FindIn<PlotPanel>(frame, "plotPage"); }
     PlotView* View() { return Page()->View(); }
     wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
     wxTreeItemId PlotNode(int i) { return NodeOf(ItemKind::Plot, i); }
     void ActivatePlot(int i) { ActivateTreeItem(ProjectTree(), PlotNode(i)); }
     void Choose(const char* name, int index) { ::Choose(Choice(name), index); }
-    void Refresh() { Click(FindIn<wxButton>(Page(), "ID_BUTTON7")); }
+    void Refresh() { Click(FindIn<wxButton>(Page(), "refreshButton")); }
     // The sizing example: one track at PosY 50, Width 200, PosX 10, Scale
     // 250 over depths 1000 to 1500 gives a 410 x 500 image.
     void AddExamplePlot(const char* dataset = "WELL-1")
@@ -71,13 +74,14 @@ protected:
     void ExpectImageSize(int width, int height)
     {
         EXPECT_TRUE(View()->IsReady());
-        EXPECT_EQ(View()->GetPlotImage().GetWidth(), width);
-        EXPECT_EQ(View()->GetPlotImage().GetHeight(), height);
+        const PlotImage image = View()->RenderPlotImage();
+        EXPECT_EQ(image.GetWidth(), width);
+        EXPECT_EQ(image.GetHeight(), height);
     }
     void ExpectWhiteAndUnready()
     {
         EXPECT_FALSE(View()->IsReady());
-        EXPECT_FALSE(View()->GetPlotImage().IsOk());
+        EXPECT_FALSE(View()->RenderPlotImage().IsOk());
         EXPECT_TRUE(View()->VisiblePlotRect().IsEmpty());
         EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 0);
     }
@@ -104,23 +108,23 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivatePlot(0);
     EXPECT_TRUE(Page()->IsShown());
-    EXPECT_EQ(Choice("ID_CHOICE1")->GetCount(), 2u);
-    EXPECT_EQ(Choice("ID_CHOICE1")->GetString(1), "B");
-    EXPECT_EQ(Choice("ID_CHOICE2")->GetCount(), 1u);
-    EXPECT_EQ(Choice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Choice("ID_CHOICE2")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Choice("datasetChoice")->GetCount(), 2u);
+    EXPECT_EQ(Choice("datasetChoice")->GetString(1), "B");
+    EXPECT_EQ(Choice("templateChoice")->GetCount(), 1u);
+    EXPECT_EQ(Choice("datasetChoice")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Choice("templateChoice")->GetSelection(), wxNOT_FOUND);
     ExpectWhiteAndUnready();
 
-    Choose("ID_CHOICE1", 1);
+    Choose("datasetChoice", 1);
     EXPECT_EQ(project().plots[0].datasetIndex, 1);
     ExpectWhiteAndUnready();
     View()->SetSize(100, 100); // smaller than the plot: both scrollbars show
-    Choose("ID_CHOICE2", 0);
+    Choose("templateChoice", 0);
     EXPECT_EQ(project().plots[0].templateIndex, 0);
     ExpectImageSize(410, 500);
     EXPECT_EQ(View()->GetTemplate().Width, 310);
-    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15); // 310 / 20
-    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 20);   // 400 / 20
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 / PlotView::kScrollUnit);
+    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 400 / PlotView::kScrollUnit);
 }
 
 TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
@@ -129,11 +133,11 @@ TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
     project().plots[0].templateIndex = -1;
     ActivatePlot(0);
     ExpectWhiteAndUnready();
-    Choice("ID_CHOICE1")->SetSelection(wxNOT_FOUND);
-    Choice("ID_CHOICE2")->SetSelection(0); // would draw if Refresh read it
+    Choice("datasetChoice")->SetSelection(wxNOT_FOUND);
+    Choice("templateChoice")->SetSelection(0); // would draw if Refresh read it
     Refresh();
     ExpectWhiteAndUnready();
-    Choice("ID_CHOICE1")->SetSelection(0);
+    Choice("datasetChoice")->SetSelection(0);
     Refresh();
     ExpectImageSize(410, 500);
 }
@@ -143,8 +147,8 @@ TEST_F(PlotPage, StoredIndicesOutsideTheListsBindAsUnbound)
     AddExamplePlot();
     project().plots[0].datasetIndex = 7;
     ActivatePlot(0);
-    EXPECT_EQ(Choice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(Choice("ID_CHOICE2")->GetSelection(), 0);
+    EXPECT_EQ(Choice("datasetChoice")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Choice("templateChoice")->GetSelection(), 0);
     ExpectWhiteAndUnready();
 }
 
@@ -186,48 +190,102 @@ TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
     ExpectImageSize(410, 500);
     ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
     ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
-    Choose("ID_CHOICE2", 0); // draws again without binding the dataset again
+    Choose("templateChoice", 0); // draws again without binding the dataset again
     ExpectImageSize(410, 500);
     EXPECT_EQ(project().plots[0].datasetIndex, 0);
 }
 
-TEST_F(PlotPage, ZoomStepsScrollToTheTopLeft)
+TEST_F(PlotPage, ZoomStepsKeepTheDepthAtTheCentreOfTheView)
 {
     AddExamplePlot();
+    PlotTemplate& plot = project().templates[0];
+    plot.Tracks[0].Curves[0].GridY = AxisGrid{};
+    plot.Tracks[0].Curves[0].GridY.MacroStep = 100;
+    plot.Tracks[0].Curves[0].GridY.MacroLineColor = "rgb(0,160,0)";
+    plot.Tracks[0].Curves[0].GridX.MacroShown = false;
     ActivatePlot(0);
-    View()->SetSize(100, 100);
-    auto expectAtTopLeft = [&] {
-        int x = -1, y = -1;
-        View()->GetViewStart(&x, &y);
-        EXPECT_EQ(wxPoint(x, y), wxPoint(0, 0));
-    };
-    View()->Scroll(3, 5);
-    SendMenu(frame, frame->Ids().zoomOut);
-    EXPECT_EQ(View()->GetZoomX(), 1);
-    for (int step = 2; step <= 4; ++step) {
-        View()->Scroll(3, 5);
-        SendMenu(frame, frame->Ids().zoomIn);
-        EXPECT_EQ(View()->GetZoomX(), step);
-        EXPECT_EQ(View()->GetZoomY(), step);
-        expectAtTopLeft();
+    View()->SetSize(300, 200);
+    View()->SetZoom(2);
+    // Depth 1200 at the centre of the scrolling part, then zoom steps.
+    const int centre = View()->CentreRow();
+    View()->Scroll(0, View()->GetScrollPos(wxVERTICAL) + View()->WindowRowOfDepth(1200) - centre);
+    EXPECT_NEAR(View()->DepthAtWindowRow(centre), 1200, 0.5 * 250 / 125 / 2);
+    for (int step : {+1, +1, -1, +1}) {
+        SCOPED_TRACE(step);
+        const double zoom = View()->GetZoom();
+        SendMenu(frame, step > 0 ? frame->Ids().zoomIn : frame->Ids().zoomOut);
+        EXPECT_DOUBLE_EQ(View()->GetZoom(), step > 0 ? zoom * 1.25 : zoom / 1.25);
+        EXPECT_NEAR(View()->DepthAtWindowRow(centre), 1200, 1.0 * 250 / 125 / View()->GetZoom());
+        // The green depth line of 1200 is painted on the centre row.
+        const wxImage painted = PaintedBy(View());
+        int green = 0;
+        for (int y = centre - 1; y <= centre + 1; ++y)
+            green += painted.GetGreen(100, y) > painted.GetRed(100, y) + 30;
+        EXPECT_GE(green, 1);
     }
-    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 62); // 310 / 20 x 4
-    View()->Scroll(3, 5);
-    SendMenu(frame, frame->Ids().zoomOut);
-    EXPECT_EQ(View()->GetZoomX(), 3);
-    expectAtTopLeft();
-    View()->Scroll(3, 5);
-    EXPECT_EQ(View()->VisiblePlotRect().GetTopLeft(), wxPoint(20, 33)); // 60 / 3, 100 / 3
 }
 
-TEST_F(PlotPage, ZoomStopsWhereTheZoomedVisiblePartStaysSmall)
+TEST_F(PlotPage, AtZoomTwoTheViewShowsThePlotDrawnTwiceAsLargeWithOnePixelLines)
+{
+    AddExamplePlot();
+    project().templates[0].Tracks[0].Curves[0].GridY.MacroShown = false; // no depth line every metre
+    ActivatePlot(0);
+    View()->SetSize(400, 300);
+    View()->SetZoom(2);
+    View()->Scroll(0, 0);
+    const wxImage painted = PaintedBy(View());
+    const wxImage whole = View()->RenderPlotImage().Compose();
+    // The frame's left edge: x 10 in the export, x 20 in the view, one
+    // device pixel thin in both.
+    const auto pixel = [](const wxImage& image, int x, int y) {
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)).GetAsString(wxC2S_CSS_SYNTAX);
+    };
+    EXPECT_EQ(pixel(whole, 10, 170), "rgb(255, 0, 0)");
+    EXPECT_EQ(pixel(painted, 20, 200), "rgb(255, 0, 0)");
+    for (int x : {19, 21})
+        EXPECT_EQ(pixel(painted, x, 200), "rgb(255, 255, 255)") << x;
+    // The same picture as the plot drawn at twice the size.
+    const wxImage twice = RenderPlotPart(View()->GetBoundPlot(), 2, wxRect(0, 0, 400, 300));
+    ASSERT_TRUE(twice.IsOk());
+    int differing = 0;
+    for (int y = 0; y < std::min(300, painted.GetHeight()); ++y)
+        for (int x = 0; x < std::min(400, painted.GetWidth()); ++x)
+            differing += std::abs(painted.GetRed(x, y) - twice.GetRed(x, y)) > 40 ||
+                         std::abs(painted.GetBlue(x, y) - twice.GetBlue(x, y)) > 40;
+    EXPECT_LT(differing, 400 * 300 / 100);
+}
+
+TEST_F(PlotPage, DepthScaleShowsTheRatioAndOffersTheUsualOnes)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    View()->SetSize(400, 300);
+    auto* shown = FindIn<wxStaticText>(Page(), "depthScaleText");
+    const double ppi = wxGetDisplayPPI().y > 0 ? wxGetDisplayPPI().y : 96;
+    EXPECT_EQ(shown->GetLabel(), "1:" + FormatInteger(std::lround(DepthScaleRatio(250, 1, ppi, ""))).insert(1, ","));
+    wxChoice* ratios = Choice("depthScaleChoice");
+    ASSERT_EQ(ratios->GetCount(), 5u);
+    EXPECT_EQ(ratios->GetString(2), "1:1,000");
+    EXPECT_EQ(ratios->GetString(4), "Fit");
+    Choose("depthScaleChoice", 2);
+    EXPECT_DOUBLE_EQ(View()->GetZoom(), ZoomForDepthScaleRatio(1000, 250, ppi, ""));
+    EXPECT_EQ(shown->GetLabel(), "1:1,000");
+    Choose("depthScaleChoice", 4);
+    EXPECT_NEAR(View()->GetZoom(), 300.0 / 500, 0.06); // the whole 500-pixel plot in the 300 rows (less a scrollbar)
+}
+
+TEST_F(PlotPage, ZoomStaysWithinItsLimits)
 {
     AddExamplePlot();
     ActivatePlot(0);
     View()->SetSize(100, 100);
-    View()->SetZoom(5000, 5000);
-    EXPECT_EQ(View()->GetZoomX(), 1000);
-    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 15500); // 310 / 20 x 1000
+    View()->SetZoom(5000);
+    EXPECT_EQ(View()->GetZoom(), 1);
+    View()->SetZoom(0);
+    EXPECT_EQ(View()->GetZoom(), 1);
+    View()->SetZoom(PlotView::kMaxZoom);
+    EXPECT_EQ(View()->GetZoom(), PlotView::kMaxZoom);
+    EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 * int(PlotView::kMaxZoom));
     const wxImage painted = PaintedBy(View());
     EXPECT_EQ(wxColour(painted.GetRed(50, 50), painted.GetGreen(50, 50), painted.GetBlue(50, 50)), *wxWHITE);
 }
@@ -241,7 +299,7 @@ TEST_F(PlotPage, ThePlotImageIsGoneBeforeTheFirstRenderingAndAfterAReset)
     SendMenu(frame, frame->Ids().zoomIn);
     frame->ResetProject();
     ExpectWhiteAndUnready();
-    EXPECT_EQ(View()->GetZoomX(), 1);
+    EXPECT_EQ(View()->GetZoom(), 1);
     ScriptedPaths paths; // no dialog may ask
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
     EXPECT_TRUE(paths.Requests().empty());
@@ -255,12 +313,12 @@ TEST_F(PlotPage, TemplateWithoutTracksShowsItsMessageAndAWhitePlot)
     wxTEST_DIALOG(ActivatePlot(0),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     ExpectImageSize(200, 450); // Width 100, Height 250 + 100
-    const wxImage whole = View()->GetPlotImage().Compose();
+    const wxImage whole = View()->RenderPlotImage().Compose();
     for (const wxPoint& p : {wxPoint(0, 0), wxPoint(100, 100), wxPoint(199, 449)})
         EXPECT_EQ(wxColour(whole.GetRed(p.x, p.y), whole.GetGreen(p.x, p.y), whole.GetBlue(p.x, p.y)), *wxWHITE);
 }
 
-TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
+TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
 {
     const int rows = 1000000;
     std::vector<double> depth(rows), values(rows);
@@ -276,11 +334,15 @@ TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
     frame->GetWorkspace().AddDataset(std::move(dataset));
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(TOVREL_RESOURCES_DIR "/data/template.tovrel++"));
+    // Solid lines: a dash pattern restarts where a part's curve starts.
+    for (TemplateTrack& track : plot.Tracks)
+        for (TemplateCurve& curve : track.Curves)
+            curve.LineType = kLineSolid;
     frame->GetWorkspace().AddTemplate(plot);
     frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
     ActivatePlot(0);
 
-    const PlotImage& image = View()->GetPlotImage();
+    const PlotImage image = View()->RenderPlotImage();
     ASSERT_TRUE(View()->IsReady());
     EXPECT_NEAR(image.GetHeight(), 76000, 500);
     EXPECT_GE(image.Strips().size(), 3u);
@@ -292,6 +354,8 @@ TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
     const TemplateTrack& track = View()->GetTemplate().Tracks[0];
     EXPECT_GE(visible.GetBottom(), track.PosY + track.Height);
     EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * PlotView::kScrollUnit - 1);
+    // The fixed rows show the top of the plot: title and headers.
+    const wxImage top = image.SubImage(wxRect(0, 0, 300, View()->FixedRows()));
     const wxImage painted = PaintedBy(View());
     const wxImage expected = image.SubImage(visible);
     int vx = 0, vy = 0;
@@ -300,6 +364,9 @@ TEST_F(PlotPage, MillionRowLogRendersInStripsAndScrollsToItsBottom)
     for (int y = std::max(0, dy); y < std::min(painted.GetHeight(), dy + expected.GetHeight()); y += 7)
         for (int x = 0; x < std::min(painted.GetWidth(), expected.GetWidth()); x += 5)
             ASSERT_EQ(painted.GetRed(x, y), expected.GetRed(x, y - dy)) << x << "," << y;
+    for (int y = 0; y < std::min(top.GetHeight(), painted.GetHeight()); y += 3)
+        for (int x = 0; x < std::min(top.GetWidth(), painted.GetWidth()); x += 3)
+            ASSERT_EQ(painted.GetRed(x, y), top.GetRed(x, y)) << x << "," << y;
 }
 
 TEST_F(PlotPage, ScaleNeedingMoreMemoryThanTheMachineHasIsRefused)
@@ -368,7 +435,7 @@ TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
     RightClickTreeItem(ProjectTree(), PlotNode(0));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
                   ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     ExpectWhiteAndUnready();
 }
 

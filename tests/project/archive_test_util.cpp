@@ -1,5 +1,7 @@
 #include "archive_test_util.h"
 
+#include <wx/utils.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -125,4 +127,17 @@ Project SampleProject()
     project.templates = {Template("T1", {"GR"}), Template("T2", {"GR", "NPHI"})};
     project.plots = {Plot(2, 1, "P1"), Plot(1, -1, "P2"), Plot(0, 0, "P3")};
     return project;
+}
+
+ScopedTmpdir::ScopedTmpdir(const wxString& path) : had_(wxGetEnv("TMPDIR", &previous_))
+{
+    wxSetEnv("TMPDIR", path);
+}
+
+ScopedTmpdir::~ScopedTmpdir()
+{
+    if (had_)
+        wxSetEnv("TMPDIR", previous_);
+    else
+        wxUnsetEnv("TMPDIR");
 }

@@ -33,6 +33,21 @@ void WriteZip(const wxString& path, const std::vector<ZipMember>& members);
 // Copies an archive without the member of that name.
 void RemoveMember(const wxString& path, const wxString& name);
 
+// Points the system's temporary folder (TMPDIR), where saves and opens make
+// their private folders, at `path` while it lives, so a test sees what is
+// left there.
+class ScopedTmpdir {
+public:
+    explicit ScopedTmpdir(const wxString& path);
+    ~ScopedTmpdir();
+    ScopedTmpdir(const ScopedTmpdir&) = delete;
+    ScopedTmpdir& operator=(const ScopedTmpdir&) = delete;
+
+private:
+    wxString previous_;
+    bool had_;
+};
+
 // Datasets A (DEPT, GR), B (DEPT, RHOB, with null -9999 and null samples)
 // and C (DEPT, GR, NPHI); templates T1 (one track, curve GR, one area) and
 // T2 (two tracks); plots P1 bound to C and T2, P2 to B alone, P3 to A and T1.

@@ -2,6 +2,7 @@
 // trips, damaged and hostile archives, and a save that fails half-way.
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/utils.h>
 
 #include "archive_test_util.h"
 #include "common/log_collector.h"
@@ -12,12 +13,14 @@ namespace {
 class ProjectArchive : public ::testing::Test {
 protected:
     wxString Archive() const { return scratch.File("project.pro++"); }
-    ProjectSaveResult Save(const Project& project) const { return WriteProject(Archive(), project, scratch.Path()); }
-    ProjectContent Open(const wxString& path) const { return ReadProject(path, {}, scratch.Path()); }
-    // Only the temporary folders' parent may be left beside the archive.
-    void ExpectNoTemporaryFolder() const { EXPECT_TRUE(scratch.Names("Temp").empty()); }
+    ProjectSaveResult Save(const Project& project) const { return WriteProject(Archive(), project); }
+    ProjectContent Open(const wxString& path) const { return ReadProject(path); }
+    // Nothing is left in the system's temporary folder.
+    void ExpectNoTemporaryFolder() const { EXPECT_TRUE(scratch.Names("tmp").empty()); }
+    void SetUp() override { wxMkdir(scratch.File("tmp")); }
 
     ScratchDir scratch;
+    ScopedTmpdir tmpdir{scratch.File("tmp")};
 };
 
 std::vector<wxString> Names(const std::vector<LasData>& datasets)
@@ -249,8 +252,8 @@ TEST_F(ProjectArchive, AMemberLeavingTheFolderWritesNothingOutsideIt)
         const ProjectContent content = Open(Archive());
         EXPECT_FALSE(content.complete);
         EXPECT_FALSE(wxFileExists(scratch.File("evil")));
-        EXPECT_FALSE(wxFileExists(scratch.File("Temp/evil")));
-        EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "project.pro++"}));
+        EXPECT_FALSE(wxFileExists(scratch.File("tmp/evil")));
+        EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"project.pro++", "tmp"}));
         ASSERT_FALSE(log.Messages().empty());
         EXPECT_EQ(log.Messages().front(),
                   wxString("Refused zip entry '") + name + "': its name leads outside the folder.");
@@ -258,11 +261,19 @@ TEST_F(ProjectArchive, AMemberLeavingTheFolderWritesNothingOutsideIt)
     }
 }
 
-TEST_F(ProjectArchive, AMissingTempFolderIsCreated)
+TEST_F(ProjectArchive, NothingLandsInTheWorkingFolder)
 {
-    ASSERT_FALSE(wxDirExists(scratch.File("Temp")));
-    ASSERT_TRUE(Save(SampleProject()));
-    EXPECT_TRUE(wxDirExists(scratch.File("Temp")));
+    const wxString work = scratch.File("work");
+    wxMkdir(work);
+    const wxString before = wxGetCwd();
+    wxSetWorkingDirectory(work);
+    const ProjectSaveResult saved = Save(SampleProject());
+    const ProjectContent content = Open(Archive());
+    wxSetWorkingDirectory(before);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(content.datasets.size(), 3u);
+    EXPECT_TRUE(scratch.Names("work").empty());
+    ExpectNoTemporaryFolder();
 }
 
 TEST_F(ProjectArchive, ASaveThatFailsHalfWayKeepsTheOldArchive)
@@ -288,22 +299,10 @@ TEST_F(ProjectArchive, ASaveThatFailsHalfWayKeepsTheOldArchive)
     }
 
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "The project could not be saved to \"" + Archive() +
-                                 "\". The member ASCI/10.las could not be added to the archive.");
+    EXPECT_TRUE(result.reason.StartsWith("The project could not be saved to \"" + Archive() + "\". The member ASCI/"))
+        << result.reason;
     EXPECT_EQ(ReadBytes(Archive()), old);
-    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "project.pro++"}));
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"project.pro++", "tmp"}));
     ExpectNoTemporaryFolder();
 }
 
-TEST_F(ProjectArchive, ASaveWithoutATemporaryFolderSaysSoAndWritesNothing)
-{
-    WriteBytes(scratch.File("Temp"), "a file where the folder should be");
-    ProjectSaveResult result;
-    {
-        LogCollector log;
-        result = Save(SampleProject());
-    }
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "No temporary folder could be created in \"" + scratch.File("Temp") + "\".");
-    EXPECT_FALSE(wxFileExists(Archive()));
-}

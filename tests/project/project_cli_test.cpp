@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <wx/filefn.h>
 
 #include "archive_test_util.h"
 #include "project/project_archive.h"
@@ -16,13 +19,23 @@ struct InfoRun {
     nlohmann::json info;
 };
 
-// Runs the command in `folder`, where it makes its "Temp" folder.
-InfoRun ProjectInfo(const ScratchDir& folder, const std::string& archive)
+// Runs the command in the working folder `cwd` (the scratch folder when
+// empty), with the system's temporary folder `tmp`; as a plain user when the
+// tests run as root, so that folder permissions hold.
+InfoRun ProjectInfo(const ScratchDir& scratch, const std::string& archive, const wxString& cwd = {})
 {
-    const std::string command = "cd '" + folder.Path().ToStdString() + "' && " + TOVREL_CLI + " project-info '" +
-                                archive + "' > out.json 2>/dev/null";
+    const wxString tmp = scratch.File("tmp");
+    const wxString out = scratch.File("out");
+    wxMkdir(tmp);
+    wxMkdir(out);
+    chmod(tmp.fn_str(), 0777);
+    chmod(out.fn_str(), 0777);
+    const std::string user = geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const std::string command = "cd '" + (cwd.empty() ? scratch.Path() : cwd).ToStdString() + "' && TMPDIR='" +
+                                tmp.ToStdString() + "' " + user + TOVREL_CLI + " project-info '" + archive +
+                                "' > '" + out.ToStdString() + "/out.json' 2>/dev/null";
     const int status = std::system(command.c_str());
-    return {WEXITSTATUS(status), nlohmann::json::parse(ReadBytes(folder.File("out.json")), nullptr, false)};
+    return {WEXITSTATUS(status), nlohmann::json::parse(ReadBytes(out + "/out.json"), nullptr, false)};
 }
 
 } // namespace
@@ -30,7 +43,7 @@ InfoRun ProjectInfo(const ScratchDir& folder, const std::string& archive)
 TEST(ProjectCli, ProjectInfoPrintsEveryItemAsJson)
 {
     ScratchDir scratch;
-    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject()));
     const InfoRun run = ProjectInfo(scratch, "p.pro++");
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.info, nlohmann::json::parse(R"({
@@ -42,7 +55,8 @@ TEST(ProjectCli, ProjectInfoPrintsEveryItemAsJson)
         "plots": [{"name": "P1", "dataset": 2, "template": 1}, {"name": "P2", "dataset": 1, "template": -1},
                   {"name": "P3", "dataset": 0, "template": 0}],
         "errors": []})"));
-    EXPECT_TRUE(scratch.Names("Temp").empty());
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"out", "p.pro++", "tmp"})) << "no ./Temp";
+    EXPECT_TRUE(scratch.Names("tmp").empty());
 }
 
 TEST(ProjectCli, AnArchiveThatCannotBeReadFailsWithItsReports)
@@ -54,12 +68,48 @@ TEST(ProjectCli, AnArchiveThatCannotBeReadFailsWithItsReports)
     EXPECT_EQ(run.info["errors"], nlohmann::json::array({"Can not open file 'missing.pro++'."}));
 }
 
-TEST(ProjectCli, APartialArchiveSucceedsWithWhatItHeld)
+TEST(ProjectCli, APartialArchiveExitsTwoWithWhatItHeld)
 {
     ScratchDir scratch;
-    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(scratch.File("p.pro++"), SampleProject()));
     RemoveMember(scratch.File("p.pro++"), "PLOT/1.plot");
     const InfoRun run = ProjectInfo(scratch, "p.pro++");
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.info["plots"].size(), 2u);
+}
+
+TEST(ProjectCli, AReadOnlyWorkingFolderIsNoObstacle)
+{
+    ScratchDir scratch;
+    const wxString readOnly = scratch.File("ro");
+    wxMkdir(readOnly);
+    ASSERT_TRUE(WriteProject(readOnly + "/p.pro++", SampleProject()));
+    chmod(readOnly.fn_str(), 0555);
+    const InfoRun run = ProjectInfo(scratch, "p.pro++", readOnly);
+    chmod(readOnly.fn_str(), 0755);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.info["datasets"].size(), 3u);
+    EXPECT_EQ(scratch.Names("ro"), std::vector<wxString>{"p.pro++"});
+}
+
+TEST(ProjectCli, AFifoIsRefusedAtOnce)
+{
+    ScratchDir scratch;
+    ASSERT_EQ(mkfifo(scratch.File("p.pro++").fn_str(), 0666), 0);
+    const InfoRun run = ProjectInfo(scratch, "p.pro++");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.info["errors"], nlohmann::json::array({"Can not open file 'p.pro++': it is not a regular file."}));
+}
+
+TEST(ProjectCli, TheHelpSaysWhatExitTwoMeans)
+{
+    const std::string command = std::string(TOVREL_CLI) + " --help";
+    FILE* help = popen(command.c_str(), "r");
+    ASSERT_NE(help, nullptr);
+    std::string text;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, help))
+        text += buffer;
+    pclose(help);
+    EXPECT_NE(text.find("(exit 2: read, but members were skipped)"), std::string::npos) << text;
 }

@@ -32,6 +32,25 @@ private:
     int answer_;
 };
 
+// The message of a failed save, which names the member that could not be
+// written after `start`.
+class ExpectFailedSave : public wxExpectModalBase<wxMessageDialog, ExpectFailedSave> {
+public:
+    explicit ExpectFailedSave(const wxString& start) : start_(start) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().StartsWith(start_)) << dialog->GetMessage();
+        EXPECT_TRUE(dialog->GetMessage().EndsWith(" could not be written.")) << dialog->GetMessage();
+        EXPECT_EQ(dialog->GetCaption(), "Tovrel++");
+        return wxID_OK;
+    }
+
+private:
+    wxString start_;
+};
+
 // Runs `act`, failing the test if it shows any modal dialog.
 void WithoutDialog(const std::function<void()>& act)
 {
@@ -66,7 +85,7 @@ protected:
                 line << " " << label;
             lines.push_back(line);
         }
-        for (const char* name : {"ID_CHOICE1", "ID_CHOICE2"}) {
+        for (const char* name : {"datasetChoice", "templateChoice"}) {
             wxString line = wxString(name) + ":";
             for (const wxString& entry : FindIn<wxChoice>(frame, name)->GetStrings())
                 line << " " << entry;
@@ -78,13 +97,19 @@ protected:
     }
     const std::vector<wxString> kSampleSummary = {
         "ASCI File: A B C well", "Template: T1 T2", "Log Plot: P1 P2 P3",
-        "ID_CHOICE1: A B C well", "ID_CHOICE2: T1 T2",
+        "datasetChoice: A B C well", "templateChoice: T1 T2",
         "P1 -> 2 1", "P2 -> 1 -1", "P3 -> 0 0"};
-    const std::vector<wxString> kEmptySummary = {"ASCI File:", "Template:", "Log Plot:", "ID_CHOICE1:", "ID_CHOICE2:"};
+    const std::vector<wxString> kEmptySummary = {"ASCI File:", "Template:", "Log Plot:", "datasetChoice:", "templateChoice:"};
 
+    // Opens `path`, answering Yes to the question that comes when the
+    // project has unsaved changes.
     void Open(const wxString& path)
     {
         paths.Add(path);
+        if (!project().changed) {
+            WithoutDialog([&] { SendMenu(frame, frame->Ids().openProject); });
+            return;
+        }
         wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
                       ExpectMessage("Are you sure to close existing project and open " +
                                         wxFileName(path).GetName() + "?",
@@ -99,15 +124,18 @@ protected:
         EXPECT_EQ(asked.save, save);
         EXPECT_EQ(asked.parent, frame);
     }
-    // No temporary folder is left in the working folder's "Temp".
+    // Nothing is left in the system's temporary folder, and nothing was
+    // made in the working folder.
     void ExpectNoTemporaryFolder()
     {
-        wxDir temp("Temp");
-        wxString entry;
-        EXPECT_FALSE(temp.IsOpened() && temp.GetFirst(&entry)) << entry;
+        EXPECT_TRUE(tmp.Names().empty());
+        EXPECT_FALSE(wxDirExists("Temp"));
+        EXPECT_FALSE(wxDirExists("Data"));
     }
 
     ScratchDir scratch;
+    ScratchDir tmp;
+    ScopedTmpdir tmpdir{tmp.Path()};
     ScriptedPaths paths;
 };
 
@@ -125,56 +153,74 @@ TEST_F(ProjectCommands, NewProjectNoKeepsEveryItemAndYesEmptiesTheProject)
                   ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
     EXPECT_EQ(Summary(), kEmptySummary);
     EXPECT_TRUE(project().datasets.empty() && project().templates.empty() && project().plots.empty());
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 }
 
-TEST_F(ProjectCommands, SaveAsLeavesTheProjectUnnamedSoSaveAsksAgain)
+TEST_F(ProjectCommands, SaveAsRemembersTheFileSoSaveWritesWithoutADialog)
 {
     AddSample();
+    EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
     paths.Add(Archive());
     WithoutDialog([&] { SendMenu(frame, frame->Ids().saveAsProject); });
     ExpectAsked(0, "Save Project As", true);
-    EXPECT_TRUE(project().projectFile.empty());
+    EXPECT_EQ(project().projectFile, Archive());
+    EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
     EXPECT_EQ(MemberNames(ReadZip(Archive())),
               (std::vector<wxString>{"ASCI/", "ASCI/1.las", "ASCI/2.las", "ASCI/3.las", "asci.ini", "TEMPLATE/",
                                      "TEMPLATE/1.template", "TEMPLATE/2.template", "template.ini", "PLOT/",
                                      "PLOT/1.plot", "PLOT/2.plot", "PLOT/3.plot", "plot.ini"}));
 
-    paths.Add(Archive());
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().saveProject),
-                  ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
-    ExpectAsked(1, "Save Project As", true);
+    frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
+    EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });
+    EXPECT_EQ(paths.Requests().size(), 1u);
+    EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
+    EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
     EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"well.pro++"}));
     ExpectNoTemporaryFolder();
 }
 
+TEST_F(ProjectCommands, AFailedSaveAsKeepsTheProjectsFile)
+{
+    AddSample();
+    paths.Add(scratch.File("no/such/folder/x.pro++"));
+    {
+        LogCollector log;
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().saveAsProject),
+                      ExpectMessage("The project could not be saved to \"" + scratch.File("no/such/folder/x.pro++") +
+                                        "\". Cannot write \"" + scratch.File("no/such/folder/x.pro++") +
+                                        "\": No such file or directory.",
+                                    "Tovrel++"));
+    }
+    EXPECT_TRUE(project().projectFile.empty());
+    EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
+}
+
 TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
 {
-    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     Open(Archive());
     ExpectAsked(0, "Open Project", false);
     EXPECT_EQ(Summary(), kSampleSummary);
     EXPECT_EQ(project().projectFile, Archive());
-    EXPECT_TRUE(FindIn<wxPanel>(frame, "ID_PANEL6")->IsShown());
+    EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 
     frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
     WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });
     EXPECT_EQ(paths.Requests().size(), 1u);
-    EXPECT_EQ(ReadProject(Archive(), {}, scratch.Path()).datasets[0].GetName(), "Renamed");
+    EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
     ExpectNoTemporaryFolder();
 }
 
-TEST_F(ProjectCommands, OpeningAMissingArchiveReportsItAndLeavesAnEmptyUnnamedProject)
+// The file dialog tells a name that names no file before any question, so
+// the project in the window is kept.
+TEST_F(ProjectCommands, OpeningAMissingArchiveIsToldAndKeepsTheProject)
 {
     AddSample();
     const wxString missing = scratch.File("missing.pro++");
-    {
-        LogCollector log;
-        Open(missing);
-        ASSERT_FALSE(log.Messages().empty());
-        EXPECT_EQ(log.Messages().front(), "Can not open file '" + missing + "'.");
-    }
-    EXPECT_EQ(Summary(), kEmptySummary);
+    paths.Add(missing);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject), ExpectMessage("Cannot find " + missing, "Tovrel++"));
+    EXPECT_EQ(Summary(), kSampleSummary);
     EXPECT_TRUE(project().projectFile.empty());
 
     WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); }); // the scripted dialog is cancelled
@@ -209,19 +255,19 @@ TEST_F(ProjectCommands, YesOnANeverSavedProjectAsksForANameAndCancellingKeepsThe
 
 TEST_F(ProjectCommands, YesAtTheExitPromptSavesAnOpenedProjectToItsFileAndCloses)
 {
-    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     Open(Archive());
     frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(frame));
-    EXPECT_EQ(ReadProject(Archive(), {}, scratch.Path()).plots[2].name, "Deep");
+    EXPECT_EQ(ReadProject(Archive()).plots[2].name, "Deep");
 }
 
 TEST_F(ProjectCommands, NoAtTheExitPromptClosesWithoutSaving)
 {
-    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     const std::string old = ReadBytes(Archive());
     Open(Archive());
     frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
@@ -233,22 +279,82 @@ TEST_F(ProjectCommands, NoAtTheExitPromptClosesWithoutSaving)
 
 TEST_F(ProjectCommands, ASaveThatFailsHalfWayKeepsTheOldArchiveSaysWhyAndKeepsTheWindowOpen)
 {
-    ASSERT_TRUE(WriteProject(Archive(), SampleProject(), scratch.Path()));
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     const std::string old = ReadBytes(Archive());
     Open(Archive());
+    frame->GetWorkspace().MarkChanged(); // something to lose: the exit asks
     bool closed = true;
     {
         // The datasets fit, the templates not.
         FileSizeLimit limit(old.size() / 2);
         wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES),
-                      ExpectMessage("The project could not be saved to \"" + Archive() +
-                                        "\". The template \"T1\" could not be written.",
-                                    "Tovrel++"));
+                      ExpectFailedSave("The project could not be saved to \"" + Archive() + "\". The member "));
     }
     EXPECT_FALSE(closed);
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_EQ(ReadBytes(Archive()), old);
-    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"Temp", "well.pro++"}));
+    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"well.pro++"}));
     EXPECT_EQ(Summary(), kSampleSummary);
     ExpectNoTemporaryFolder();
+}
+
+TEST_F(ProjectCommands, AnUnchangedProjectStartsAnewOpensAndClosesWithoutAQuestion)
+{
+    EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+    Open(Archive()); // unchanged: no question
+    EXPECT_EQ(Summary(), kSampleSummary);
+    EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
+    Open(Archive());
+    EXPECT_EQ(Summary(), kSampleSummary);
+    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+    EXPECT_EQ(Summary(), kEmptySummary);
+    EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
+
+    bool closed = false;
+    WithoutDialog([&] { closed = frame->Close(); });
+    EXPECT_TRUE(closed);
+    ExpectNoTemporaryFolder();
+}
+
+// Every kind of change marks the project and brings the questions back.
+TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"import", [&] { frame->ImportLasFiles({Fixture("project/fixtures/road.las")}); }},
+        {"rename", [&] { frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed"); }},
+        {"duplicate", [&] { frame->GetWorkspace().Duplicate(ItemKind::Template, 1); }},
+        {"delete", [&] { frame->GetWorkspace().Remove(ItemKind::Plot, 0); }},
+        {"new template", [&] { SendMenu(frame, frame->Ids().newTemplate); }},
+        {"new log plot", [&] { SendMenu(frame, frame->Ids().newLogPlot); }},
+        {"plot binding",
+         [&] {
+             ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 2));
+             Choose(FindIn<wxChoice>(frame, "datasetChoice"), 2);
+         }},
+    };
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+    for (const auto& [kind, change] : changes) {
+        SCOPED_TRACE(kind);
+        Open(Archive());
+        ASSERT_FALSE(project().changed);
+        change();
+        EXPECT_TRUE(project().changed);
+        EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
+        wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+                      ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
+    }
+}
+
+TEST_F(ProjectCommands, YesThenCancellingTheFileDialogKeepsTheWindowAndTheStar)
+{
+    AddSample();
+    bool closed = true;
+    wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
+    EXPECT_TRUE(project().changed);
 }

@@ -62,11 +62,11 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     ASSERT_EQ(project().datasets.size(), 1u);
 
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, 0));
-    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL5"), "ID_BUTTON8")),
+    wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton")),
                   ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL3")->SetValue("x1*2");
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("GR2");
-                      Click(FindIn<wxButton>(dialog, "ID_BUTTON_X"));
+                      FindIn<wxTextCtrl>(dialog, "formulaText")->SetValue("x1*2");
+                      FindIn<wxTextCtrl>(dialog, "resultNameText")->SetValue("GR2");
+                      Click(FindIn<wxButton>(dialog, "executeButton"));
                       return dialog->GetReturnCode();
                   }));
     const LasData& computed = project().datasets[0];
@@ -81,9 +81,9 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     SendMenu(frame, frame->Ids().newLogPlot);
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
-    PlotPanel* page = FindIn<PlotPanel>(frame, "ID_PANEL4");
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE1"), 0);
-    Choose(FindIn<wxChoice>(page, "ID_CHOICE2"), 0);
+    PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
+    Choose(FindIn<wxChoice>(page, "datasetChoice"), 0);
+    Choose(FindIn<wxChoice>(page, "templateChoice"), 0);
     ASSERT_TRUE(page->View()->IsReady());
     const wxString exported = scratch.File("before.png");
     paths.Add(exported);
@@ -93,13 +93,11 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     const wxString archive = scratch.File("road.pro++");
     paths.Add(archive);
     SendMenu(frame, frame->Ids().saveAsProject);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
-                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
+    SendMenu(frame, frame->Ids().newProject); // a saved project goes without a question
     ASSERT_TRUE(project().datasets.empty());
 
     paths.Add(archive);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
-                  ExpectMessage("Are you sure to close existing project and open road?", "Tovrel++", wxID_YES));
+    SendMenu(frame, frame->Ids().openProject); // a saved project goes without a question
     EXPECT_EQ(project().projectFile, archive);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::vector<std::string>(before.begin() + 2, before.end()),

@@ -162,3 +162,24 @@ TEST(ProjectBookkeeping, SelectionAfterRemovalFollowsTheSelectedEntry)
         EXPECT_EQ(SelectionAfterRemoval(c.selected, c.removed, c.countAfter), c.expected)
             << c.selected << " " << c.removed << " " << c.countAfter;
 }
+
+TEST(ProjectTitle, NamesTheFileAndMarksUnsavedChanges)
+{
+    struct Case {
+        const char* file;
+        bool changed;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"", false, "Tovrel ++"},
+        {"", true, "Untitled* - Tovrel ++"},
+        {"/data/wells/north.pro++", false, "north - Tovrel ++"},
+        {"/data/wells/north.pro++", true, "north* - Tovrel ++"},
+    };
+    for (const Case& c : cases) {
+        Project project;
+        project.projectFile = c.file;
+        project.changed = c.changed;
+        EXPECT_EQ(ProjectTitle(project), c.title) << c.file << " " << c.changed;
+    }
+}

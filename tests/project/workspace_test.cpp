@@ -19,8 +19,8 @@ namespace {
 class Workspace : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxGrid* Grid() { return FindIn<wxGrid>(frame, "ID_GRID1"); }
-    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "ID_PANEL4"), name); }
+    wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
+    wxChoice* PlotChoice(const char* name) { return FindIn<wxChoice>(FindIn<wxPanel>(frame, "plotPage"), name); }
     bool PageShown(const char* name) { return FindIn<wxPanel>(frame, name)->IsShown(); }
     wxTreeItemId Folder(int n) { return Children(ProjectTree(), ProjectTree()->GetRootItem())[n]; }
     std::vector<wxString> ChoiceEntries(wxChoice* choice)
@@ -62,9 +62,9 @@ protected:
     {
         wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL1")->GetValue(),
+                          EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "itemNameText")->GetValue(),
                                     ProjectTree()->GetItemText(node));
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }));
     }
@@ -82,7 +82,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
     ASSERT_EQ(Grid()->GetNumberCols(), 2);
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
@@ -106,8 +106,8 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     AddDatasets({"A"});
     Activate(DatasetNode(0));
     Activate(Folder(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
-    EXPECT_FALSE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("welcomePage"));
+    EXPECT_FALSE(PageShown("datasetPage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }
 
@@ -120,15 +120,15 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     frame->GetWorkspace().AddTemplate(plotTemplate);
     frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
-    EXPECT_TRUE(PageShown("ID_PANEL3"));
+    EXPECT_TRUE(PageShown("templatePage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Template), 0);
     // Activating the plot binds and draws it: the template has no track.
     wxTEST_DIALOG(Activate(NodeOf(ItemKind::Plot, 0)),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
-    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    EXPECT_TRUE(PageShown("plotPage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), 0);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetSelection(), 0);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
+    EXPECT_EQ(PlotChoice("templateChoice")->GetSelection(), 0);
 }
 
 TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
@@ -145,7 +145,7 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
     ASSERT_EQ(popups.Menus().size(), 1u);
     EXPECT_EQ(workspace().MenuKind(), ItemKind::Dataset);
     EXPECT_EQ(workspace().MenuIndex(), 1);
-    EXPECT_TRUE(PageShown("ID_PANEL6")); // no page change, no activation
+    EXPECT_TRUE(PageShown("welcomePage")); // no page change, no activation
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
     std::vector<wxString> labels;
     for (wxMenuItem* item : popups.Menus()[0]->GetMenuItems())
@@ -156,12 +156,12 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
 TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
 {
     AddDatasets({"A", "B", "C"});
-    PlotChoice("ID_CHOICE1")->SetSelection(1);
+    PlotChoice("datasetChoice")->SetSelection(1);
     Rename(DatasetNode(1), "  well-7 \t");
     EXPECT_EQ(project().datasets[1].GetName(), "well-7");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A", "well-7", "C"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"A", "well-7", "C"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"A", "well-7", "C"}));
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
 
     frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
     Rename(NodeOf(ItemKind::Plot, 0), " Deep ");
@@ -174,13 +174,13 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     AddDatasets({"A"});
     wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                   ExpectDialog<RenameDialog>([](RenameDialog* dialog) {
-                      FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue("   ");
+                      FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue("   ");
                       return wxID_OK;
                   }),
                   ExpectMessage("Unspecified new name.", "Message"));
     EXPECT_EQ(project().datasets[0].GetName(), "A");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetString(0), "A");
 }
 
 TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
@@ -191,13 +191,13 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
                                  wxString::FromUTF8("line\xe2\x80\xa8separator")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
-                          FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2")->SetValue(typed);
+                          FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
                       }),
                       ExpectMessage("Invalid Name!", "Message"));
         EXPECT_EQ(project().datasets[0].GetName(), "A");
         EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
-        EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetString(0), "A");
+        EXPECT_EQ(PlotChoice("datasetChoice")->GetString(0), "A");
     }
 }
 
@@ -206,7 +206,7 @@ TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
     AddDatasets({"well-7", "B"});
     Command(DatasetNode(0), frame->Ids().itemDuplicate);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
     EXPECT_EQ(project().KindOf(workspace().ItemAt(DatasetNode(2))), ItemKind::Dataset);
     EXPECT_NE(project().datasets[2].GetId(), project().datasets[0].GetId());
@@ -242,7 +242,7 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
     EXPECT_EQ(project().datasets.size(), 1u);
     EXPECT_EQ(project().templates.size(), 1u);
     EXPECT_EQ(ItemNodes(), 4u);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 1u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 1u);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(1)), (std::vector<wxString>{"T"}));
 }
 
@@ -250,18 +250,18 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
 {
     AddDatasets({"A", "B", "C"});
     frame->GetWorkspace().AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
-    PlotChoice("ID_CHOICE1")->SetSelection(2);
+    PlotChoice("datasetChoice")->SetSelection(2);
     Activate(DatasetNode(2));
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_EQ(project().plots[0].datasetIndex, 1);
     EXPECT_EQ(project().datasets[1].GetName(), "C");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(ChoiceEntries(PlotChoice("ID_CHOICE1")), (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), 1);
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"B", "C"}));
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
     EXPECT_EQ(ItemNodes(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
@@ -278,14 +278,14 @@ TEST_F(Workspace, DeleteAnsweredNoChangesNothing)
 TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
 {
     AddDatasets({"A"});
-    PlotChoice("ID_CHOICE1")->SetSelection(0);
+    PlotChoice("datasetChoice")->SetSelection(0);
     Activate(DatasetNode(0));
     DeleteAnsweringYes(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(ItemNodes(), 0u);
     EXPECT_EQ(Grid()->GetNumberRows(), 0);
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
@@ -306,15 +306,15 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     Activate(NodeOf(ItemKind::Plot, 1));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), 0);
-    EXPECT_TRUE(PageShown("ID_PANEL4"));
+    EXPECT_TRUE(PageShown("plotPage"));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     Activate(NodeOf(ItemKind::Template, 0));
     DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Template), -1);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
-    EXPECT_EQ(PlotChoice("ID_CHOICE2")->GetCount(), 0u);
+    EXPECT_TRUE(PageShown("welcomePage"));
+    EXPECT_EQ(PlotChoice("templateChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
 }
@@ -326,10 +326,10 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     frame->ResetProject();
     EXPECT_TRUE(project().datasets.empty());
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
-    EXPECT_EQ(PlotChoice("ID_CHOICE1")->GetCount(), 0u);
+    EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
 }
 
 TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
@@ -352,7 +352,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
         tree->ProcessWindowEvent(press);
         EXPECT_EQ(popups.Menus().size(), c.menus);
         EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
-        EXPECT_TRUE(PageShown("ID_PANEL6"));
+        EXPECT_TRUE(PageShown("welcomePage"));
     }
     EXPECT_EQ(workspace().MenuIndex(), 1);
     // A left click still selects.
@@ -365,12 +365,12 @@ TEST_F(Workspace, RenameDialogLayout)
     RenameDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
     EXPECT_FALSE(dialog.HasFlag(wxRESIZE_BORDER));
-    auto* itemName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL1");
-    auto* newName = FindIn<wxTextCtrl>(&dialog, "ID_TEXTCTRL2");
+    auto* itemName = FindIn<wxTextCtrl>(&dialog, "itemNameText");
+    auto* newName = FindIn<wxTextCtrl>(&dialog, "newNameText");
     EXPECT_FALSE(itemName->IsEditable());
     EXPECT_TRUE(newName->IsEditable());
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT1")->GetLabel(), "Item Name       ");
-    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "ID_STATICTEXT2")->GetLabel(), "New Name");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "itemNameLabel")->GetLabel(), "Item Name       ");
+    EXPECT_EQ(FindIn<wxStaticText>(&dialog, "newNameLabel")->GetLabel(), "New Name");
     EXPECT_GE(itemName->GetSize().x, 200);
     // Both boxes fill the growable second column.
     EXPECT_EQ(newName->GetRect().GetLeft(), itemName->GetRect().GetLeft());
@@ -393,7 +393,7 @@ TEST_F(Workspace, RenameDialogLayout)
     EXPECT_EQ(row->GetFlag(), wxTOP | wxBOTTOM | wxLEFT | wxALIGN_RIGHT);
     EXPECT_EQ(row->GetBorder(), 5);
     EXPECT_EQ(box->GetItem(std::size_t{0})->GetFlag(), wxALL | wxEXPAND);
-    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "ID_STATICLINE1");
+    EXPECT_EQ(box->GetItem(1)->GetWindow()->GetName(), "buttonSeparator");
     EXPECT_EQ(box->GetItem(1)->GetFlag(), wxEXPAND);
     // Fitted to its box.
     EXPECT_EQ(dialog.GetClientSize(), box->GetMinSize());
@@ -409,13 +409,13 @@ TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
     AddDatasets({"A"});
     wxTreeCtrl* tree = ProjectTree();
     tree->SelectItem(DatasetNode(0));
-    EXPECT_TRUE(PageShown("ID_PANEL6"));
+    EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
 
     wxKeyEvent enter(wxEVT_CHAR);
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(tree);
     tree->ProcessWindowEvent(enter);
-    EXPECT_TRUE(PageShown("ID_PANEL5"));
+    EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }

@@ -126,7 +126,7 @@ wxTreeItemId FrameTest::NodeOf(ItemKind kind, int index)
 
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 {
-    EXPECT_EQ(dialog->GetMessage(), message_);
+    EXPECT_EQ(dialog->GetMessage().utf8_string(), message_.utf8_string());
     EXPECT_EQ(dialog->GetCaption(), caption_);
     const long style = dialog->GetMessageDialogStyle();
     const bool question = answer_ == wxID_YES || answer_ == wxID_NO;

@@ -38,8 +38,8 @@ T* FindIn(wxWindow* parent, const wxString& name, bool childrenOnly = false)
     return window;
 }
 
-// The one direct child of `parent` named `name` (names repeat deeper down,
-// as ID_BUTTON5 and ID_BUTTON6 on the template page and in its editor).
+// The one direct child of `parent` named `name` (for names that may repeat
+// deeper down).
 template <typename T>
 T* FindChildIn(wxWindow* parent, const wxString& name)
 {
@@ -126,7 +126,7 @@ class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
-    wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "ID_TREECTRL1"); } // the editor has one too
+    wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "projectTree"); }
     // The project tree's node of item `index` of `kind`.
     wxTreeItemId NodeOf(ItemKind kind, int index);
 

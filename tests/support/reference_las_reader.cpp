@@ -1,6 +1,8 @@
 #include "support/reference_las_reader.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cwchar>
 #include <memory>
 #include <string_view>
@@ -54,12 +56,71 @@ std::unique_ptr<wxMBConv> ConverterFor(const wxString& path)
     }
 }
 
+namespace {
+
+// The marker kind of a line beginning with "~", from its title.
+LasMarker MarkerOfLine(const wxString& line)
+{
+    wxString title;
+    for (std::size_t i = 1; i < line.length(); ++i) {
+        const wxUniChar c = line[i];
+        if (c == ' ' || c == '\t' || c == '|')
+            break;
+        title += c.IsAscii() ? wxUniChar(c >= 'A' && c <= 'Z' ? c.GetValue() + 32 : c.GetValue()) : wxUniChar('?');
+    }
+    if (title.empty())
+        return LasMarker::None;
+    if (title.Contains("_")) {
+        const wxString suffix = title.AfterLast('_').BeforeFirst('[');
+        if (suffix == "parameter" || suffix == "definition" || suffix == "data") {
+            if (title.BeforeFirst('_') != "log")
+                return LasMarker::OtherSet;
+            return suffix == "parameter" ? LasMarker::LogParameter
+                   : suffix == "definition" ? LasMarker::LogDefinition : LasMarker::Data;
+        }
+    }
+    switch (static_cast<char>(title[0].GetValue())) {
+    case 'v': return LasMarker::Version;
+    case 'w': return LasMarker::Well;
+    case 'c': return LasMarker::Curve;
+    case 'p': return LasMarker::Parameter;
+    case 'o': return LasMarker::Other;
+    case 'a': return LasMarker::Data;
+    default: return LasMarker::None;
+    }
+}
+
+struct RefSection {
+    LasMarker kind;
+    long first;  // first line after the marker
+    long end;    // the next "~" line
+};
+
+wxString DataSetName(const wxString& markerLine)
+{
+    return markerLine.Mid(1).BeforeFirst('|').BeforeFirst(' ').BeforeFirst('\t').Lower().BeforeFirst('_');
+}
+
+} // namespace
+
 void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report)
 {
     dataset.columns.clear();
     dataset.header.clear();
     dataset.name = wxFileName(path).GetName();
     dataset.wrapped = false;
+
+    {
+        LasText text;
+        if (text.Load(path) && CheckText(text) != NotText::No) {
+            dataset.columns = {};
+            dataset.header = {};
+            dataset.loaded = false;
+            if (report)
+                report(Severity::error, NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.");
+            return;
+        }
+    }
 
     wxTextFile file;
     std::vector<wxString> lines;
@@ -69,49 +130,117 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
     }
     const long count = static_cast<long>(lines.size());
 
-    // Version, Well, Curve, Parameter, Other, data.
-    const char* const markers[] = {"~v", "~w", "~c", "~p", "~o", "~a"};
-    std::array<long, 6> at;
-    at.fill(-1);
+    // Sections up to the log's data marker.
+    std::vector<RefSection> sections;
+    long dataAt = -1;
     for (long i = 0; i < count; ++i) {
-        const wxString head = lines[i].Mid(0, 2).Lower();
-        int found = -1;
-        for (int m = 0; m < 6; ++m)
-            if (head == markers[m])
-                found = m;
-        if (found >= 0)
-            at[found] = i;
-        if (found == 5)
-            break;
-    }
-    if ((at[0] < 0 || at[1] < 0 || at[2] < 0 || at[5] < 0) && report)
-        report(kMissingSectionWarning, kLasCaption);
-
-    for (int section = 0; section < 5; ++section) {
-        if (section >= 3 && at[section] < 0)
+        if (!lines[i].StartsWith("~"))
             continue;
-        for (long i = at[section] + 1; i < count; ++i) {
+        if (!sections.empty() && sections.back().end < 0)
+            sections.back().end = i;
+        const LasMarker kind = MarkerOfLine(lines[i]);
+        sections.push_back({kind, i + 1, -1});
+        if (kind == LasMarker::Data) {
+            dataAt = i;
+            break;
+        }
+    }
+    const long headerEnd = dataAt >= 0 ? dataAt : count;
+    for (RefSection& s : sections)
+        if (s.end < 0)
+            s.end = headerEnd;
+    const auto last = [&](LasMarker kind) -> const RefSection* {
+        const RefSection* found = nullptr;
+        for (const RefSection& s : sections)
+            if (s.kind == kind)
+                found = &s;
+        return found;
+    };
+    const RefSection* curve = last(LasMarker::LogDefinition) ? last(LasMarker::LogDefinition) : last(LasMarker::Curve);
+    if ((!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0) && report)
+        report(Severity::warning, kMissingSectionWarning);
+
+    bool las12 = false;
+    const auto keep = [&](const RefSection* s, LasSection section, bool freeText, long from, long to) {
+        const bool marked = s != nullptr;
+        if (s) {
+            from = s->first;
+            to = s->end;
+        }
+        for (long i = from; i < to; ++i) {
             if (lines[i].StartsWith("~"))
                 break;
-            const bool withoutColon = section == 2 && at[2] >= 0 && IsCurveLineWithoutColon(lines[i]);
-            const wxString line = withoutColon ? lines[i] + ":" : lines[i];
-            if (!IsHeaderLine(line))
+            if (lines[i].empty() || lines[i].StartsWith("#"))
                 continue;
-            LasHeaderEntry entry = ParseHeaderLine(line);
-            entry.section = static_cast<LasSection>(section);
-            if (section == 2)
+            const bool withoutColon = section == LasSection::Curve && marked && !freeText &&
+                                      IsCurveLineWithoutColon(lines[i]);
+            const wxString line = withoutColon ? lines[i] + ":" : lines[i];
+            if (!IsHeaderLine(line)) {
+                if (freeText) {
+                    LasHeaderEntry text;
+                    text.description = lines[i];
+                    text.section = section;
+                    dataset.header.push_back(text);
+                }
+                continue;
+            }
+            LasHeaderEntry entry = ParseHeaderLine(line, HeaderRuleFor(section, las12));
+            entry.section = section;
+            if (las12 && section == LasSection::Well && HoldsLas12SwappedValue(entry))
+                std::swap(entry.value, entry.description);
+            if (section == LasSection::Curve && !freeText)
                 dataset.AddColumn(entry.mnemonic);
             dataset.header.push_back(entry);
         }
+    };
+    keep(last(LasMarker::Version), LasSection::Version, false, 0, headerEnd);
+    double version = 0;
+    wxString dlm;
+    if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
+        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+    if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
+        dlm = dataset.header[i].value.Upper();
+    const bool las3 = version >= 3;
+    las12 = version > 0 && version < 2;
+    keep(last(LasMarker::Well), LasSection::Well, false, 0, headerEnd);
+    keep(curve, LasSection::Curve, false, 0, headerEnd);
+    if (last(LasMarker::Parameter))
+        keep(last(LasMarker::Parameter), LasSection::Parameter, false, 0, 0);
+    for (const RefSection& s : sections)
+        if (s.kind == LasMarker::LogParameter)
+            keep(&s, LasSection::Parameter, false, 0, 0);
+    if (last(LasMarker::Other))
+        keep(last(LasMarker::Other), LasSection::Other, false, 0, 0);
+    std::vector<wxString> otherSets;
+    const auto keepSet = [&](const RefSection& s, bool counted) {
+        LasHeaderEntry title;
+        title.description = lines[s.first - 1].Mid(1);
+        title.section = LasSection::Other;
+        dataset.header.push_back(title);
+        keep(&s, LasSection::Other, true, 0, 0);
+        const wxString set = DataSetName(lines[s.first - 1]);
+        if (counted && std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end())
+            otherSets.push_back(set);
+    };
+    for (const RefSection& s : sections)
+        if (s.kind == LasMarker::OtherSet)
+            keepSet(s, true);
+
+    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
+        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        if (std::isfinite(null))
+            dataset.nullValue = null;
+        else if (report)
+            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
     }
-    if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0)
-        dataset.nullValue = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
     if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
         dataset.name = ReplaceControlCharacters(dataset.header[i].value);
 
-    // No ~A line: no data part.
+    // No ~A line: no data part. LAS 3.0 data ends at the next "~" line and
+    // is delimited by DLM.
+    const wxString delimiter = !las3 ? wxString() : dlm == "COMMA" ? wxString(",") : dlm == "TAB" ? wxString("\t") : wxString();
     const std::size_t curves = dataset.columns.size();
     std::vector<double> slots(curves, dataset.nullValue);
     std::size_t slot = 0, bad = 0, firstBadLine = 0;
@@ -122,22 +251,67 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         if (bad++ == 0)
             firstBadLine = static_cast<std::size_t>(line) + 1;
     };
-    for (long i = at[5] + 1; at[5] >= 0 && curves > 0 && i < count; ++i) {
+    // The fields of a delimited line: blanks around them do not count, an
+    // empty one is a gap, a quoted string is one field.
+    const auto fieldsOf = [&](const wxString& line) {
+        std::vector<std::pair<wxString, bool>> fields;  // text, quoted
+        std::size_t at = 0;
+        for (;;) {
+            wxString field;
+            std::size_t next = line.find(delimiter, at);
+            wxString raw = line.substr(at, next == wxString::npos ? wxString::npos : next - at);
+            wxString lead = raw;
+            lead.Trim(false);
+            if (lead.StartsWith("\"")) {
+                const std::size_t open = line.find('"', at);
+                const std::size_t close = line.find('"', open + 1);
+                field = line.substr(open + 1, close == wxString::npos ? wxString::npos : close - open - 1);
+                next = close == wxString::npos ? wxString::npos : line.find(delimiter, close);
+                fields.push_back({field, true});
+            } else {
+                fields.push_back({raw, false});
+            }
+            if (next == wxString::npos)
+                break;
+            at = next + 1;
+        }
+        return fields;
+    };
+    long afterData = count;
+    for (long i = dataAt + 1; dataAt >= 0 && curves > 0 && i < count; ++i) {
         if (lines[i].empty() || lines[i].StartsWith("#"))
             continue;
-        wxStringTokenizer tokens(lines[i], " \t");
+        if (las3 && lines[i].StartsWith("~")) {
+            afterData = i;
+            break;
+        }
+        std::vector<std::pair<wxString, bool>> fields;
+        if (!delimiter.empty()) {
+            fields = fieldsOf(lines[i]);
+        } else {
+            wxStringTokenizer tokens(lines[i], " \t");
+            while (tokens.HasMoreTokens())
+                fields.push_back({tokens.GetNextToken(), false});
+        }
+        const auto store = [&](const std::pair<wxString, bool>& field, double& into) {
+            const wxString text = Trimmed(field.first);
+            if (!delimiter.empty() && text.empty())
+                into = dataset.nullValue;
+            else
+                convert(text, into, i);
+        };
         if (!dataset.wrapped) {
             for (slot = 0; slot < curves; ++slot) {
-                if (tokens.HasMoreTokens())
-                    convert(tokens.GetNextToken(), slots[slot], i);
+                if (slot < fields.size())
+                    store(fields[slot], slots[slot]);
                 else
                     slots[slot] = dataset.nullValue;
             }
             StoreRow(dataset, slots);
             continue;
         }
-        while (tokens.HasMoreTokens()) {
-            convert(tokens.GetNextToken(), slots[slot], i);
+        for (const auto& field : fields) {
+            store(field, slots[slot]);
             if (++slot == curves) {
                 StoreRow(dataset, slots);
                 slot = 0;
@@ -145,6 +319,20 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         }
     }
     if (bad > 0 && report)
-        report(NotNumbersWarning(bad, firstBadLine), kLasCaption);
+        report(Severity::warning, NotNumbersWarning(bad, firstBadLine));
+    if (las3 && dataAt >= 0 && curves > 0) {
+        std::vector<RefSection> after;
+        for (long i = afterData; i < count; ++i) {
+            if (!lines[i].StartsWith("~"))
+                continue;
+            if (!after.empty())
+                after.back().end = i;
+            after.push_back({LasMarker::OtherSet, i + 1, count});
+        }
+        for (const RefSection& s : after)
+            keepSet(s, MarkerOfLine(lines[s.first - 1]) == LasMarker::OtherSet);
+    }
+    if (!otherSets.empty() && report)
+        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
     dataset.loaded = true;
 }

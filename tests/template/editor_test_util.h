@@ -23,7 +23,7 @@ inline ExpectDialog<TrackPickerDialog> PickTrack(int index, int button = wxID_OK
                                             std::vector<wxString>* offered = nullptr)
 {
     return ExpectDialog<TrackPickerDialog>([=](TrackPickerDialog* dialog) {
-        auto* tracks = FindIn<wxChoice>(dialog, "ID_CHOICE1");
+        auto* tracks = FindIn<wxChoice>(dialog, "trackChoice");
         if (offered)
             *offered = Entries(tracks);
         if (index >= 0)
@@ -38,8 +38,8 @@ inline ExpectDialog<CurvePickerDialog> PickElement(int track, int item, std::vec
 {
     return ExpectDialog<CurvePickerDialog>([=](CurvePickerDialog* dialog) {
         if (track >= 0)
-            Choose(FindIn<wxChoice>(dialog, "ID_CHOICE1"), track);
-        auto* items = FindIn<wxChoice>(dialog, "ID_CHOICE2");
+            Choose(FindIn<wxChoice>(dialog, "trackChoice"), track);
+        auto* items = FindIn<wxChoice>(dialog, "curveOrAreaChoice");
         if (offered)
             *offered = Entries(items);
         if (item >= 0 && item < static_cast<int>(items->GetCount()))

@@ -34,7 +34,11 @@ public:
     // closed with `button`.
     void Picker(int index, int button = wxID_OK) { steps_.push_back({true, button, index}); }
 
-    std::vector<::Message> messages;
+    struct ShownBox {
+        wxString text;
+        wxString caption;
+    };
+    std::vector<ShownBox> messages;
     std::vector<wxString> pickerEntries;
 
 protected:
@@ -55,7 +59,7 @@ protected:
             ADD_FAILURE() << "another dialog than scripted: " << dialog->GetTitle();
             return wxID_CANCEL;
         }
-        auto* choice = FindIn<wxChoice>(picker, "ID_CHOICE1");
+        auto* choice = FindIn<wxChoice>(picker, "nameChoice");
         pickerEntries = Strings(choice->GetStrings());
         if (step.index >= 0 && step.index < static_cast<int>(choice->GetCount()))
             choice->SetSelection(step.index);
@@ -79,7 +83,7 @@ protected:
         wxTreeCtrl* tree = ProjectTree();
         return ChildLabels(tree, Children(tree, tree->GetRootItem()).at(1));
     }
-    std::vector<wxString> TemplateChoice() { return Strings(FindIn<wxChoice>(frame, "ID_CHOICE2")->GetStrings()); }
+    std::vector<wxString> TemplateChoice() { return Strings(FindIn<wxChoice>(frame, "templateChoice")->GetStrings()); }
     void Import(const wxString& path)
     {
         ScriptedPaths paths;
@@ -88,7 +92,7 @@ protected:
     }
     TemplateEditor* Editor()
     {
-        for (wxWindow* child : FindIn<wxPanel>(frame, "ID_PANEL3")->GetChildren())
+        for (wxWindow* child : FindIn<wxPanel>(frame, "templatePage")->GetChildren())
             if (auto* editor = dynamic_cast<TemplateEditor*>(child))
                 return editor;
         ADD_FAILURE() << "no template editor";
@@ -161,8 +165,10 @@ TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
         SendMenu(frame, frame->Ids().importTemplate);
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
-    EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
-    EXPECT_EQ(paths.Requests()[0].wildcard, "Tovrel++ Template|*.TEMPLATE;*.template|All files|*");
+    EXPECT_EQ(paths.Requests()[0].message, "Import Template");
+    // Exported templates are .template files, the one shipped is a .tovrel++.
+    EXPECT_EQ(paths.Requests()[0].wildcard,
+              "Tovrel++ Template|*.template;*.TEMPLATE;*.tovrel++;*.TOVREL++|All files|*");
     EXPECT_FALSE(paths.Requests()[0].save);
     EXPECT_EQ(paths.Requests()[0].parent, frame);
     EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
@@ -173,14 +179,34 @@ TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
     EXPECT_EQ(Templates()[0].Tracks[0].Curves.at(0).NameX, "GR");
 }
 
-TEST_F(TemplateCommands, ImportCancelledOrOfAMissingFileDoesNothing)
+TEST_F(TemplateCommands, ImportCancelledAddsNothingAndAMissingFileIsTold)
 {
-    for (const wxString& answer : {wxString(), wxString("/nonexistent/x.TEMPLATE")}) {
+    {
         ScriptedDialogs dialogs;
-        Import(answer);
+        Import(wxString());
+    }
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Message(wxID_OK);
+        Import("/nonexistent/x.TEMPLATE");
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].text, "Cannot find /nonexistent/x.TEMPLATE");
+        EXPECT_EQ(dialogs.messages[0].caption, "Tovrel++");
     }
     EXPECT_TRUE(TemplateLabels().empty());
     EXPECT_TRUE(Templates().empty());
+}
+
+TEST_F(TemplateCommands, ImportReadsTheShippedDefaultTemplate)
+{
+    {
+        ScriptedDialogs dialogs;
+        Import(wxGetCwd() + "/data/template.tovrel++");
+    }
+    EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"template"});
+    ASSERT_EQ(Templates().size(), 1u);
+    EXPECT_TRUE(Templates()[0].Loaded);
+    EXPECT_EQ(Templates()[0].Tracks.size(), 4u);
 }
 
 TEST_F(TemplateCommands, ImportShowsEachProblemOfTheFileInAMessageBox)
@@ -280,7 +306,7 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     // Without a current template, Save does nothing.
-    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton"));
 
     const ItemId id = Templates()[0].GetId();
     frame->GetWorkspace().SetShown(ItemKind::Template, 0);
@@ -288,7 +314,7 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
     edited.SetName("old name");
     edited.Loaded = true;
     Editor()->SetEditedTemplate(edited);
-    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton"));
 
     ASSERT_EQ(Templates().size(), 1u);
     ExpectSameStoredFields(Templates()[0], DistinctTemplate());
@@ -306,14 +332,14 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     const wxString path = dir.File("saved.template");
     ScriptedPaths paths;
     paths.Add(path);
-    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6")); // no current template: no question
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateAsButton")); // no current template: no question
     EXPECT_TRUE(paths.Requests().empty());
 
     frame->GetWorkspace().SetShown(ItemKind::Template, 0);
     Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
     {
         ScriptedDialogs dialogs;
-        Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
+        Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateAsButton"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
@@ -324,6 +350,6 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     paths.Add(path);
     ScriptedDialogs dialogs;
     dialogs.Message(wxID_NO);
-    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "ID_PANEL3"), "ID_BUTTON6"));
+    Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateAsButton"));
     EXPECT_EQ(dialogs.messages.at(0).text, "File already exists. Overwrite file?");
 }

@@ -32,8 +32,8 @@ protected:
         wxTheApp->ProcessPendingEvents();
     }
 
-    wxTreeCtrl* Tree() { return FindIn<wxTreeCtrl>(editor, "ID_TREECTRL1"); }
-    wxPropertyGrid* Grid() { return FindIn<wxPropertyGrid>(editor, "wxPropertyGrid"); }
+    wxTreeCtrl* Tree() { return FindIn<wxTreeCtrl>(editor, "templateTree"); }
+    wxPropertyGrid* Grid() { return FindIn<wxPropertyGrid>(editor, "propertyGrid"); }
     void Press(const char* name) { Click(FindIn<wxButton>(editor, name)); }
     // The tree item at `path`: child positions from the root ({} is the root).
     wxTreeItemId Item(std::initializer_list<int> path)
@@ -83,7 +83,7 @@ wxVariant ColourValue(const wxColour& colour)
 
 TEST_F(TemplateEditorTest, LaysOutSixPictureButtonsBesideTheTreeAndTheGrid)
 {
-    EXPECT_EQ(editor->GetName(), "wxID_ANY");
+    EXPECT_EQ(editor->GetName(), "templateEditor");
     EXPECT_TRUE(editor->HasFlag(wxTAB_TRAVERSAL));
     wxSizer* box = editor->GetSizer();
     ASSERT_EQ(box->GetItemCount(), 2u);
@@ -91,9 +91,9 @@ TEST_F(TemplateEditorTest, LaysOutSixPictureButtonsBesideTheTreeAndTheGrid)
     EXPECT_EQ(column->GetProportion(), 0);
     EXPECT_EQ(column->GetBorder(), 0);
     const std::pair<const char*, const char*> buttons[] = {
-        {"ID_BUTTON1", "Add Track"},    {"ID_BUTTON3", "Add Curve"},    {"ID_BUTTON4", "Add Area"},
-        {"ID_STATICLINE1", ""},         {"ID_BUTTON5", "Remove Track"}, {"ID_BUTTON2", "Remove Curve"},
-        {"ID_BUTTON6", "Remove Area"}};
+        {"addTrackButton", "Add Track"},    {"addCurveButton", "Add Curve"},    {"addAreaButton", "Add Area"},
+        {"removeButtonsLine", ""},         {"removeTrackButton", "Remove Track"}, {"removeCurveButton", "Remove Curve"},
+        {"removeAreaButton", "Remove Area"}};
     wxSizer* columnBox = column->GetSizer();
     ASSERT_EQ(columnBox->GetItemCount(), std::size(buttons));
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
@@ -154,17 +154,17 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     empty.SetName("empty");
     empty.AxisY = "DEPT";
     editor->SetEditedTemplate(empty);
-    Press("ID_BUTTON1");
+    Press("addTrackButton");
     EXPECT_EQ(ChildLabels(Tree(), Item({})), std::vector<wxString>{"Track-1"});
 
     std::vector<wxString> offered;
-    wxTEST_DIALOG(Press("ID_BUTTON3"), PickTrack(0, wxID_OK, &offered));
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0, wxID_OK, &offered));
     EXPECT_EQ(offered, std::vector<wxString>{"Track-1"});
-    wxTEST_DIALOG(Press("ID_BUTTON4"), PickTrack(0));
+    wxTEST_DIALOG(Press("addAreaButton"), PickTrack(0));
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), (std::vector<wxString>{"Curve-1", "Area-1"}));
     // Cancel, or OK without a choice, adds nothing.
-    wxTEST_DIALOG(Press("ID_BUTTON3"), PickTrack(0, wxID_CANCEL));
-    wxTEST_DIALOG(Press("ID_BUTTON4"), PickTrack(-1));
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0, wxID_CANCEL));
+    wxTEST_DIALOG(Press("addAreaButton"), PickTrack(-1));
     PlotTemplate t = Edited();
     ASSERT_EQ(t.Tracks.size(), 1u);
     EXPECT_EQ(t.nTrack, 1);
@@ -174,10 +174,10 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_EQ(t.Tracks[0].Areas.at(0).Color, "rgb(0,0,255)");
 
     // A second track with a curve; removing the first renumbers it.
-    Press("ID_BUTTON1");
-    wxTEST_DIALOG(Press("ID_BUTTON3"), PickTrack(1, wxID_OK, &offered));
+    Press("addTrackButton");
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(1, wxID_OK, &offered));
     EXPECT_EQ(offered, (std::vector<wxString>{"Track-1", "Track-2"}));
-    wxTEST_DIALOG(Press("ID_BUTTON5"), PickTrack(0));
+    wxTEST_DIALOG(Press("removeTrackButton"), PickTrack(0));
     EXPECT_EQ(ChildLabels(Tree(), Item({})), std::vector<wxString>{"Track-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
@@ -187,9 +187,9 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
 
     // Removing a curve and an area through their pickers.
     editor->SetEditedTemplate(ThreeTracks());
-    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(0, 0, &offered));
+    wxTEST_DIALOG(Press("removeCurveButton"), PickElement(0, 0, &offered));
     EXPECT_EQ(offered, (std::vector<wxString>{"Curve-1", "Curve-2"}));
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(0, 0, &offered));
+    wxTEST_DIALOG(Press("removeAreaButton"), PickElement(0, 0, &offered));
     EXPECT_EQ(offered, std::vector<wxString>{"Area-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
@@ -205,26 +205,26 @@ TEST_F(TemplateEditorTest, MissingTracksAndChoicesAreToldWithTheirTitles)
     const wxString createFirst = "There is no available track. Please create new track first!";
     const wxString noTrack = "There is no available track.";
     // No picker opens.
-    wxTEST_DIALOG(Press("ID_BUTTON3"), ExpectMessage(createFirst, "Tovrel++"));
-    wxTEST_DIALOG(Press("ID_BUTTON4"), ExpectMessage(createFirst, "Tovrel++"));
-    wxTEST_DIALOG(Press("ID_BUTTON5"), ExpectMessage(noTrack, "Tovrel++"));
-    wxTEST_DIALOG(Press("ID_BUTTON2"), ExpectMessage(noTrack, "Tovrel++"));
+    wxTEST_DIALOG(Press("addCurveButton"), ExpectMessage(createFirst, "Tovrel++"));
+    wxTEST_DIALOG(Press("addAreaButton"), ExpectMessage(createFirst, "Tovrel++"));
+    wxTEST_DIALOG(Press("removeTrackButton"), ExpectMessage(noTrack, "Tovrel++"));
+    wxTEST_DIALOG(Press("removeCurveButton"), ExpectMessage(noTrack, "Tovrel++"));
     // Remove Area has no check of its own: its picker offers nothing.
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, -1),
+    wxTEST_DIALOG(Press("removeAreaButton"), PickElement(-1, -1),
                   ExpectMessage("Please spesify track and area!", "Message"));
     EXPECT_TRUE(Edited().Tracks.empty());
 
     editor->SetEditedTemplate(ThreeTracks());
     std::vector<wxString> offered;
-    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(-1, -1),
+    wxTEST_DIALOG(Press("removeCurveButton"), PickElement(-1, -1),
                   ExpectMessage("Please spesify track and curve!", "Message"));
-    wxTEST_DIALOG(Press("ID_BUTTON2"), PickElement(1, -1, &offered),
+    wxTEST_DIALOG(Press("removeCurveButton"), PickElement(1, -1, &offered),
                   ExpectMessage("Please spesify curve!", "Message"));
     EXPECT_TRUE(offered.empty()); // Track-2 has no curves
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(1, 0), ExpectMessage("Please spesify area!", "Message"));
+    wxTEST_DIALOG(Press("removeAreaButton"), PickElement(1, 0), ExpectMessage("Please spesify area!", "Message"));
     // An entry left in the second choice from the last use, without a track.
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(0, -1), ExpectMessage("Please spesify area!", "Message"));
-    wxTEST_DIALOG(Press("ID_BUTTON6"), PickElement(-1, 0), ExpectMessage("Please spesify track!", "Message"));
+    wxTEST_DIALOG(Press("removeAreaButton"), PickElement(0, -1), ExpectMessage("Please spesify area!", "Message"));
+    wxTEST_DIALOG(Press("removeAreaButton"), PickElement(-1, 0), ExpectMessage("Please spesify track!", "Message"));
     ExpectSameStoredFields(Edited(), ThreeTracks());
 }
 
@@ -360,7 +360,7 @@ TEST_F(TemplateEditorTest, ColoursAreStoredInCssFormAndUnreadableColourTextsAreK
     PlotTemplate t = ThreeTracks();
     t.Tracks[0].Curves[1].Color = "no colour";
     editor->SetEditedTemplate(t);
-    wxTEST_DIALOG(Press("ID_BUTTON4"), PickTrack(1));
+    wxTEST_DIALOG(Press("addAreaButton"), PickTrack(1));
     EXPECT_EQ(Edited().Tracks[1].Areas.at(0).Color, "rgb(0,0,255)");
     Activate({1, 0});
     wxColour fill;
@@ -407,7 +407,7 @@ TEST_F(TemplateEditorTest, ActivationShowsAPageAndSelectionAloneDoesNot)
     Activate({});
     EXPECT_EQ(Shown("Depth").GetString(), "TVD");
     // Curves keep the depth column they were made with; new ones take the new.
-    wxTEST_DIALOG(Press("ID_BUTTON3"), PickTrack(0));
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0));
     const PlotTemplate t = Edited();
     EXPECT_EQ(t.Tracks[0].Curves[0].NameY, "DEPT");
     EXPECT_EQ(t.Tracks[0].Curves[2].NameY, "TVD");
@@ -438,15 +438,15 @@ TEST_F(TemplateEditorTest, RemovingThePagesElementOrOneBeforeItClearsThePage)
         int item; // -1 for the track picker
         bool cleared;
     } cases[] = {
-        {"track 2, remove track 1", {1}, "ID_BUTTON5", 0, -1, true},
-        {"track 2, remove track 2", {1}, "ID_BUTTON5", 1, -1, true},
-        {"curve 1 of track 1, remove track 1", {0, 0}, "ID_BUTTON5", 0, -1, true},
-        {"track 1, remove track 3", {0}, "ID_BUTTON5", 2, -1, false},
-        {"curve 2, remove curve 1", {0, 1}, "ID_BUTTON2", 0, 0, true},
-        {"curve 1, remove curve 2", {0, 0}, "ID_BUTTON2", 0, 1, false},
-        {"area 1, remove curve 1", {0, 2}, "ID_BUTTON2", 0, 0, false},
-        {"area 1, remove area 1", {0, 2}, "ID_BUTTON6", 0, 0, true},
-        {"general, remove track 1", {}, "ID_BUTTON5", 0, -1, false},
+        {"track 2, remove track 1", {1}, "removeTrackButton", 0, -1, true},
+        {"track 2, remove track 2", {1}, "removeTrackButton", 1, -1, true},
+        {"curve 1 of track 1, remove track 1", {0, 0}, "removeTrackButton", 0, -1, true},
+        {"track 1, remove track 3", {0}, "removeTrackButton", 2, -1, false},
+        {"curve 2, remove curve 1", {0, 1}, "removeCurveButton", 0, 0, true},
+        {"curve 1, remove curve 2", {0, 0}, "removeCurveButton", 0, 1, false},
+        {"area 1, remove curve 1", {0, 2}, "removeCurveButton", 0, 0, false},
+        {"area 1, remove area 1", {0, 2}, "removeAreaButton", 0, 0, true},
+        {"general, remove track 1", {}, "removeTrackButton", 0, -1, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -470,7 +470,7 @@ TEST_F(TemplateEditorTest, RemovingThePagesElementOrOneBeforeItClearsThePage)
     // A page that stays still writes to its own element.
     editor->SetEditedTemplate(ThreeTracks());
     Activate({1});
-    wxTEST_DIALOG(Press("ID_BUTTON5"), PickTrack(2));
+    wxTEST_DIALOG(Press("removeTrackButton"), PickTrack(2));
     Change("Width", wxVariant(42.0));
     EXPECT_EQ(Edited().Tracks[1].Width, 42);
     EXPECT_EQ(Edited().Tracks[1].PosX, -12);
@@ -488,7 +488,7 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     wxTreeCtrl* projectTree = ProjectTree();
     const wxTreeItemId templates = Children(projectTree, projectTree->GetRootItem()).at(1);
     ActivateTreeItem(projectTree, Children(projectTree, templates).at(0));
-    auto* page = FindIn<wxPanel>(frame, "ID_PANEL3");
+    auto* page = FindIn<wxPanel>(frame, "templatePage");
     ASSERT_TRUE(page->IsShown());
     TemplateEditor* editor = nullptr;
     for (wxWindow* child : page->GetChildren())
@@ -497,11 +497,11 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     ASSERT_NE(editor, nullptr);
 
     // A track with a curve made from nothing, and edits on existing elements.
-    auto* tree = FindIn<wxTreeCtrl>(editor, "ID_TREECTRL1");
-    auto* grid = FindIn<wxPropertyGrid>(editor, "wxPropertyGrid");
-    Click(FindIn<wxButton>(editor, "ID_BUTTON1"));
+    auto* tree = FindIn<wxTreeCtrl>(editor, "templateTree");
+    auto* grid = FindIn<wxPropertyGrid>(editor, "propertyGrid");
+    Click(FindIn<wxButton>(editor, "addTrackButton"));
     const int added = static_cast<int>(editor->GetEditedTemplate().Tracks.size()) - 1;
-    wxTEST_DIALOG(Click(FindIn<wxButton>(editor, "ID_BUTTON3")), PickTrack(added));
+    wxTEST_DIALOG(Click(FindIn<wxButton>(editor, "addCurveButton")), PickTrack(added));
     const wxTreeItemId addedTrack = Children(tree, tree->GetRootItem()).at(added);
     ActivateTreeItem(tree, addedTrack);
     grid->ChangePropertyValue("Width", wxVariant(321.0));
@@ -509,13 +509,13 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     grid->ChangePropertyValue("Curve", wxVariant("CALI"));
     grid->ChangePropertyValue("Line Colour", ColourValue(wxColour(0, 0, 255)));
     grid->ChangePropertyValue("Grid-Y.Macro Step", wxVariant(12.5));
-    Click(FindChildIn<wxButton>(page, "ID_BUTTON5"));
+    Click(FindChildIn<wxButton>(page, "saveTemplateButton"));
 
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("built.template"));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* picker) {
-                      FindIn<wxChoice>(picker, "ID_CHOICE1")->SetSelection(0);
+                      FindIn<wxChoice>(picker, "nameChoice")->SetSelection(0);
                       return wxID_OK;
                   }));
     PlotTemplate read;

@@ -259,7 +259,7 @@ TEST(TemplateRead, MissingKeysAreToldInOneMessageInLookupOrder)
     const PlotTemplate read = ReadText(dir, Joined(lines, "\r\n"), recorder, &ok);
     ASSERT_EQ(recorder.messages.size(), 1u);
     EXPECT_EQ(recorder.messages[0].text, "The following keys are missing in the template file:\nTrack1.nArea");
-    EXPECT_EQ(recorder.messages[0].caption, "Message");
+    EXPECT_EQ(recorder.messages[0].severity, Severity::information);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(read.Loaded);
     ASSERT_EQ(read.Tracks.size(), 1u);
@@ -292,7 +292,7 @@ TEST(TemplateRead, ThousandsOfMissingKeysGiveOneMessageNamingTheFirstThirty)
             expected += wxString::Format("\nTrack%d.%s", t, key);
     expected += wxString::FromUTF8("\n\u2026 and 9970 more");
     EXPECT_EQ(recorder.Texts(), std::vector<wxString>{expected});
-    EXPECT_EQ(recorder.messages[0].caption, "Message");
+    EXPECT_EQ(recorder.messages[0].severity, Severity::information);
 }
 
 TEST(TemplateRead, ElementsLackingSomeKeysAreKeptWithTheDefaultsOfThoseKeys)
@@ -423,7 +423,7 @@ TEST(TemplateRead, ACountTheFileCannotHoldIsRefusedWithOneMessage)
         EXPECT_EQ(read.Name, "t");
         ASSERT_EQ(recorder.messages.size(), 1u);
         EXPECT_EQ(recorder.messages.back().text, c.refused);
-        EXPECT_EQ(recorder.messages.back().caption, "Message");
+        EXPECT_EQ(recorder.messages.back().severity, Severity::information);
         EXPECT_EQ(read.Tracks.size(), c.tracks);
         EXPECT_EQ(read.nTrack, static_cast<int>(read.Tracks.size()));
         for (const TemplateTrack& track : read.Tracks) {

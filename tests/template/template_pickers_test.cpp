@@ -31,13 +31,13 @@ TEST_F(TemplatePickers, TrackListOffersItsEntriesWithNoneChosen)
 {
     auto* picker = new TrackPickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
-    EXPECT_EQ(picker->GetName(), "id");
+    EXPECT_EQ(picker->GetName(), "trackPickerDialog");
     EXPECT_EQ(picker->GetWindowStyleFlag() & (wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
               wxDEFAULT_DIALOG_STYLE);
-    EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Selected Track");
+    EXPECT_EQ(Label(picker, "trackLabel"), "Selected Track");
     EXPECT_EQ(picker->GetMinSize(),
               picker->GetSizer()->GetMinSize() + (picker->GetSize() - picker->GetClientSize()));
-    auto* tracks = FindIn<wxChoice>(picker, "ID_CHOICE1");
+    auto* tracks = FindIn<wxChoice>(picker, "trackChoice");
 
     picker->Fill({});
     int answer = 0;
@@ -58,12 +58,12 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 {
     auto* picker = new CurvePickerDialog(frame);
     EXPECT_EQ(picker->GetTitle(), "Tovrel++");
-    EXPECT_EQ(picker->GetName(), "id");
-    EXPECT_EQ(Label(picker, "ID_STATICTEXT1"), "Track               ");
-    EXPECT_EQ(Label(picker, "ID_STATICTEXT2"), "Curve");
-    EXPECT_NE(wxWindow::FindWindowByName("ID_STATICLINE1", picker), nullptr);
-    auto* tracks = FindIn<wxChoice>(picker, "ID_CHOICE1");
-    auto* curves = FindIn<wxChoice>(picker, "ID_CHOICE2");
+    EXPECT_EQ(picker->GetName(), "curvePickerDialog");
+    EXPECT_EQ(Label(picker, "trackLabel"), "Track               ");
+    EXPECT_EQ(Label(picker, "curveOrAreaLabel"), "Curve");
+    EXPECT_NE(wxWindow::FindWindowByName("buttonLine", picker), nullptr);
+    auto* tracks = FindIn<wxChoice>(picker, "trackChoice");
+    auto* curves = FindIn<wxChoice>(picker, "curveOrAreaChoice");
 
     PlotTemplate t = ThreeTracks();
     t.Tracks[1].Curves.push_back(t.NewCurve());
@@ -98,8 +98,9 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 TEST_F(TemplatePickers, AreaListListsAreasNeverCurves)
 {
     CurvePickerDialog* picker = new AreaPickerDialog(frame);
-    EXPECT_EQ(Label(picker, "ID_STATICTEXT2"), "Area");
+    EXPECT_EQ(picker->GetName(), "areaPickerDialog");
+    EXPECT_EQ(Label(picker, "curveOrAreaLabel"), "Area");
     picker->Fill(ThreeTracks());
-    Choose(FindIn<wxChoice>(picker, "ID_CHOICE1"), 0);
-    EXPECT_EQ(Entries(FindIn<wxChoice>(picker, "ID_CHOICE2")), std::vector<wxString>{"Area-1"});
+    Choose(FindIn<wxChoice>(picker, "trackChoice"), 0);
+    EXPECT_EQ(Entries(FindIn<wxChoice>(picker, "curveOrAreaChoice")), std::vector<wxString>{"Area-1"});
 }

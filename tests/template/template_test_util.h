@@ -12,7 +12,7 @@
 
 struct Message {
     wxString text;
-    wxString caption;
+    Severity severity;
 };
 
 // Records what the reader tells the user.
@@ -20,7 +20,7 @@ struct Recorder {
     std::vector<Message> messages;
     Reporter reporter()
     {
-        return [this](const wxString& text, const wxString& caption) { messages.push_back({text, caption}); };
+        return [this](Severity severity, const wxString& text) { messages.push_back({text, severity}); };
     }
     std::vector<wxString> Texts() const
     {

@@ -1,6 +1,7 @@
 // Daily use of dialogs: wildcards that show a user's files in either letter
 // case, the extension a save name without one is given, several files at
-// once, and the keyboard in the rename dialog, the calculator and the help.
+// once, a typed name that names no file, and the keyboard in the rename
+// dialog, the calculator and the help.
 #include <typeinfo>
 
 #include <wx/choice.h>
@@ -100,7 +101,7 @@ TEST_F(FileCommands, ExportToANameWithoutExtensionWritesItWithTheFiltersExtensio
     paths.Add(dir.File("t1"));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate),
                   ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* list) {
-                      FindIn<wxChoice>(list, "ID_CHOICE1")->SetSelection(0);
+                      FindIn<wxChoice>(list, "nameChoice")->SetSelection(0);
                       return wxID_OK;
                   }));
     EXPECT_EQ(dir.Names(), std::vector<wxString>{"t1.template"});
@@ -164,7 +165,7 @@ TEST_F(FileCommands, TheRenameDialogStartsInNewNameAndEnterConfirms)
     });
     giveUp.StartOnce(5000);
     const int answer = dialog->ShowModal();
-    EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "ID_TEXTCTRL2"));
+    EXPECT_EQ(focused, FindIn<wxTextCtrl>(dialog, "newNameText"));
     EXPECT_EQ(answer, wxID_OK);
 }
 
@@ -187,4 +188,42 @@ TEST_F(FileCommands, EscapeClosesTheCalculatorAndTheHelpWindow)
         giveUp.StartOnce(5000);
         EXPECT_EQ(dialog->ShowModal(), wxID_CANCEL);
     }
+}
+
+// A name typed into an open dialog that names no file is told, and the
+// command goes no further (no question, nothing added).
+TEST_F(FileCommands, ATypedPathThatDoesNotExistIsTold)
+{
+    ScratchDir dir;
+    const struct {
+        const char* command;
+        int id;
+        wxString typed;
+    } cases[] = {
+        {"Import Las File", frame->Ids().importLas, dir.File("nowhere.las")},
+        {"Open Project", frame->Ids().openProject, dir.File("nowhere.pro++")},
+        {"Import Template", frame->Ids().importTemplate, dir.File("nowhere.template")},
+    };
+    for (const auto& c : cases) {
+        ScriptedPaths paths;
+        paths.Add(c.typed);
+        wxTEST_DIALOG(SendMenu(frame, c.id), ExpectMessage("Cannot find " + c.typed, "Tovrel++"));
+        ASSERT_EQ(paths.Requests().size(), 1u) << c.command;
+        EXPECT_EQ(paths.Requests()[0].message, c.command);
+    }
+    const Project& project = frame->GetProject();
+    EXPECT_TRUE(project.datasets.empty());
+    EXPECT_TRUE(project.templates.empty());
+    EXPECT_TRUE(frame->RecentProjects().empty());
+}
+
+TEST_F(FileCommands, SeveralFilesOfWhichOneIsMissingImportTheOthersAndTellTheMissingOne)
+{
+    ScratchDir dir;
+    WriteBytes(dir.File("a.las"), ReadBytes(Fixture("las/fixtures/markers_any_case.las")));
+    ScriptedPaths paths;
+    paths.AddMany({dir.File("a.las"), dir.File("gone.las")});
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+                  ExpectMessage("Cannot find " + dir.File("gone.las"), "Tovrel++"));
+    ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
 }

@@ -1,7 +1,7 @@
 // tovrel-cli calc IN.las "FORMULA" NAME OUT.las: the calculator without the
-// window. Same evaluation as the Advance Log Calculator: columns are X0, X1,
-// ..., a formula that does not parse or a file without curves is refused
-// and nothing is written.
+// window. Same formulas as the Advance Log Calculator: curves by name or as
+// X0, X1, ...; a formula that does not read or a file without curves is
+// refused and nothing is written.
 #include <cstdio>
 
 #include <wx/filefn.h>
@@ -9,6 +9,7 @@
 
 #include "calc/formula_eval.h"
 #include "cli_paths.h"
+#include "common/atomic_file.h"
 #include "commands.h"
 #include "common/item_name.h"
 #include "las/las_data.h"
@@ -35,16 +36,15 @@ int RunCalc(const Args& args)
     LasData dataset;
     if (!ReadLasForCommand(in, dataset))
         return 1;
-    std::size_t failedRows = 0;
-    const wxString error = AddFormulaColumn(dataset, formula, name, &failedRows);
-    if (!error.empty()) {
-        std::fprintf(stderr, "tovrel-cli: %s\n", error.utf8_str().data());
+    const FormulaResult result = AddFormulaColumn(dataset, formula, name);
+    if (!result.ok) {
+        std::fprintf(stderr, "tovrel-cli: %s\n", result.error.utf8_str().data());
         return 1;
     }
-    if (failedRows > 0)
-        std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(failedRows).utf8_str().data());
+    if (result.failedRows > 0)
+        std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(result.failedRows).utf8_str().data());
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
+        std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
     std::printf("added column %s (%d rows) to %s\n", args[2].c_str(),

@@ -1,6 +1,9 @@
 // info and convert: a LAS file through the same reader and writer as the
 // program, for batch work and outside checks.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +12,7 @@
 #include <wx/log.h>
 
 #include "cli_paths.h"
+#include "common/atomic_file.h"
 #include "commands.h"
 #include "las/curve_families.h"
 #include "las/las_data.h"
@@ -40,11 +44,6 @@ Json Number(double value)
     if (std::isinf(value))
         return value > 0 ? "inf" : "-inf";
     return value;
-}
-
-void PrintReport(const wxString& message, const wxString&)
-{
-    std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
 }
 
 Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
@@ -80,12 +79,51 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
     return info;
 }
 
+// The header as aligned text: per section a title, then one line per entry
+// with mnemonic, unit, value and description in columns; a line of text
+// kept without fields (LAS 3.0 data sets in ~Other) is printed as it is.
+std::string HeaderText(const LasData& dataset)
+{
+    static const char* const kTitles[] = {"~Version", "~Well", "~Curve", "~Parameter", "~Other"};
+    std::string text;
+    for (int s = 0; s < 5; ++s) {
+        std::vector<const LasHeaderEntry*> entries;
+        std::size_t mnemonic = 0, unit = 0, value = 0;
+        for (const LasHeaderEntry& entry : dataset.header) {
+            if (static_cast<int>(entry.section) != s)
+                continue;
+            entries.push_back(&entry);
+            mnemonic = std::max(mnemonic, entry.mnemonic.length());
+            unit = std::max(unit, entry.unit.length());
+            value = std::max(value, entry.value.length());
+        }
+        if (entries.empty())
+            continue;
+        if (!text.empty())
+            text += "\n";
+        text += std::string(kTitles[s]) + "\n";
+        const auto padded = [](const wxString& field, std::size_t width) {
+            return field + wxString(' ', width - field.length());
+        };
+        for (const LasHeaderEntry* e : entries) {
+            wxString line;
+            if (e->mnemonic.empty() && e->unit.empty() && e->value.empty())
+                line = e->description;
+            else
+                line = padded(e->mnemonic, mnemonic) + " ." + padded(e->unit, unit) + "  " + padded(e->value, value) +
+                       "  : " + e->description;
+            text += EncodeUtf8(line.Trim(true)) + "\n";
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings)
 {
-    const bool read = dataset.ReadLas(path, [&](const wxString& message, const wxString&) {
-        std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(message).c_str());
+    const bool read = dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
+        PrintReport(severity, message);
         if (warnings)
             warnings->push_back(message);
     });
@@ -126,8 +164,24 @@ int RunConvert(const Args& args)
     if (!ReadLasForCommand(in, dataset))
         return 1;
     if (!dataset.WriteLas(out)) {
-        std::fprintf(stderr, "tovrel-cli: cannot write '%s'\n", DisplayName(out).c_str());
+        std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
+    return 0;
+}
+
+int RunHeader(const Args& args)
+{
+    if (args.size() != 1) {
+        std::fputs("Usage: tovrel-cli header FILE.las\n", stderr);
+        return 2;
+    }
+    const wxString path = PathArgument(args[0]);
+    if (!CheckReadable(path))
+        return 1;
+    LasData dataset;
+    if (!ReadLasForCommand(path, dataset))
+        return 1;
+    std::fputs(HeaderText(dataset).c_str(), stdout);
     return 0;
 }

@@ -4,13 +4,7 @@
 
 #include <wx/strconv.h>
 
-namespace {
-
-// Where wxMBConvUTF8's MAP_INVALID_UTF8_TO_PUA puts a byte b that is not
-// valid UTF-8: U+100000 + b, in the supplementary private use area B.
-constexpr wxUint32 kByteCharacters = 0x100000;
-
-} // namespace
+#include "common/shown_path.h"
 
 void UseByteExactFileNames()
 {
@@ -25,13 +19,5 @@ wxString PathArgument(const std::string& argument)
 
 std::string DisplayName(const wxString& path)
 {
-    wxString shown;
-    for (const wxUniChar c : path) {
-        const wxUint32 code = static_cast<wxUint32>(c.GetValue());
-        if (code >= kByteCharacters && code <= kByteCharacters + 0xFF)
-            shown += wxString::Format("\\x%02X", code - kByteCharacters);
-        else
-            shown += c;
-    }
-    return shown.utf8_string();
+    return ShownPath(path).utf8_string();
 }

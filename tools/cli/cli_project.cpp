@@ -1,12 +1,16 @@
 // project-info FILE.pro++: opens a project archive exactly as "Open Project"
-// does (in the current working folder, through its "Temp" folder) and prints
-// what it held as JSON, with every report made while reading it.
+// does (through a private folder under the system's temporary folder, so it
+// works from a read-only folder and leaves nothing there) and prints what it
+// held as JSON, with every report made while reading it. Exits 1 when
+// nothing could be read, 2 when the archive was read but members were
+// skipped, 0 when every member was read.
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
 #include "commands.h"
 #include "common/log_collector.h"
+#include "common/program_files.h"
 #include "las/las_text.h"
 #include "project/project_archive.h"
 
@@ -58,18 +62,20 @@ int RunProjectInfo(const Args& args)
         return 2;
     }
     const wxString path(args[0].c_str(), *wxConvFileName);
+    RemoveStaleProgramFiles();
     ProjectContent content;
     std::vector<wxString> errors;
     {
         // The readers' warnings join the error log, so all reports keep their order.
         LogCollector log;
-        content = ReadProject(path, [](const wxString& message, const wxString&) { wxLogWarning("%s", message); });
+        content = ReadProject(path, [](Severity, const wxString& message) { wxLogWarning("%s", message); });
         errors = log.Messages();
     }
     const std::string text =
         Describe(content, errors).dump(2, ' ', false, Json::error_handler_t::replace);
     std::printf("%s\n", text.c_str());
-    const bool nothingRead =
-        !content.complete && content.datasets.empty() && content.templates.empty() && content.plots.empty();
-    return nothingRead ? 1 : 0;
+    if (content.complete)
+        return 0;
+    const bool nothingRead = content.datasets.empty() && content.templates.empty() && content.plots.empty();
+    return nothingRead ? 1 : 2;
 }

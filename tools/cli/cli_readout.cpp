@@ -38,9 +38,9 @@ Json Reading(const LasData& dataset, const DepthIndex& index, double depth)
         const bool value = reading.kind == CurveReading::Kind::Value;
         curves[EncodeUtf8(dataset.GetColumnName(column))] = {
             {"value", value ? Json(reading.value) : Json(nullptr)},
-            {"unit", EncodeUtf8(ColumnUnit(dataset, column))}};
+            {"unit", EncodeUtf8(dataset.CurveLine(column).unit)}};
     }
-    return {{"depth", depth}, {"unit", EncodeUtf8(ColumnUnit(dataset, 0))}, {"curves", curves}};
+    return {{"depth", depth}, {"unit", EncodeUtf8(dataset.CurveLine(0).unit)}, {"curves", curves}};
 }
 
 Json Interval(const LasData& dataset, const DepthIndex& index, double top, double base)
@@ -54,12 +54,12 @@ Json Interval(const LasData& dataset, const DepthIndex& index, double top, doubl
         curves[EncodeUtf8(dataset.GetColumnName(column))] = {
             {"count", s.count},        {"nulls", s.nulls},   {"min", Optional(s.minimum)},
             {"max", Optional(s.maximum)}, {"mean", Optional(s.mean)}, {"median", Optional(s.median)},
-            {"unit", EncodeUtf8(ColumnUnit(dataset, column))}};
+            {"unit", EncodeUtf8(dataset.CurveLine(column).unit)}};
     }
     return {{"top", top},
             {"base", base},
             {"thickness", base - top},
-            {"unit", EncodeUtf8(ColumnUnit(dataset, 0))},
+            {"unit", EncodeUtf8(dataset.CurveLine(0).unit)},
             {"curves", curves}};
 }
 

@@ -9,16 +9,6 @@
 #include "commands.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
-#include "plot/plot_scene.h"
-
-namespace {
-
-void PrintMessage(const wxString& message, const wxString&)
-{
-    std::fprintf(stderr, "tovrel-cli: %s\n", message.utf8_str().data());
-}
-
-} // namespace
 
 int RunRender(const Args& args)
 {
@@ -30,7 +20,7 @@ int RunRender(const Args& args)
     const wxString templatePath = PathArgument(args[1]);
     const wxString out = PathArgument(args[2]);
     if (!PlotImageTypeFromPath(out)) {
-        PrintMessage("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.", {});
+        PrintReport(Severity::error, "Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.");
         return 1;
     }
     for (const wxString& path : {in, templatePath}) {
@@ -43,20 +33,26 @@ int RunRender(const Args& args)
     if (!ReadLasForCommand(in, dataset))
         return 1;
     PlotTemplate plot;
-    if (!plot.Read(templatePath, PrintMessage) || !plot.Loaded) {
+    if (!plot.Read(templatePath, PrintReport) || !plot.Loaded) {
         std::fprintf(stderr, "tovrel-cli: cannot read the template '%s'\n", DisplayName(templatePath).c_str());
         return 1;
     }
-    const PlotBinding binding = BindPlotData(dataset, plot, PrintMessage);
-    if (!binding.ready)
+    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport);
+    if (!bound.binding.ready)
         return 1;
-    const PlotScene scene = binding.hasTracks ? BuildPlotScene(dataset, plot, PrintMessage) : PlotScene{};
-    const PlotImage image = RenderPlot(scene, binding.imageWidth, binding.imageHeight);
-    if (!image.IsOk()) {
-        PrintMessage("Cannot draw the plot: not enough memory for its image.", {});
+    // Known from the sizes: said before the drawing, not after it.
+    const wxString limit =
+        ImageTypeLimitProblem(*PlotImageTypeFromPath(out), bound.binding.imageWidth, bound.binding.imageHeight);
+    if (!limit.empty()) {
+        PrintReport(Severity::error, limit);
         return 1;
     }
-    if (!SavePlotImage(image, out, PrintMessage))
+    const PlotImage image = RenderPlot(bound, PrintReport);
+    if (!image.IsOk()) {
+        PrintReport(Severity::error, "Cannot draw the plot: not enough memory for its image.");
+        return 1;
+    }
+    if (!SavePlotImage(image, out, PrintReport))
         return 1;
     std::printf("rendered %d x %d pixels to %s\n", image.GetWidth(), image.GetHeight(), DisplayName(out).c_str());
     return 0;

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "common/reporter.h"
 #include "las/las_data.h"
 
 using Args = std::vector<std::string>;
@@ -17,7 +18,12 @@ using Args = std::vector<std::string>;
 // nothing.
 bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings = nullptr);
 
+// Prints a report as the window would show it, on stderr after
+// "tovrel-cli: ", whatever its severity.
+void PrintReport(Severity severity, const wxString& text);
+
 int RunInfo(const Args& args);     // info FILE.las
+int RunHeader(const Args& args);   // header FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++

@@ -1,9 +1,24 @@
 # Screenshot scenario (tools/screenshot OUT_DIR tools/scenarios/plot_page.sh):
-# imports a LAS sample of the standard and a template made for its curves,
-# adds a log plot, binds both and shoots the plot page as plot_page.png.
+# binds a LAS file to a template on the plot page and shoots the page at
+# zoom 1 (NAME.png), two zoom steps in (NAME_zoom_in.png), two steps out of
+# zoom 1 (NAME_zoom_out.png) and scrolled to the bottom of the log
+# (NAME_bottom.png). By default the standard's sample sample.las with the
+# default template; TOVREL_SHOT_LAS, TOVREL_SHOT_TEMPLATE and TOVREL_SHOT_NAME
+# choose others, e.g. a long log with many curves written by
+#   python3 tools/scenarios/plot_page.many_curves.py /tmp/many.las
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample_wrapped.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample.las}"
+TEMPLATE="${TOVREL_SHOT_TEMPLATE:-$ROOT/resources/data/template.tovrel++}"
+NAME="${TOVREL_SHOT_NAME:-plot_page}"
 source "$HERE/common.sh"
 
-bound_plot "$LAS" "$HERE/plot_page.TEMPLATE"
-shot plot_page
+bound_plot "$LAS" "$TEMPLATE"
+shot "$NAME"
+menu 3 2; menu 3 2                               # Log Plot > Zoom + twice
+shot "${NAME}_zoom_in"
+menu 3 3; menu 3 3; menu 3 3; menu 3 3           # Log Plot > Zoom - four times
+shot "${NAME}_zoom_out"
+menu 3 2; menu 3 2                               # back to zoom 1
+xdotool mousemove 600 500 click 1; sleep 0.5     # the view
+xdotool key ctrl+End End; sleep 1.5
+shot "${NAME}_bottom"

@@ -1,0 +1,120 @@
+// The plot view with a million-row log and the default template, in a
+// 1200 x 900 view, at Scale 5 and at Scale 250. Runs under a virtual display
+// (bench/run starts it with xvfb-run).
+//   view_first_picture_scale5    binding to the first painted picture, ms (median of 3)
+//   view_first_picture_scale250  the same at Scale 250, ms
+//   view_zoom_step_scale5        one zoom step in, painted, ms (median of 5)
+//   view_scroll_scale5           scrolling one window height down, painted, ms (median of 5)
+//   view_memory_scale5           the view's peak memory above the dataset, MB
+//   view_window_pixels_mb        the window's own pixels (4 bytes each), MB, for comparison
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
+#include <wx/log.h>
+
+#include "bench_util.h"
+#include "plot/plot_view.h"
+#include "project/project.h"
+#include "synthetic_las.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+// Paints the view now, as the toolkit would on its next repaint.
+void Paint(PlotView* view)
+{
+    wxClientDC dc(view);
+    view->OnDraw(dc);
+}
+
+void Bench(int argc, char** argv, const Project& project, const PlotTemplate& defaults, double scale,
+           const std::string& suffix)
+{
+    const std::string first = "view_first_picture_" + suffix;
+    const std::string zoom = "view_zoom_step_" + suffix;
+    const std::string scroll = "view_scroll_" + suffix;
+    const std::string memory = "view_memory_" + suffix;
+    const bool all = scale == 5;
+    if (!Selected(argc, argv, first) && !(all && (Selected(argc, argv, zoom) || Selected(argc, argv, scroll) ||
+                                                  Selected(argc, argv, memory))))
+        return;
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "view");
+    auto* view = new PlotView(frame);
+    frame->SetClientSize(1200, 900);
+    view->SetSize(1200, 900);
+    frame->Show();
+    wxTheApp->Yield(true);
+    PlotTemplate plot = defaults;
+    plot.Scale = scale;
+    const PeakAbove peak;
+    const double firstMs = MedianMs(3, [&] {
+        view->SetDataset(DesignatedDataset(project, 0));
+        view->SetTemplate(plot);
+        view->SetTemplateLoaded(true);
+        view->UpdatePlot({});
+        Paint(view);
+    });
+    if (!view->IsReady())
+        std::fprintf(stderr, "%s: plot not drawn\n", first.c_str());
+    Report(first, firstMs, "ms");
+    if (all) {
+        const double zoomMs = MedianMs(5, [&] {
+            view->SetZoom(view->GetZoom() * PlotView::kZoomStep);
+            Paint(view);
+        });
+        Report(zoom, zoomMs, "ms");
+        view->SetZoom(1);
+        Paint(view);
+        const double scrollMs = MedianMs(5, [&] {
+            int vx = 0, vy = 0;
+            view->GetViewStart(&vx, &vy);
+            view->Scroll(vx, vy + view->GetClientSize().y / PlotView::kScrollUnit);
+            Paint(view);
+        });
+        Report(scroll, scrollMs, "ms");
+        Report(memory, peak.Mb(), "MB");
+        const wxSize client = view->GetClientSize();
+        Report("view_window_pixels_mb", client.x * double(client.y) * 4 / (1024.0 * 1024.0), "MB");
+    }
+    frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::vector<char*> args(argv, argv + argc);
+    wxApp::SetInstance(new wxApp);
+    int wxArgc = 1;
+    if (!wxEntryStart(wxArgc, argv)) {
+        std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
+        return 1;
+    }
+    delete wxLog::SetActiveTarget(new wxLogStderr);
+    const int count = static_cast<int>(args.size());
+    if (!Selected(count, args.data(), "view_")) {
+        wxEntryCleanup();
+        return 0;
+    }
+    PlotTemplate defaults;
+    if (!defaults.Read(TOVREL_RESOURCES_DIR "/data/template.tovrel++")) {
+        std::fprintf(stderr, "view: cannot read the default template\n");
+        return 1;
+    }
+    Project project;
+    LasData dataset = MakeSyntheticDataset(kRows, 5);
+    const char* const curves[] = {"GR", "ILD", "ILM", "RHOB", "NPHI"};
+    for (int c = 0; c < 5; ++c)
+        dataset.RenameColumn(c + 1, curves[c]);
+    project.datasets.push_back(std::move(dataset));
+    Bench(count, args.data(), project, defaults, 5, "scale5");
+    Bench(count, args.data(), project, defaults, 250, "scale250");
+    wxEntryCleanup();
+    return 0;
+}

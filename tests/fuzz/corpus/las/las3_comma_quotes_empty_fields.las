@@ -1,0 +1,17 @@
+~Version
+VERS. 3.0 : CWLS LOG ASCII STANDARD -VERSION 3.0
+WRAP. NO :
+DLM . COMMA :
+~Well
+NULL. -999.25 :
+WELL. COMMA WELL :
+~Log_Definition
+DEPT.M : DEPTH
+GR  .GAPI : GAMMA RAY
+TOOL. : TOOL NAME {S}
+RHOB.G/C3 : BULK DENSITY
+~Log_Data | Log_Definition
+1000.0,50.5,"SONIC, DIPOLE",2.45
+1000.5, ,"",2.50
+1001.0,,GR-1,
+1001.5 , 60 , "12.5" , 2.6 ,
