@@ -75,14 +75,11 @@ PlotTemplate FourTracks(double scale)
         track.PosY = 100;
         track.Width = 200;
         track.Curves.push_back(Curve(plot, curves[k].name, curves[k].min, curves[k].max, curves[k].logarithmic));
-        track.nCurve = 1;
         if (k == 0 || k == 2) {
             track.Areas.push_back({"$LEFT_BORDER", curves[k].name, "rgb(255,255,0)"});
-            track.nArea = 1;
         }
         plot.Tracks.push_back(track);
     }
-    plot.nTrack = 4;
     return plot;
 }
 

@@ -16,6 +16,7 @@
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_workspace.h"
+#include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
@@ -28,7 +29,9 @@ struct FileReports {
 };
 
 // Imports the file at `path` into the workspace, recording what it reports.
-FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
+// Reads one file into the project. A read the progress cancelled adds
+// nothing and tells nothing.
+FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace, const ReadProgress& progress)
 {
     FileReports file{wxFileName(path).GetFullName(), {}};
     const Reporter record = [&file](Severity severity, const wxString& message) {
@@ -39,7 +42,7 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
         return file;
     }
     LasData dataset;
-    const bool read = dataset.ReadLas(path, record);
+    const bool read = dataset.ReadLas(path, record, progress);
     // A file that could not be read, or that holds no curves, is not added:
     // one message says why.
     const bool usable = read && dataset.GetColumnCount() > 0;
@@ -90,8 +93,21 @@ void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::ve
     std::vector<FileReports> files;
     {
         wxBusyCursor busy;
-        for (const wxString& path : paths)
-            files.push_back(ImportOne(path, workspace));
+        DelayedProgressDialog progress(parent, "Importing", /*cancellable*/ true, "importProgressDialog");
+        bool cancelled = false;
+        for (std::size_t k = 0; k < paths.size() && !cancelled; ++k) {
+            const wxString name = wxFileName(paths[k]).GetFullName();
+            const auto told = [&](double fraction) {
+                cancelled = cancelled || !progress.Update(name, (static_cast<double>(k) + fraction) /
+                                                                    static_cast<double>(paths.size()));
+                return !cancelled;
+            };
+            FileReports file = ImportOne(paths[k], workspace, told);
+            if (cancelled)
+                break; // the file being read was not added
+            files.push_back(std::move(file));
+            told(1.0); // a cancel now stops before the next file
+        }
     }
     // One file tells its reports as they are; several gather theirs into one
     // message, so a batch is not interrupted box after box.

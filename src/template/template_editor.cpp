@@ -271,7 +271,6 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
 void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
     working_.Tracks.push_back(PlacedTrack(working_.Tracks));
-    working_.nTrack = static_cast<int>(working_.Tracks.size());
     RebuildTree();
 }
 
@@ -292,8 +291,6 @@ void TemplateEditor::AddToTrack(const std::function<void(TemplateTrack&)>& add)
         return;
     TemplateTrack& track = working_.Tracks[t];
     add(track);
-    track.nCurve = static_cast<int>(track.Curves.size());
-    track.nArea = static_cast<int>(track.Areas.size());
     RebuildTree();
 }
 
@@ -303,7 +300,6 @@ void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
     if (t < 0)
         return;
     working_.Tracks.erase(working_.Tracks.begin() + t);
-    working_.nTrack = static_cast<int>(working_.Tracks.size());
     // The page of that track, of its elements or of a track after it would
     // now address another element.
     if (pageKind_ != PageKind::None && pageKind_ != PageKind::General && pageTrack_ >= t)
@@ -340,8 +336,6 @@ void TemplateEditor::RemoveFromTrack(CurvePickerDialog* picker, const wxString& 
     if (index >= static_cast<int>(elements.size()))
         return;
     elements.erase(elements.begin() + index);
-    track.nCurve = static_cast<int>(track.Curves.size());
-    track.nArea = static_cast<int>(track.Areas.size());
     // The page of that element or of one after it would now address another.
     if (pageKind_ == kind && pageTrack_ == t && pageIndex_ >= index)
         ClearPage();

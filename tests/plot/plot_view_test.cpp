@@ -309,7 +309,6 @@ TEST_F(PlotPage, TemplateWithoutTracksShowsItsMessageAndAWhitePlot)
 {
     AddExamplePlot();
     project().templates[0].Tracks.clear();
-    project().templates[0].nTrack = 0;
     wxTEST_DIALOG(ActivatePlot(0),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     ExpectImageSize(200, 450); // Width 100, Height 250 + 100

@@ -38,7 +38,6 @@ TEST(RenderCli, SamePixelsAsRenderPlot)
     design.Tracks[0].Curves[1].ScaleXMax = 2000;
     design.Tracks[0].Curves[0].Color = "rgb(0,128,0)";
     design.Tracks[0].Areas.push_back({"GR", "$RIGHT_BORDER", "rgb(255,255,0)"});
-    design.Tracks[0].nArea = 1;
     ASSERT_TRUE(design.Write(dir.File("plot.tovrel++")));
 
     LasData dataset;

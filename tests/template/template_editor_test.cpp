@@ -167,9 +167,9 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     wxTEST_DIALOG(Press("addAreaButton"), PickTrack(-1));
     PlotTemplate t = Edited();
     ASSERT_EQ(t.Tracks.size(), 1u);
-    EXPECT_EQ(t.nTrack, 1);
-    EXPECT_EQ(t.Tracks[0].nCurve, 1);
-    EXPECT_EQ(t.Tracks[0].nArea, 1);
+    EXPECT_EQ(t.Tracks.size(), 1u);
+    EXPECT_EQ(t.Tracks[0].Curves.size(), 1u);
+    EXPECT_EQ(t.Tracks[0].Areas.size(), 1u);
     EXPECT_EQ(t.Tracks[0].Curves.at(0).NameY, "DEPT");
     EXPECT_EQ(t.Tracks[0].Areas.at(0).Color, "rgb(0,0,255)");
 
@@ -181,7 +181,7 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_EQ(ChildLabels(Tree(), Item({})), std::vector<wxString>{"Track-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
-    EXPECT_EQ(t.nTrack, 1);
+    EXPECT_EQ(t.Tracks.size(), 1u);
     ASSERT_EQ(t.Tracks.size(), 1u);
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 
@@ -193,9 +193,9 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_EQ(offered, std::vector<wxString>{"Area-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
-    EXPECT_EQ(t.Tracks[0].nCurve, 1);
+    EXPECT_EQ(t.Tracks[0].Curves.size(), 1u);
     EXPECT_EQ(t.Tracks[0].Curves.at(0).NameX, "NPHI");
-    EXPECT_EQ(t.Tracks[0].nArea, 0);
+    EXPECT_EQ(t.Tracks[0].Areas.size(), 0u);
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 }
 
