@@ -10,12 +10,6 @@
 
 namespace {
 
-void Tell(const Reporter& report, Severity severity, const wxString& message)
-{
-    if (report)
-        report(severity, message);
-}
-
 // Finds the template's names among the dataset's columns, directly or
 // through their family, and keeps the names that went missing and those a
 // family found, each once.
