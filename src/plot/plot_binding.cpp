@@ -81,7 +81,8 @@ wxString Gigabytes(double bytes)
 }
 
 // Why the derived sizes cannot be drawn, or an empty text when they can.
-wxString SizeProblem(const PlotTemplate& plot, double dataHeight, std::uint64_t availableMemoryBytes)
+wxString SizeProblem(const PlotTemplate& plot, const wxString& depthName, double dataHeight,
+                     std::uint64_t availableMemoryBytes)
 {
     const wxString cannot = "Cannot draw the plot: ";
     if (!(plot.Scale > 0))
@@ -95,9 +96,9 @@ wxString SizeProblem(const PlotTemplate& plot, double dataHeight, std::uint64_t 
     }
     if (plot.DepthColumn >= 0) {
         if (plot.DepthMin > plot.DepthMax)
-            return cannot + "the depth column " + plot.AxisY + " holds no depth values.";
+            return cannot + "the depth column " + depthName + " holds no depth values.";
         if (!std::isfinite(plot.DepthMin) || !std::isfinite(plot.DepthMax))
-            return cannot + "the depth column " + plot.AxisY + " holds an infinite depth.";
+            return cannot + "the depth column " + depthName + " holds an infinite depth.";
     }
     if (!std::isfinite(dataHeight))
         return cannot + "the depths " + FormatNumber(plot.DepthMin) + " to " + FormatNumber(plot.DepthMax) +
@@ -172,7 +173,10 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
     plot.Height = dataHeight + lowest + kPlotMargin;
     plot.Width = rightmost + kPlotMargin;
 
-    const wxString problem = SizeProblem(plot, dataHeight, availableMemoryBytes);
+    // The column a family chose is named as the log names it.
+    const wxString depthName =
+        dataset.FindColumn(plot.AxisY) >= 0 ? plot.AxisY : dataset.GetColumnName(plot.DepthColumn);
+    const wxString problem = SizeProblem(plot, depthName, dataHeight, availableMemoryBytes);
     if (!problem.empty()) {
         Tell(report, Severity::error, problem);
         return {};
@@ -187,7 +191,7 @@ PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Repor
         Tell(report, Severity::warning, "Template is not containing any track. Plot might not complete.");
     else if (plot.DepthColumn >= 0 && plot.DepthMax == plot.DepthMin)
         Tell(report, Severity::warning,
-             "The depth column " + plot.AxisY + " holds a single depth, " + FormatNumber(plot.DepthMin) +
+             "The depth column " + depthName + " holds a single depth, " + FormatNumber(plot.DepthMin) +
                  ": the tracks have no height.");
     return binding;
 }

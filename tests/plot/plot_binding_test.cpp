@@ -249,6 +249,14 @@ TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
     EXPECT_EQ(exactOnly.Tracks[0].Curves[0].ColumnX, -1);
     ASSERT_EQ(recorder.told.size(), 2u);
     EXPECT_EQ(recorder.told[0].first, "Cannot find DEPT in log data.");
+
+    // A message about the depth names the column its family chose.
+    const LasData single = MakeDataset("WELL-1", {{"DEPTH", {1200, 1200}}, {"IDID", {1, 2}}});
+    PlotTemplate again = MakeTemplate({"ILD"});
+    Recorder told;
+    EXPECT_TRUE(BindPlotData(single, again, told.Report(), kPlenty, &families).ready);
+    ASSERT_EQ(told.told.size(), 1u);
+    EXPECT_EQ(told.told[0].first, "The depth column DEPTH holds a single depth, 1200: the tracks have no height.");
 }
 
 TEST(BindPlotData, MissingDepthColumnDrawsTracksOfNoHeight)
