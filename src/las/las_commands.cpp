@@ -10,6 +10,7 @@
 #include "common/atomic_file.h"
 #include "common/item_name.h"
 #include "las/column_dialogs.h"
+#include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
 #include "las/las_reader.h"
@@ -205,8 +206,9 @@ wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& c
         if (plot.datasetIndex != dataset || plot.templateIndex < 0 ||
             plot.templateIndex >= static_cast<int>(project.templates.size()))
             continue;
-        // The plot finds its depth column as FindColumn does.
-        const int depth = shown.FindColumn(project.templates[plot.templateIndex].AxisY);
+        // The plot finds its depth column by name or through its curve family.
+        const int depth =
+            FindColumnOrFamily(shown, project.templates[plot.templateIndex].AxisY, ProgramCurveFamilies());
         if (depth >= 0 && shown.FindColumn(columnName) == depth)
             return plot.GetName();
     }

@@ -9,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
+#include "las/curve_families.h"
+
 namespace {
 
 // The largest virtual size the window's scrollbars hold, in pixels.
@@ -49,7 +51,8 @@ void PlotView::UpdatePlot(const Reporter& report)
     {
         wxBusyCursor busy;
         const LasData* bound = dataset_.Get();
-        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report);
+        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report, AvailableMemoryBytes(),
+                          &ProgramCurveFamilies(report));
         ready_ = bound_.binding.ready;
         if (ready_) {
             SetPlotScrollbars();

@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include "las/curve_families.h"
 #include "template/template_property_grid.h"
 #include "template/template_property_tables.h"
 #include "template/template_pickers.h"
@@ -72,6 +73,7 @@ TemplateEditor::TemplateEditor(wxWindow* parent)
     BuildLayout();
     tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateEditor::OnItemActivated, this);
     grid_->Bind(wxEVT_PG_CHANGED, &TemplateEditor::OnPropertyChanged, this);
+    families_ = &ProgramCurveFamilies();
     trackPicker_ = new TrackPickerDialog(this);
     curvePicker_ = new CurvePickerDialog(this);
     areaPicker_ = new AreaPickerDialog(this);
@@ -212,9 +214,31 @@ void TemplateEditor::ShowPage(PageKind kind, int track, int index)
     pageIndex_ = index;
     wxWindowUpdateLocker freeze(grid_);
     grid_->Clear();
-    PageBuilder builder(grid_);
+    PageBuilder builder(grid_, ColumnChoices(), CurveChoices());
     VisitPage(builder);
     grid_->CenterSplitter();
+}
+
+std::vector<wxString> TemplateEditor::ColumnChoices() const
+{
+    std::vector<wxString> names;
+    if (const LasData* dataset = dataset_.Get())
+        names = dataset->GetColumnNames();
+    if (families_ != nullptr)
+        for (const CurveFamily& family : families_->All())
+            names.push_back(family.name);
+    return names;
+}
+
+std::vector<wxString> TemplateEditor::CurveChoices() const
+{
+    std::vector<wxString> names;
+    if (pageTrack_ >= 0 && pageTrack_ < static_cast<int>(working_.Tracks.size()))
+        for (const TemplateCurve& curve : working_.Tracks[pageTrack_].Curves)
+            names.push_back(curve.NameX);
+    names.push_back("$LEFT_BORDER");
+    names.push_back("$RIGHT_BORDER");
+    return names;
 }
 
 void TemplateEditor::ClearPage()

@@ -162,7 +162,7 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
     const Case cases[] = {
         {{{"DEPT", {1000, 1500}}, {"GR", {1, 2}}},
          "The following curves are not exist in log dataset: \n- ILD\n", "Tovrel++", true},
-        {{{"MD", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "Cannot find DEPT in log data.", "Message", true},
+        {{{"TIME", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "Cannot find DEPT in log data.", "Message", true},
         {{{" dept ", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "", "", true},
     };
     for (const Case& c : cases) {
@@ -179,6 +179,35 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
             wxTEST_DIALOG(ActivatePlot(0), ExpectMessage(c.message, c.caption));
         EXPECT_EQ(View()->IsReady(), c.drawn) << c.message;
     }
+}
+
+// The program's own curve families: a log naming its curves otherwise is
+// drawn, and the page says from which columns; only what no family found is
+// told missing.
+TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
+{
+    auto* matches = FindIn<wxStaticText>(Page(), "familyMatchText");
+    frame->GetWorkspace().AddDataset(
+        MakeDataset("W", {{"DEPTH", {1000, 1500}}, {"GAMN", {10, 20}}, {"SGR", {30, 40}}}));
+    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR", "SGR", "RHOB"}));
+    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "P"});
+    wxTEST_DIALOG(ActivatePlot(0),
+                  ExpectMessage("The following curves are not exist in log dataset: \n- RHOB\n", "Tovrel++"));
+    ASSERT_TRUE(View()->IsReady());
+    EXPECT_EQ(matches->GetLabel(), "DEPT drawn from DEPTH, GR drawn from GAMN");
+    EXPECT_TRUE(matches->IsShown());
+    EXPECT_GT(matches->GetSize().x, 0);
+    const std::vector<TemplateCurve>& curves = View()->GetTemplate().Tracks[0].Curves;
+    EXPECT_EQ(curves[0].ColumnX, 1);
+    EXPECT_EQ(curves[1].ColumnX, 2); // its own column: an exact name wins
+    EXPECT_EQ(curves[2].ColumnX, -1);
+    EXPECT_EQ(project().templates[0].Tracks[0].Curves[0].NameX, "GR") << "the template is unchanged";
+
+    // A log with the template's own names: nothing matched, nothing said.
+    frame->GetWorkspace().AddDataset(
+        MakeDataset("V", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}, {"SGR", {1, 2}}, {"RHOB", {2, 3}}}));
+    Choose("datasetChoice", 1);
+    EXPECT_EQ(matches->GetLabel(), "");
 }
 
 TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)

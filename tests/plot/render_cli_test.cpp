@@ -1,5 +1,6 @@
 // tovrel-cli render, run with no display, gives the very pixels RenderPlot
 // gives for the same LAS file and template.
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -11,10 +12,18 @@
 
 namespace {
 
-int RunCli(const std::string& arguments)
+// The exit status; what it said on stderr goes to `errors` when given.
+int RunCli(const std::string& arguments, std::string* errors = nullptr)
 {
-    const std::string command = "env -u DISPLAY '" TOVREL_CLI "' render " + arguments + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
+    const std::string command = "env -u DISPLAY '" TOVREL_CLI "' render " + arguments + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        if (errors)
+            errors->append(buffer, n);
+    const int status = pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -74,4 +83,23 @@ TEST(RenderCli, WritesNothingAndFailsOnAnUnknownImageType)
                      dir.File("plot.png").ToStdString()),
               0);
     EXPECT_EQ(dir.Names().size(), 2u);
+}
+
+TEST(RenderCli, NotesTheCurvesDrawnThroughTheirFamily)
+{
+    ScratchDir dir;
+    ASSERT_TRUE(MakeDataset("WELL-1", {{"DEPTH", Depths(1000, 10, 51)},
+                                       {"GAMN", std::vector<double>(51, 75)},
+                                       {"IDID", std::vector<double>(51, 20)}})
+                    .WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(MakeTemplate({"GR", "ILD", "RHOB"}).Write(dir.File("plot.tovrel++")));
+    std::string errors;
+    EXPECT_EQ(RunCli(dir.File("well.las").ToStdString() + " " + dir.File("plot.tovrel++").ToStdString() + " " +
+                         dir.File("plot.PNG").ToStdString(),
+                     &errors),
+              0);
+    EXPECT_EQ(errors, "tovrel-cli: The following curves are not exist in log dataset: \n- RHOB\n\n"
+                      "tovrel-cli: DEPT drawn from DEPTH (depth)\n"
+                      "tovrel-cli: GR drawn from GAMN (gamma ray)\n"
+                      "tovrel-cli: ILD drawn from IDID (deep resistivity)\n");
 }

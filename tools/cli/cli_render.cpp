@@ -1,12 +1,15 @@
 // tovrel-cli render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}: a log plot drawn and
 // saved without the window, by the same binding, scene and painter as the
-// plot page and the same saving rule as the image export.
+// plot page and the same saving rule as the image export. Curves bound
+// through their curve family are noted on stderr ("GR drawn from GAMN
+// (gamma ray)").
 #include <cstdio>
 
 #include <wx/filefn.h>
 
 #include "cli_paths.h"
 #include "commands.h"
+#include "las/curve_families.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
 
@@ -37,9 +40,12 @@ int RunRender(const Args& args)
         std::fprintf(stderr, "tovrel-cli: cannot read the template '%s'\n", DisplayName(templatePath).c_str());
         return 1;
     }
-    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport);
+    const BoundPlot bound =
+        BindPlot(dataset, std::move(plot), PrintReport, AvailableMemoryBytes(), &ProgramCurveFamilies(PrintReport));
     if (!bound.binding.ready)
         return 1;
+    for (const FamilyMatch& match : bound.binding.familyMatches)
+        PrintReport(Severity::information, match.name + " drawn from " + match.column + " (" + match.family + ")");
     // Known from the sizes: said before the drawing, not after it.
     const wxString limit =
         ImageTypeLimitProblem(*PlotImageTypeFromPath(out), bound.binding.imageWidth, bound.binding.imageHeight);
