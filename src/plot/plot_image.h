@@ -7,11 +7,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/geometry.h>
 #include <wx/image.h>
 
 #include "common/reporter.h"
@@ -52,6 +55,17 @@ void PaintScene(wxGraphicsContext& context, const PlotScene& scene);
 // is white there already. Reads only the samples inside the part.
 void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
                    const Reporter& report = {});
+
+// Where texts go instead of being drawn: the text, its left edge and
+// baseline in the context's user units, its size in points, its colour.
+using SceneTextSink = std::function<void(const wxString& text, double x, double baseline, double points,
+                                         const wxColour& colour)>;
+
+// PaintPlotPart for a part with fractional edges (a page of a plot on
+// paper), clipped to the part: nothing drawn reaches outside it. With
+// `texts`, the texts are handed to it instead of drawn.
+void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
+                   const Reporter& report = {}, const SceneTextSink* texts = nullptr);
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.
