@@ -65,7 +65,7 @@ std::optional<double> DepthScaleFromText(const wxString& text)
     if (number.StartsWith("1:"))
         number = number.Mid(2);
     number.Replace(",", "");
-    if (number.empty() || !number.IsNumber() || number.length() > 12)
+    if (number.empty() || number.find_first_not_of("0123456789.") != wxString::npos)
         return std::nullopt;
     double ratio = 0;
     if (!number.ToCDouble(&ratio) || !std::isfinite(ratio) || ratio <= 0)

@@ -37,7 +37,7 @@ constexpr double kHeaderBlockLine = 12;   // points between the block's lines
 constexpr double kHeaderBlockHeight = 3 * kHeaderBlockLine + 8;
 constexpr double kFooterHeight = 16;      // from the data's end to the footer's baseline
 // Pages at most: a finer scale of a long log is refused, not drawn for hours.
-constexpr std::size_t kMaxPages = 10000;
+constexpr std::size_t kMaxPages = 1000;
 
 // "A4", "Letter", "Continuous".
 wxString PaperName(PaperKind paper);
