@@ -50,16 +50,25 @@ public:
     // `baseClip`: a clip every reset of the scene's clips comes back to (the
     // part of the plot a page shows); `texts`: where texts go instead of
     // the context, measured by it.
+    // `offsetStrokes`: lines of an odd width are drawn half a pixel down
+    // and right, as the toolkit's offset does on a context that is not
+    // scaled (it leaves a scaled one, a page of paper, alone).
     explicit SceneReplay(wxGraphicsContext& context, const wxRect2DDouble* baseClip = nullptr,
-                         const SceneTextSink* texts = nullptr)
-        : context_(context), baseClip_(baseClip), texts_(texts)
+                         const SceneTextSink* texts = nullptr, bool offsetStrokes = false)
+        : context_(context), baseClip_(baseClip), texts_(texts), offsetStrokes_(offsetStrokes)
     {
         ApplyBaseClip();
     }
+    ~SceneReplay() { Shift(false); }
 
-    void operator()(const SceneClip& clip) { context_.Clip(clip.x, clip.y, clip.width, clip.height); }
+    void operator()(const SceneClip& clip)
+    {
+        Shift(false);
+        context_.Clip(clip.x, clip.y, clip.width, clip.height);
+    }
     void operator()(const SceneResetClip&)
     {
+        Shift(false);
         context_.ResetClip();
         ApplyBaseClip();
     }
@@ -100,11 +109,13 @@ public:
     }
     void operator()(const SceneFill& fill)
     {
+        Shift(false);
         context_.SetBrush(wxBrush(ColourFromText(fill.color)));
         context_.FillPath(MakePath(fill.path, true), wxODDEVEN_RULE);
     }
     void operator()(const SceneText& text)
     {
+        Shift(false);
         if (text.points < kLeastPoints)
             return;
         context_.SetFont(PlotFont(text.points), ColourFromText(text.color));
@@ -124,6 +135,7 @@ public:
     }
     void operator()(const SceneHeader& header)
     {
+        Shift(false);
         if (header.points < kLeastPoints)
             return;
         const wxString left = wxString::FromUTF8(header.left), right = wxString::FromUTF8(header.right);
@@ -159,6 +171,7 @@ public:
     }
     void operator()(const SceneTitleUnderline& underline)
     {
+        Shift(false);
         double width = 0, height = 0;
         if (underline.points >= kLeastPoints) {
             context_.SetFont(PlotFont(underline.points), *wxBLACK);
@@ -209,8 +222,19 @@ private:
         return low == 0 ? wxString() : name.Left(low) + ellipsis;
     }
 
+    void Shift(bool on)
+    {
+        if (shifted_ == on)
+            return;
+        const double half = on ? 0.5 : -0.5;
+        context_.Translate(half, half);
+        shifted_ = on;
+    }
+
     void UsePen(const PlotPen& pen)
     {
+        if (offsetStrokes_)
+            Shift(std::max(1, pen.width) % 2 == 1);
         context_.SetPen(wxPen(ColourFromText(pen.color), pen.width, PenStyleFromLineType(pen.lineType)));
     }
 
@@ -240,6 +264,8 @@ private:
     wxGraphicsContext& context_;
     const wxRect2DDouble* baseClip_;
     const SceneTextSink* texts_;
+    bool offsetStrokes_;
+    bool shifted_ = false;
 };
 
 // Paints the image rows [top, top + height) of the scene; an invalid image
@@ -277,7 +303,7 @@ void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 }
 
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
-                   const Reporter& report, const SceneTextSink* texts)
+                   const Reporter& report, const SceneTextSink* texts, bool offsetStrokes)
 {
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
@@ -285,9 +311,11 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
     const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);
-    SceneReplay replay(context, &part, texts);
-    for (const SceneItem& item : scene.items)
-        std::visit(replay, item.primitive);
+    {
+        SceneReplay replay(context, &part, texts, offsetStrokes);
+        for (const SceneItem& item : scene.items)
+            std::visit(replay, item.primitive);
+    }
     context.PopState();
 }
 

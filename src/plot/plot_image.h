@@ -63,9 +63,12 @@ using SceneTextSink = std::function<void(const wxString& text, double x, double 
 
 // PaintPlotPart for a part with fractional edges (a page of a plot on
 // paper), clipped to the part: nothing drawn reaches outside it. With
-// `texts`, the texts are handed to it instead of drawn.
+// `texts`, the texts are handed to it instead of drawn. `offsetStrokes`
+// moves lines of an odd pen width by half a pixel, as the toolkit's own
+// offset does on a context that is not scaled (a page is): the lines then
+// cover the pixels they cover in the plot image.
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
-                   const Reporter& report = {}, const SceneTextSink* texts = nullptr);
+                   const Reporter& report = {}, const SceneTextSink* texts = nullptr, bool offsetStrokes = false);
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.

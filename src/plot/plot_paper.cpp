@@ -75,7 +75,8 @@ void PaintRows(wxGraphicsContext& context, const PaperPlot& paper, double top, d
     context.Translate(0, pageTop);
     context.Scale(layout.pixelPoints, layout.pixelPoints);
     PaintPlotArea(context, paper.bound, 1,
-                  wxRect2DDouble(-marginPixels, top, layout.plotWidth + marginPixels, height));
+                  wxRect2DDouble(-marginPixels, top, layout.plotWidth + marginPixels, height), {}, nullptr,
+                  /*offsetStrokes*/ true);
     context.PopState();
 }
 
@@ -104,7 +105,9 @@ using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
 
 // A graphics context over `cairo`; null when the toolkit has no cairo
 // renderer or the context is in an error state (drawing into one crashes).
-std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo)
+// `offset`: the toolkit's half-pixel offset of thin lines (the plot image's
+// pixels); a page does its own.
+std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo, bool offset)
 {
     if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
         return nullptr;
@@ -113,7 +116,7 @@ std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo)
         return nullptr;
     std::unique_ptr<wxGraphicsContext> context(renderer->CreateContextFromNativeContext(cairo));
     if (context)
-        context->EnableOffset(true);
+        context->EnableOffset(offset);
     return context;
 }
 
@@ -138,7 +141,7 @@ bool WritePdf(const PaperPlot& paper, wxOutputStream& out, wxString& problem, co
     for (std::size_t page = 0; page < layout.pages.size(); ++page) {
         cairo_pdf_surface_set_size(surface.get(), layout.pageWidth, layout.pageHeight);
         {
-            std::unique_ptr<wxGraphicsContext> context = ContextOver(cairo.get());
+            std::unique_ptr<wxGraphicsContext> context = ContextOver(cairo.get(), false);
             if (!context) {
                 problem = CairoProblem(path, cairo_status(cairo.get()));
                 return false;
@@ -239,7 +242,7 @@ bool SavePlotSvg(const BoundPlot& plot, const wxString& path, const Reporter& re
             return tell(CairoProblem(path, cairo_surface_status(surface.get())));
         cairo_svg_surface_set_document_unit(surface.get(), CAIRO_SVG_UNIT_PX);
         CairoPtr cairo(cairo_create(surface.get()));
-        std::unique_ptr<wxGraphicsContext> context = ContextOver(cairo.get());
+        std::unique_ptr<wxGraphicsContext> context = ContextOver(cairo.get(), true);
         if (!context)
             return tell(CairoProblem(path, cairo_status(cairo.get())));
         context->SetBrush(*wxWHITE_BRUSH);
