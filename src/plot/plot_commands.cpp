@@ -142,8 +142,7 @@ wxFrame* PreviewLogPlot(wxWindow* parent, const PlotView& view)
         ShowReport(parent, Severity::error, "The print preview could not be shown: no printer settings were found.");
         return nullptr;
     }
-    auto* frame = new wxPreviewFrame(preview, parent, "Print Preview", wxDefaultPosition, wxSize(800, 900),
-                                     wxDEFAULT_FRAME_STYLE, "printPreviewFrame");
+    auto* frame = new PlotPreviewFrame(preview, parent);
     frame->Initialize();
     frame->Show();
     return frame;

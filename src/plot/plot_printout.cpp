@@ -16,6 +16,12 @@ std::shared_ptr<const OwnedPaperPlot> MakeOwnedPaperPlot(const LasData& dataset,
     return owned;
 }
 
+PlotPreviewFrame::PlotPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent)
+    : wxPreviewFrame(preview, parent, "Print Preview", wxDefaultPosition, wxSize(800, 900), wxDEFAULT_FRAME_STYLE,
+                     "printPreviewFrame")
+{
+}
+
 PlotPrintout::PlotPrintout(std::shared_ptr<const OwnedPaperPlot> plot)
     : wxPrintout(WellName(plot->dataset)), plot_(std::move(plot))
 {

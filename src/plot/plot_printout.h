@@ -21,6 +21,14 @@ struct OwnedPaperPlot {
 std::shared_ptr<const OwnedPaperPlot> MakeOwnedPaperPlot(const LasData& dataset, const PlotTemplate& plotTemplate,
                                                         const PaperSettings& settings, const Reporter& report);
 
+// The print preview's window (name "printPreviewFrame"), which tells the
+// preview it shows.
+class PlotPreviewFrame : public wxPreviewFrame {
+public:
+    PlotPreviewFrame(wxPrintPreviewBase* preview, wxWindow* parent);
+    wxPrintPreviewBase* Preview() const { return m_printPreview; }
+};
+
 class PlotPrintout : public wxPrintout {
 public:
     explicit PlotPrintout(std::shared_ptr<const OwnedPaperPlot> plot);
