@@ -4,6 +4,9 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <cmath>
+#include <cstdlib>
+
 #include <wx/print.h>
 #include <wx/prntbase.h>
 #include <wx/stattext.h>
@@ -506,8 +509,15 @@ TEST_F(PlotPage, ExportWritesPdfAtTheChosenScaleAndPaperAndSvg)
 TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
 {
     // 1000 m: more than one A4 page at 1:500.
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", Depths(1000, 1, 1001)}, {"GR", std::vector<double>(1001, 75)}}));
-    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
+    std::vector<double> gr;
+    for (int i = 0; i <= 1000; ++i)
+        gr.push_back(75 + 50 * std::sin(i / 7.0));
+    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
+    PlotTemplate plot = MakeTemplate({"GR"}, 60, 80);
+    plot.Tracks[0].Curves[0].LineWidth = 2;
+    plot.Tracks[0].Curves[0].GridY.MacroStep = 50;
+    plot.Tracks[0].Curves[0].GridY.MicroStep = 10;
+    frame->GetWorkspace().AddTemplate(plot);
     frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
     ActivatePlot(0);
     ScratchDir dir;
@@ -551,6 +561,19 @@ TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
         }
     EXPECT_GT(red, 100);
     EXPECT_GT(black, 20);
+
+    // TOVREL_SHOT_DIR=DIR saves the screen with the preview on it as
+    // DIR/print_preview.png, to look at.
+    if (const char* shots = std::getenv("TOVREL_SHOT_DIR")) {
+        preview->SetSize(0, 0, 900, 1000);
+        preview->Raise();
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(50);
+        }
+        const std::string command = std::string("import -window root '") + shots + "/print_preview.png'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
     preview->Destroy();
 }
 
