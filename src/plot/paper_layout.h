@@ -32,6 +32,11 @@ constexpr double kPointsPerMillimetre = 72 / 25.4;
 // pens keep the size they have on screen. A plot wider than the paper gets
 // smaller pixels (the whole page shrinks across, the depth scale stays).
 constexpr double kScreenPixelPoints = 0.75;
+// Curves and fills on paper keep a few samples (the first, the last, the
+// extremes) per dot at this resolution, as on screen per quarter pixel:
+// finer than a log curve is read on paper, and a million samples make a PDF
+// of megabytes instead of one holding every sample.
+constexpr double kPaperDotsPerInch = 150;
 constexpr double kPageMargin = 10 * kPointsPerMillimetre;
 constexpr double kHeaderBlockLine = 12;   // points between the block's lines
 constexpr double kHeaderBlockHeight = 3 * kHeaderBlockLine + 8;

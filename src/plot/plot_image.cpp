@@ -303,16 +303,16 @@ void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 }
 
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
-                   const Reporter& report, const SceneTextSink* texts, bool offsetStrokes)
+                   const Reporter& report, const PaintOptions& options)
 {
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
-    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height};
+    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts};
     const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);
     {
-        SceneReplay replay(context, &part, texts, offsetStrokes);
+        SceneReplay replay(context, &part, options.texts, options.offsetStrokes);
         for (const SceneItem& item : scene.items)
             std::visit(replay, item.primitive);
     }

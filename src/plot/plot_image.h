@@ -18,6 +18,7 @@
 #include <wx/image.h>
 
 #include "common/reporter.h"
+#include "plot/plot_geometry.h"
 
 class wxGraphicsContext;
 struct BoundPlot;
@@ -61,14 +62,22 @@ void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 using SceneTextSink = std::function<void(const wxString& text, double x, double baseline, double points,
                                          const wxColour& colour)>;
 
+// How PaintPlotArea paints beyond PaintPlotPart.
+struct PaintOptions {
+    // Where the texts go instead of being drawn.
+    const SceneTextSink* texts = nullptr;
+    // Lines of an odd pen width move by half a pixel, as the toolkit's own
+    // offset does on a context that is not scaled (a page is): they then
+    // cover the pixels they cover in the plot image.
+    bool offsetStrokes = false;
+    // Groups per pixel row that curves and fills are reduced to.
+    double rowParts = kRowParts;
+};
+
 // PaintPlotPart for a part with fractional edges (a page of a plot on
-// paper), clipped to the part: nothing drawn reaches outside it. With
-// `texts`, the texts are handed to it instead of drawn. `offsetStrokes`
-// moves lines of an odd pen width by half a pixel, as the toolkit's own
-// offset does on a context that is not scaled (a page is): the lines then
-// cover the pixels they cover in the plot image.
+// paper), clipped to the part: nothing drawn reaches outside it.
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
-                   const Reporter& report = {}, const SceneTextSink* texts = nullptr, bool offsetStrokes = false);
+                   const Reporter& report = {}, const PaintOptions& options = {});
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.

@@ -74,9 +74,11 @@ void PaintRows(wxGraphicsContext& context, const PaperPlot& paper, double top, d
     context.PushState();
     context.Translate(0, pageTop);
     context.Scale(layout.pixelPoints, layout.pixelPoints);
+    PaintOptions options;
+    options.offsetStrokes = true;
+    options.rowParts = kPaperDotsPerInch / 72 * layout.pixelPoints;
     PaintPlotArea(context, paper.bound, 1,
-                  wxRect2DDouble(-marginPixels, top, layout.plotWidth + marginPixels, height), {}, nullptr,
-                  /*offsetStrokes*/ true);
+                  wxRect2DDouble(-marginPixels, top, layout.plotWidth + marginPixels, height), {}, options);
     context.PopState();
 }
 
@@ -257,7 +259,9 @@ bool SavePlotSvg(const BoundPlot& plot, const wxString& path, const Reporter& re
                                       FormatNumber(x), FormatNumber(baseline), FormatNumber(points * 4 / 3),
                                       colour.GetAsString(wxC2S_HTML_SYNTAX), XmlEscaped(text));
         };
-        PaintPlotArea(*context, plot, 1, wxRect2DDouble(0, 0, width, height), {}, &sink);
+        PaintOptions options;
+        options.texts = &sink;
+        PaintPlotArea(*context, plot, 1, wxRect2DDouble(0, 0, width, height), {}, options);
         context.reset();
         cairo.reset();
         cairo_surface_finish(surface.get());

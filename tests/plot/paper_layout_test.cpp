@@ -52,8 +52,9 @@ TEST(PaperLayout, PagesSplitTheLogWithoutGapOrOverlap)
         ASSERT_TRUE(paper.Ok()) << paper.layout.problem;
         const PageLayout& layout = paper.layout;
         ASSERT_GE(layout.pages.size(), c.minPages);
-        if (c.paper == PaperKind::Continuous)
+        if (c.paper == PaperKind::Continuous) {
             EXPECT_EQ(layout.pages.size(), 1u);
+        }
         EXPECT_EQ(layout.pages.front().depthTop, 1000);
         EXPECT_EQ(layout.pages.back().depthBottom, 2000);
         double spans = 0;
@@ -71,8 +72,9 @@ TEST(PaperLayout, PagesSplitTheLogWithoutGapOrOverlap)
             const double dataBottom = p.dataTop + (p.rowBottom - p.rowTop) * layout.pixelPoints;
             EXPECT_LE(dataBottom, p.footerBaseline - kFooterHeight + 1e-9) << k;
             EXPECT_LE(p.footerBaseline, layout.pageHeight - kPageMargin + 1e-9) << k;
-            if (c.paper != PaperKind::Continuous && k + 1 < layout.pages.size())
+            if (c.paper != PaperKind::Continuous && k + 1 < layout.pages.size()) {
                 EXPECT_GT(dataBottom, p.footerBaseline - kFooterHeight - 0.15 * layout.pageHeight) << k;
+            }
         }
         EXPECT_DOUBLE_EQ(spans, 1000);
         // The plot fits across the sheet.
