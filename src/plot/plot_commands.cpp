@@ -37,6 +37,16 @@ double ScreenRatio(const PlotView& view)
                            DepthUnit(*bound.dataset, bound.plot));
 }
 
+// The notes and warnings of a binding were shown when the plot page drew
+// the plot; binding it again for paper tells only what stops it.
+Reporter ErrorsOnly(const Reporter& report)
+{
+    return [report](Severity severity, const wxString& text) {
+        if (severity == Severity::error)
+            report(severity, text);
+    };
+}
+
 // Asks the depth scale and paper; none when the user cancels.
 std::optional<PaperSettings> AskPaper(wxWindow* parent, const PlotView& view, bool continuous)
 {
@@ -60,7 +70,7 @@ void ExportVector(wxWindow* parent, const PlotView& view, VectorType type, const
         SavePlotSvg(bound, path, reports.Get());
         return;
     }
-    const PaperPlot paper = BindPlotForPaper(*bound.dataset, bound.plot, *settings, reports.Get());
+    const PaperPlot paper = BindPlotForPaper(*bound.dataset, bound.plot, *settings, ErrorsOnly(reports.Get()));
     if (paper.Ok())
         SavePlotPdf(paper, path, reports.Get());
 }
@@ -80,7 +90,8 @@ std::shared_ptr<const OwnedPaperPlot> PaperPlotToPrint(wxWindow* parent, const P
     PrintSettings().SetOrientation(wxPORTRAIT);
     MessageBoxReporter reports(parent);
     wxBusyCursor busy;
-    auto plot = MakeOwnedPaperPlot(*view.GetBoundPlot().dataset, view.GetBoundPlot().plot, *settings, reports.Get());
+    auto plot = MakeOwnedPaperPlot(*view.GetBoundPlot().dataset, view.GetBoundPlot().plot, *settings,
+                                   ErrorsOnly(reports.Get()));
     return plot->paper.Ok() ? plot : nullptr;
 }
 
