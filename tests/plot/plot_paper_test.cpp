@@ -7,6 +7,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -215,4 +216,32 @@ TEST(PlotPdf, RefusedPlotKeepsTheOldFile)
     EXPECT_FALSE(SavePlotPdf(fine, dir.File("no such folder/plot.pdf"), recorder.Report()));
     EXPECT_TRUE(recorder.told.back().first.StartsWith("Cannot write")) << recorder.told.back().first;
     EXPECT_EQ(dir.Names().size(), 1u);
+}
+
+TEST(PlotPdf, RealLogOfTheLasStandardKeepsItsWellHeader)
+{
+    const wxString sample = wxString(TOVREL_LAS_SAMPLES) + "/sample.las";
+    if (!wxFileExists(sample))
+        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    LasData dataset;
+    ASSERT_TRUE(dataset.ReadLas(sample));
+    const PlotTemplate plot = MakeTemplate({"DT", "RHOB"}, 60, 100);
+    ScratchDir dir;
+    const PaperPlot paper = BindPlotForPaper(dataset, plot, {200, PaperKind::A4}, {});
+    ASSERT_TRUE(paper.Ok());
+    const wxString pdf = dir.File("sample.pdf");
+    ASSERT_TRUE(SavePlotPdf(paper, pdf, {}));
+    EXPECT_NE(CommandOutput("pdfinfo '" + pdf.ToStdString() + "'").find("Pages:           1\n"), std::string::npos);
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf.ToStdString() + "' -");
+    for (const char* expected : {"ANY ET AL OIL WELL #12", "# ANY OIL COMPANY LTD.", "25-DEC-1988", "DT (US/M)",
+                                 "RHOB (K/M3)", "1670 M", "1669.75 - 1670 M 1:200 Page 1 of 1"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
+
+    const wxString svg = dir.File("sample.svg");
+    ASSERT_TRUE(SavePlotSvg(BindPlot(dataset, plot, {}, 0), svg, {}));
+    wxXmlDocument document;
+    ASSERT_TRUE(document.Load(svg));
+    const std::string bytes = ReadBytes(svg);
+    EXPECT_NE(bytes.find(">DT (US/M)</text>"), std::string::npos);
+    EXPECT_NE(bytes.find("<path"), std::string::npos);
 }
