@@ -12,7 +12,7 @@ namespace {
 // Depths 1000 to 2000 every metre; `unit` on the depth column's curve line.
 LasData ThousandMetres(const char* unit = "M")
 {
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 1, 1001)}, {"GR", std::vector<double>(1001, 75)}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", std::vector<double>(1001, 75)}});
     LasHeaderEntry depth = dataset.CurveLine(0);
     depth.unit = unit;
     dataset.SetCurveLine(0, depth);

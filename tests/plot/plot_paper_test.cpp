@@ -25,7 +25,7 @@ LasData KilometreLog()
     std::vector<double> gr;
     for (int i = 0; i <= 1000; ++i)
         gr.push_back(75 + 50 * std::sin(i / 7.0));
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}});
     LasHeaderEntry depth = dataset.CurveLine(0);
     depth.unit = "M";
     dataset.SetCurveLine(0, depth);

@@ -505,7 +505,7 @@ TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
     std::vector<double> gr;
     for (int i = 0; i <= 1000; ++i)
         gr.push_back(75 + 50 * std::sin(i / 7.0));
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 80);
     plot.Tracks[0].Curves[0].LineWidth = 2;
     plot.Tracks[0].Curves[0].GridY.MacroStep = 50;

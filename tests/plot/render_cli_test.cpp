@@ -84,7 +84,7 @@ TEST(RenderCli, WritesPdfAtTheScaleAndPaperAskedAndSvg)
     ScratchDir dir;
     // The writer names the well after the dataset.
     const LasData written =
-        MakeDataset({{"DEPT", Depths(1000, 0.5, 2001)}, {"GR", std::vector<double>(2001, 75)}}, "NORTH STAR 7");
+        MakeDataset("NORTH STAR 7", {{"DEPT", Depths(1000, 0.5, 2001)}, {"GR", std::vector<double>(2001, 75)}});
     ASSERT_TRUE(written.WriteLas(dir.File("well.las")));
     ASSERT_TRUE(MakeTemplate({"GR"}).Write(dir.File("plot.tovrel++")));
     const std::string files = "'" + dir.File("well.las").ToStdString() + "' '" +
