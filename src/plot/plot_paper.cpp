@@ -10,9 +10,9 @@
 #include <cairo.h>
 #include <wx/filename.h>
 #include <wx/font.h>
+#include <wx/brush.h>
 #include <wx/graphics.h>
 #include <wx/pen.h>
-#include <wx/brush.h>
 #include <wx/stream.h>
 
 #include "common/atomic_file.h"
@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kBlockPoints = 9;
 constexpr double kFooterPoints = 8;
+constexpr double kBlockValueOffset = 70; // points from a field's label to its value
 // Plot rows of the top depth's label that reach above the first track: on
 // the pages after the first the repeated headers stop above them.
 constexpr double kTopLabelRows = 10;
@@ -57,7 +58,7 @@ void PaintHeaderBlock(wxGraphicsContext& context, const PaperPlot& paper)
         const double x = layout.left + column * double(k / 3);
         const double baseline = layout.blockTop + kHeaderBlockLine * double(k % 3 + 1);
         PageText(context, fields[k].first + ":", x, baseline, kBlockPoints, true);
-        PageText(context, fields[k].second, x + 70, baseline, kBlockPoints, false);
+        PageText(context, fields[k].second, x + kBlockValueOffset, baseline, kBlockPoints, false);
     }
     context.SetPen(wxPen(*wxBLACK, 1));
     const double y = layout.blockTop + kHeaderBlockHeight - 4;
