@@ -172,7 +172,7 @@ private:
         if (!track.Curves.empty()) {
             const std::vector<RowRange>* rows = TrackRows(track, track.Curves.front());
             for (const TemplateArea& area : track.Areas) {
-                PlotPath path = AreaPath(dataset_, track, area, near, rows);
+                PlotPath path = AreaPath(dataset_, track, area, near, rows, window_.rowParts);
                 if (!path.empty())
                     AddPath(SceneFill{Utf8(area.Color), {}}, std::move(path), 1);
             }
@@ -194,7 +194,7 @@ private:
     {
         const PlotPen pen = MakePen(curve.Color, curve.LineWidth, curve.LineType);
         const PlotBox box = Intersection(TrackBox(track, pen.width + 2), image_);
-        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve));
+        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve), window_.rowParts);
         if (!path.empty())
             AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
     }

@@ -8,6 +8,8 @@
 #include <wx/mstream.h>
 
 #include "plot/plot_image_test_util.h"
+#include "plot/plot_paper.h"
+#include "plot/plot_paper_test_util.h"
 #include "support/files.h"
 
 namespace {
@@ -102,4 +104,39 @@ TEST(RenderCli, NotesTheCurvesDrawnThroughTheirFamily)
                       "tovrel-cli: DEPT drawn from DEPTH (depth)\n"
                       "tovrel-cli: GR drawn from GAMN (gamma ray)\n"
                       "tovrel-cli: ILD drawn from IDID (deep resistivity)\n");
+}
+
+TEST(RenderCli, WritesPdfAtTheScaleAndPaperAskedAndSvg)
+{
+    ScratchDir dir;
+    // The writer names the well after the dataset.
+    const LasData written =
+        MakeDataset("NORTH STAR 7", {{"DEPT", Depths(1000, 0.5, 2001)}, {"GR", std::vector<double>(2001, 75)}});
+    ASSERT_TRUE(written.WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(MakeTemplate({"GR"}).Write(dir.File("plot.tovrel++")));
+    const std::string files = "'" + dir.File("well.las").ToStdString() + "' '" +
+                              dir.File("plot.tovrel++").ToStdString() + "' ";
+    const auto pdfinfo = [&](const char* name) { return CommandOutput("pdfinfo '" + dir.File(name).ToStdString() + "'"); };
+
+    // 1000 m at 1:500 is 2 m of paper: 8 or more A4 pages; 4 or more at 1:1000.
+    ASSERT_EQ(RunCli(files + "'" + dir.File("a4.pdf").ToStdString() + "' --scale 1:500 --paper A4"), 0);
+    const std::string a4 = pdfinfo("a4.pdf");
+    EXPECT_NE(a4.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << a4;
+    EXPECT_NE(a4.find("Title:           NORTH STAR 7"), std::string::npos) << a4;
+    const PaperPlot paper = BindPlotForPaper(written, MakeTemplate({"GR"}), {500, PaperKind::A4}, {});
+    EXPECT_NE(a4.find("Pages:           " + std::to_string(paper.layout.pages.size()) + "\n"), std::string::npos) << a4;
+    ASSERT_EQ(RunCli(files + "'" + dir.File("letter.PDF").ToStdString() + "' --paper letter --scale 1000"), 0);
+    EXPECT_NE(pdfinfo("letter.PDF").find("Page size:       612 x 792 pts (letter)"), std::string::npos);
+    ASSERT_EQ(RunCli(files + "'" + dir.File("roll.Pdf").ToStdString() + "' --paper Continuous"), 0);
+    EXPECT_NE(pdfinfo("roll.Pdf").find("Pages:           1\n"), std::string::npos);
+    ASSERT_EQ(RunCli(files + "'" + dir.File("plot.SVG").ToStdString() + "'"), 0);
+    EXPECT_NE(ReadBytes(dir.File("plot.SVG")).find("<text"), std::string::npos);
+
+    // Wrong options write nothing.
+    const std::size_t before = dir.Names().size();
+    EXPECT_EQ(RunCli(files + "'" + dir.File("bad.pdf").ToStdString() + "' --scale 1:0"), 2);
+    EXPECT_EQ(RunCli(files + "'" + dir.File("bad.pdf").ToStdString() + "' --paper B5"), 2);
+    EXPECT_EQ(RunCli(files + "'" + dir.File("bad.pdf").ToStdString() + "' --scale"), 2);
+    EXPECT_EQ(RunCli(files + "'" + dir.File("bad.png").ToStdString() + "' --scale 1:500"), 2);
+    EXPECT_EQ(dir.Names().size(), before);
 }
