@@ -30,6 +30,7 @@ bool App::OnInit()
     SetUserLocaleKeepingNumbers();
     wxInitAllImageHandlers();
     SetAppDisplayName("Tovrel++");
+    UseProgramFileLayout();
     RemoveStaleProgramFiles();
     auto* frame = new MainFrame(nullptr);
     frame->Show();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <wx/app.h>
 #include <wx/datetime.h>
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -37,6 +38,39 @@ wxString ProgramFile(const wxString& relative)
             return candidate;
     }
     return inWorkingFolder;
+}
+
+namespace {
+
+// Copies `from` to `to` when only the first exists, then removes `from`.
+void MoveOnce(const wxString& from, const wxString& to)
+{
+    if (!wxFileName::FileExists(from) || wxFileName::Exists(to))
+        return;
+    if (!wxFileName::DirExists(wxFileName(to).GetPath()) &&
+        !wxFileName::Mkdir(wxFileName(to).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return;
+    if (wxCopyFile(from, to, /*overwrite*/ false))
+        wxRemoveFile(from);
+}
+
+} // namespace
+
+void UseProgramFileLayout()
+{
+    if (wxTheApp != nullptr)
+        wxTheApp->SetAppName("tovrel");
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    const wxString oldPlace = Joined(wxFileName::GetHomeDir(), ".tovrel");
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    wxLogNull quiet; // what cannot move stays where it was
+    if (wxFileName::DirExists(oldPlace)) {
+        for (const char* name : {"formula.Tovrel++", "curve-families.txt"})
+            MoveOnce(Joined(oldPlace, name), Joined(paths.GetUserDataDir(), name));
+        wxFileName::Rmdir(oldPlace); // only when now empty
+    } else {
+        MoveOnce(oldPlace, Joined(paths.GetUserConfigDir(), paths.MakeConfigFileName("tovrel")));
+    }
 }
 
 wxString ProgramDataFolder()

@@ -13,9 +13,18 @@
 // missing file is reported under the name the user expects.
 wxString ProgramFile(const wxString& relative);
 
+// Called once at start by the program and the command line, so both find
+// the same files: the name "tovrel" and the XDG layout, which puts the
+// settings (recent projects) in ~/.config/tovrel.conf, apart from the data
+// folder (formula history, the user's curve families). Earlier versions
+// kept the settings file at ~/.tovrel, the data folder's own path, so only
+// one of them could exist; an old settings file is moved once, and old data
+// too should the data folder move.
+void UseProgramFileLayout();
+
 // The user's data folder for this program (wxStandardPaths'
-// GetUserDataDir, ~/.Tovrel++ or the like), created when missing; empty
-// when it cannot be made (a file written there then says why it failed).
+// GetUserDataDir), created when missing; empty when it cannot be made (a
+// file written there then says why it failed).
 wxString ProgramDataFolder();
 
 // The formula history file, in the user's data folder. A history left by

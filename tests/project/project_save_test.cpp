@@ -14,6 +14,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/init.h>
+#include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "archive_test_util.h"
@@ -194,4 +195,34 @@ TEST_F(ProjectSave, TheFormulaHistoryMovesOnceFromTheWorkingFolderToTheDataFolde
     EXPECT_EQ(again, history);
     EXPECT_EQ(ReadBytes(history), "X0+1\r\nX1*2\r\n");
     EXPECT_TRUE(scratch.Names("work").empty()) << "no Data folder left in the working folder";
+}
+
+// Earlier versions kept the settings file and the data folder both at
+// ~/.tovrel, so one blocked the other; the settings now have their own file.
+TEST_F(ProjectSave, SettingsOfEarlierVersionsMoveOutOfTheDataFoldersWay)
+{
+    wxInitializer toolkit;
+    wxString oldHome, oldConfig;
+    const bool hadHome = wxGetEnv("HOME", &oldHome);
+    const bool hadConfig = wxGetEnv("XDG_CONFIG_HOME", &oldConfig);
+    wxUnsetEnv("XDG_CONFIG_HOME");
+    const wxString home = scratch.File("home");
+    wxMkdir(home);
+    WriteBytes(home + "/.tovrel", "[RecentProjects]\nFile1=/wells/north.pro++\n");
+    wxSetEnv("HOME", home);
+
+    UseProgramFileLayout();
+    const wxString dataFolder = ProgramDataFolder();
+    const wxString history = FormulaHistoryFile();
+    WriteBytes(history, "X0+1\r\n");
+    UseProgramFileLayout(); // the next start moves nothing
+
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_Classic);
+    hadHome ? wxSetEnv("HOME", oldHome) : wxUnsetEnv("HOME");
+    if (hadConfig)
+        wxSetEnv("XDG_CONFIG_HOME", oldConfig);
+    EXPECT_EQ(ReadBytes(home + "/.config/tovrel.conf"), "[RecentProjects]\nFile1=/wells/north.pro++\n");
+    EXPECT_TRUE(dataFolder.StartsWith(home + "/") && wxDirExists(dataFolder)) << dataFolder;
+    EXPECT_EQ(ReadBytes(history), "X0+1\r\n");
+    EXPECT_TRUE(history.StartsWith(dataFolder + "/")) << history;
 }

@@ -10,6 +10,7 @@
 #include "cli_paths.h"
 #include "commands.h"
 #include "common/assert_log.h"
+#include "common/program_files.h"
 #include "las/las_text.h"
 
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
     }
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");
+    UseProgramFileLayout();
 
     if (argc < 2) {
         std::fputs(kUsage, stderr);
