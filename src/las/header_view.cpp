@@ -52,8 +52,10 @@ wxString OtherLine(const LasHeaderEntry& entry)
 
 wxStaticText* Heading(wxWindow* parent, const char* title)
 {
-    auto* text = new wxStaticText(parent, wxID_ANY, title);
-    text->SetFont(text->GetFont().Bold());
+    // Bold through markup: a bold font set after creation keeps the width of
+    // the plain text, which cuts the last letter.
+    auto* text = new wxStaticText(parent, wxID_ANY, wxString());
+    text->SetLabelMarkup(wxString("<b>") + title + "</b>");
     return text;
 }
 
