@@ -55,7 +55,7 @@ public:
         int newProject, openProject, saveProject, saveAsProject, quit;
         int importLas, exportLas;
         int newTemplate, importTemplate, exportTemplate;
-        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot;
+        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot, readout;
         int howTo, about;
         int itemRename, itemDuplicate, itemDelete;
     };
@@ -69,6 +69,7 @@ private:
     void ConnectEvents();
     void OnClose(wxCloseEvent& event);
     void OnRecentProject(int n);
+    void ToggleReadout();
     void SaveRecentProjects();
     void ShowRecentProjects();
 
