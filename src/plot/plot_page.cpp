@@ -10,6 +10,7 @@
 #include <wx/gdicmn.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -139,6 +140,13 @@ void PlotPanel::ShowReading()
         readout_->ShowTable(ReadoutOverInterval(*dataset, *index, plot.DepthColumn, curves, pins[0], pins[1]));
     else
         readout_->ShowTable(ReadoutAtDepth(*dataset, *index, plot.DepthColumn, curves, depth));
+    // A wider table (an interval's statistics) widens the panel into the
+    // view's room right of the tracks, never over them; the panel never
+    // narrows by itself.
+    const int room = view_->GetClientSize().x - view_->TracksRightColumn() - FromDIP(16);
+    const int wanted = std::min(readout_->WantedWidth(), readout_->GetSize().x + std::max(0, room));
+    if (readout_->GetSize().x < wanted)
+        splitter_->SetSashPosition(splitter_->GetSashPosition() - (wanted - readout_->GetSize().x));
 }
 
 // "Depth: 1234.5 M" in the status bar while the cursor is on the tracks.

@@ -385,6 +385,9 @@ void PlotView::DrawMarks(wxDC& dc)
         return;
     const int fixed = FixedRows();
     const int bottom = GetClientSize().y;
+    // Labels and the interval's bracket stay inside the window when the
+    // tracks reach beyond it.
+    const int labelRight = std::min(right, GetClientSize().x - 2);
     const auto shown = [&](int row) { return row != INT_MIN && row >= fixed && row < bottom; };
     const LasData* dataset = BoundDataset();
     const wxString unit = dataset != nullptr ? DepthUnit(*dataset, bound_.plot).Trim(true).Trim(false) : wxString();
@@ -401,15 +404,16 @@ void PlotView::DrawMarks(wxDC& dc)
         dc.DrawLine(left, row, right + 1, row);
         const wxString label = FormatReading(pin) + (unit.empty() ? "" : " " + unit);
         const wxSize size = dc.GetTextExtent(label);
-        dc.DrawText(label, std::max(left, right - size.x - 2), row - size.y - 1);
+        dc.DrawText(label, std::max(left, labelRight - size.x - 2), row - size.y - 1);
     }
     if (pinRows.size() == 2 && pinRows[0] != INT_MIN && pinRows[1] != INT_MIN) {
         // The interval: a bracket beside the tracks from one pin to the other.
         const int top = std::max(fixed, std::min(pinRows[0], pinRows[1]));
         const int base = std::min(bottom - 1, std::max(pinRows[0], pinRows[1]));
         if (top <= base) {
+            const int x = std::min(right + 4, GetClientSize().x - 3);
             dc.SetPen(wxPen(kPinColour, 3));
-            dc.DrawLine(right + 4, top, right + 4, base + 1);
+            dc.DrawLine(x, top, x, base + 1);
         }
     }
     if (std::isfinite(cursorDepth_) && shown(WindowRowOfDepth(cursorDepth_))) {

@@ -102,6 +102,8 @@ public:
     // How many times a part of the plot was drawn (not merely copied to
     // the window) since construction.
     int RenderCount() const { return renderCount_; }
+    // The window column of the tracks' right edge at the scroll position.
+    int TracksRightColumn() const { return TrackColumns().second; }
 
     void OnDraw(wxDC& dc) override;
 

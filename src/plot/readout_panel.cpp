@@ -1,5 +1,7 @@
 #include "plot/readout_panel.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
@@ -42,6 +44,7 @@ ReadoutPanel::ReadoutPanel(wxWindow* parent)
     auto* box = new wxBoxSizer(wxVERTICAL);
     placeText_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "readoutPlaceText");
     // Room for the three lines of an interval, so the list does not jump.
+    placeText_->SetFont(placeText_->GetFont().Bold());
     placeText_->SetMinSize(wxSize(-1, 3 * GetCharHeight() + 4));
     box->Add(placeText_, 0, wxALL | wxEXPAND, 5);
     list_ = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(200, 200), wxLC_REPORT | wxLC_HRULES,
@@ -81,11 +84,38 @@ void ReadoutPanel::ShowTable(const ReadoutTable& table)
     const wxString place = PlaceText(table);
     if (placeText_->GetLabel() != place)
         placeText_->SetLabel(place);
-    if (table.curveHeader != table_.curveHeader)
+    const bool newColumns = table.curveHeader != table_.curveHeader;
+    if (newColumns)
         ShowColumns(table.curveHeader);
-    ShowRows(table);
+    const bool newRows = ShowRows(table);
     table_ = table;
+    if (newColumns || newRows)
+        FitColumns();
     copyButton_->Enable(true);
+}
+
+// Each column as wide as its header and texts; the values that follow the
+// cursor at least as wide as a usual reading, so that column seldom
+// widens while the cursor moves.
+void ReadoutPanel::FitColumns()
+{
+    const int number = list_->GetTextExtent("-8888.888").x;
+    int total = 0;
+    for (std::size_t column = 0; column < table_.curveHeader.size(); ++column) {
+        const bool followsCursor = table_.curveHeader[column] == "Value";
+        int width = std::max(list_->GetTextExtent(table_.curveHeader[column]).x, followsCursor ? number : 0);
+        for (const std::vector<wxString>& row : table_.curveRows)
+            width = std::max(width, list_->GetTextExtent(row[column]).x);
+        list_->SetColumnWidth(long(column), width + ColumnPadding());
+        total += width + ColumnPadding();
+    }
+    // The list's border, its scrollbar and the panel's margins.
+    wantedWidth_ = total + FromDIP(40);
+}
+
+int ReadoutPanel::ColumnPadding() const
+{
+    return FromDIP(12);
 }
 
 void ReadoutPanel::ShowColumns(const std::vector<wxString>& header)
@@ -99,10 +129,13 @@ void ReadoutPanel::ShowColumns(const std::vector<wxString>& header)
     }
 }
 
-void ReadoutPanel::ShowRows(const ReadoutTable& table)
+bool ReadoutPanel::ShowRows(const ReadoutTable& table)
 {
     const long columns = list_->GetColumnCount();
-    if (table.curveRows.size() != table_.curveRows.size() || table.colours != table_.colours) {
+    bool newRows = table.curveRows.size() != table_.curveRows.size() || table.colours != table_.colours;
+    for (std::size_t row = 0; !newRows && row < table.curveRows.size(); ++row)
+        newRows = table.curveRows[row].front() != table_.curveRows[row].front();
+    if (newRows) {
         list_->DeleteAllItems();
         table_.curveRows.clear();
         for (std::size_t row = 0; row < table.curveRows.size(); ++row) {
@@ -114,9 +147,17 @@ void ReadoutPanel::ShowRows(const ReadoutTable& table)
         for (long column = 0; column < columns && column < long(table.curveRows[row].size()); ++column) {
             const wxString& text = table.curveRows[row][column];
             const bool same = row < table_.curveRows.size() && table_.curveRows[row][column] == text;
-            if (!same)
-                list_->SetItem(long(row), int(column), text);
+            if (same)
+                continue;
+            list_->SetItem(long(row), int(column), text);
+            // A reading longer than its column widens it.
+            const int width = list_->GetTextExtent(text).x + ColumnPadding();
+            if (!newRows && width > list_->GetColumnWidth(column)) {
+                wantedWidth_ += width - list_->GetColumnWidth(column);
+                list_->SetColumnWidth(column, width);
+            }
         }
+    return newRows;
 }
 
 void ReadoutPanel::CopyTable()

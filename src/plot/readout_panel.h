@@ -25,6 +25,8 @@ public:
     // Nothing to read: an empty list, and Copy disabled.
     void Clear();
     const ReadoutTable& Table() const { return table_; }
+    // The width that shows every column of the table shown.
+    int WantedWidth() const { return wantedWidth_; }
 
     // "Show all curves": the dataset's curves the template does not draw too.
     bool ShowsAllCurves() const;
@@ -36,7 +38,10 @@ public:
 
 private:
     void ShowColumns(const std::vector<wxString>& header);
-    void ShowRows(const ReadoutTable& table);
+    // True when the rows were made anew (other curves).
+    bool ShowRows(const ReadoutTable& table);
+    void FitColumns();
+    int ColumnPadding() const;
 
     ReadoutTable table_;
     wxStaticText* placeText_ = nullptr;
@@ -44,4 +49,5 @@ private:
     wxCheckBox* showAllCurves_ = nullptr;
     wxButton* copyButton_ = nullptr;
     std::function<void()> curvesListener_;
+    int wantedWidth_ = 0;
 };
