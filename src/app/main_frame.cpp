@@ -29,6 +29,7 @@
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
 #include "ui/message_box_reporter.h"
+#include "ui/status_bar.h"
 
 
 namespace {
@@ -219,7 +220,7 @@ void MainFrame::BuildMenus()
     }
     ShowRecentProjects();
 
-    auto* statusBar = new wxStatusBar(this, wxID_ANY, 0, "statusBar");
+    auto* statusBar = new StatusBar(this, "statusBar");
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     statusBar->SetFieldsCount(1, widths);

@@ -220,7 +220,8 @@ int PlotView::WindowRowOfDepth(double depth) const
     return int(std::lround(RowOfDepth(depth) - double(vy) * kScrollUnit));
 }
 
-void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at)
+void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at,
+                        const wxRect& damaged)
 {
     if (part.IsEmpty())
         return;
@@ -239,8 +240,13 @@ void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int marg
             return;
         picture = {wxBitmap(image), grown, zoom_};
     }
+    // The copy costs what it covers: a moved cursor line repaints a strip.
+    const wxRect window = wxRect(at, part.GetSize()).Intersect(damaged);
+    if (window.IsEmpty())
+        return;
     wxMemoryDC source(picture.bitmap);
-    dc.Blit(at.x, at.y, part.width, part.height, &source, part.x - picture.rect.x, part.y - picture.rect.y);
+    dc.Blit(window.x, window.y, window.width, window.height, &source,
+            part.x - picture.rect.x + (window.x - at.x), part.y - picture.rect.y + (window.y - at.y));
 }
 
 // Draws in window coordinates: the fixed rows at the top, the scrolling
@@ -253,9 +259,14 @@ void PlotView::OnDraw(wxDC& dc)
         return;
     const int fixed = FixedRows();
     const wxSize client = GetClientSize();
-    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed));
+    // What the repaint is clipped to (the whole window when nothing is).
+    wxRect damaged;
+    dc.GetClippingBox(damaged);
+    if (damaged.IsEmpty())
+        damaged = wxRect(client);
+    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed), damaged);
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
-    DrawPart(dc, header_, top, 0, wxPoint(0, 0));
+    DrawPart(dc, header_, top, 0, wxPoint(0, 0), damaged);
     DrawMarks(dc);
 }
 

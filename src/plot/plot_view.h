@@ -119,9 +119,10 @@ private:
     void SetPlotScrollbars();
     void ScrollToPixels(int x, int y);
     void OnWheel(wxMouseEvent& event);
-    // Draws `part` from `picture`, drawing the picture again (grown by
-    // `margin` rows each way) when it does not cover the part.
-    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at);
+    // Draws `part` from `picture` at window point `at`, drawing the picture
+    // again (grown by `margin` rows each way) when it does not cover the
+    // part. Only what lies in `damaged` (window pixels) is copied.
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at, const wxRect& damaged);
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);

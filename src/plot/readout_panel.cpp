@@ -42,7 +42,8 @@ ReadoutPanel::ReadoutPanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "readoutPanel")
 {
     auto* box = new wxBoxSizer(wxVERTICAL);
-    placeText_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, "readoutPlaceText");
+    placeText_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE,
+                                  "readoutPlaceText");
     // Room for the three lines of an interval, so the list does not jump.
     placeText_->SetFont(placeText_->GetFont().Bold());
     placeText_->SetMinSize(wxSize(-1, 3 * GetCharHeight() + 4));
