@@ -13,36 +13,32 @@
 void MainFrame::OnTreeItemActivated(wxTreeEvent& event)
 {
     const Project& project = GetProject();
-    const TreeNode node = event.GetItem().GetID();
-    const ItemKind kind = project.KindOf(node);
+    const ItemId id = workspace_->ItemAt(event.GetItem());
+    const ItemKind kind = project.KindOf(id);
     ShowPage(kind);
-    const int index = project.IndexOf(kind, node);
+    const int index = project.IndexOf(kind, id);
     // A template is reloaded every time, so edits not kept with "Save" are
     // dropped; a dataset or plot already shown stays as it is.
-    const int current = kind == ItemKind::Dataset ? project.currentDataset
-                        : kind == ItemKind::Plot  ? project.currentPlot
-                                                  : -1;
-    if (index >= 0 && index != current)
+    const bool shown = kind != ItemKind::Template && workspace_->Selection().ShownOf(kind) == id;
+    if (index >= 0 && !shown)
         ShowItem(kind, index);
 }
 
 void MainFrame::ShowItem(ItemKind kind, int index)
 {
     Project& project = GetProject();
+    workspace_->SetShown(kind, index);
     if (kind == ItemKind::Plot) {
         // Binding takes its own busy cursor and shows its messages after it.
-        project.currentPlot = index;
         plotPage_->BindPlot(project.plots[index]);
         return;
     }
     wxBusyCursor busy;
     switch (kind) {
     case ItemKind::Dataset:
-        project.currentDataset = index;
         datasetPage_->ShowDataset(project.datasets[index]);
         break;
     case ItemKind::Template:
-        project.currentTemplate = index;
         templatePage_->ShowTemplate(project.templates[index]);
         break;
     case ItemKind::Plot:
@@ -71,12 +67,10 @@ void MainFrame::OnTreeSelectionChanging(wxTreeEvent& event)
 void MainFrame::OnTreeItemRightClick(wxTreeEvent& event)
 {
     treeRightDown_ = false;
-    Project& project = GetProject();
-    const TreeNode node = event.GetItem().GetID();
-    project.menuKind = project.KindOf(node);
-    if (project.menuKind == ItemKind::None)
+    const ItemId clicked = workspace_->ItemAt(event.GetItem());
+    if (GetProject().KindOf(clicked) == ItemKind::None)
         return; // the root and the folders have no menu
-    project.menuIndex = project.IndexOf(project.menuKind, node);
+    workspace_->Selection().menuItem = clicked;
     const wxPoint at = ScreenToClient(projectTree_->ClientToScreen(event.GetPoint()));
     PopupItemMenu(this, itemMenu_, at);
 }
@@ -87,19 +81,17 @@ void MainFrame::OnTreeItemRightClick(wxTreeEvent& event)
 // deleted node's selection fell to.
 void MainFrame::OnItemDelete()
 {
-    const ItemKind kind = GetProject().menuKind;
+    const ItemKind kind = workspace_->MenuKind();
     if (!DeleteItem(this, *workspace_))
         return;
-    Project& project = GetProject();
+    const Project& project = GetProject();
     if (project.CountOf(kind) > 0) {
         ShowItem(kind, 0);
-        projectTree_->SelectItem(wxTreeItemId(project.NodeOf(kind, 0).GetID()));
+        projectTree_->SelectItem(workspace_->NodeOf(project.IdOf(kind, 0)));
         return;
     }
-    projectTree_->SelectItem(wxTreeItemId(project.FolderOf(kind).GetID()));
-    (kind == ItemKind::Dataset    ? project.currentDataset
-     : kind == ItemKind::Template ? project.currentTemplate
-                                  : project.currentPlot) = -1;
+    projectTree_->SelectItem(workspace_->FolderOf(kind));
+    workspace_->SetShown(kind, -1);
     if (kind == ItemKind::Dataset)
         datasetPage_->Clear(); // the value grid reads the project's datasets in place
     if (kind == ItemKind::Plot)

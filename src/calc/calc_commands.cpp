@@ -7,7 +7,7 @@
 #include "calc/formula_eval.h"
 #include "common/function.h"
 #include "common/program_files.h"
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
 #include "project/project_workspace.h"
@@ -29,13 +29,13 @@ void SaveHistory(const CalculatorDialog& calculator)
 
 // Execute: adds the column, or says why not over the dialog, which stays open.
 ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wxString& formula,
-                         const wxString& name, std::size_t& failedRows)
+                         const wxString& typedName, std::size_t& failedRows)
 {
     LasData* dataset = workspace.ShownDataset();
     if (dataset == nullptr)
         return {};
-    // The name is stored trimmed: check it as it will be stored.
-    if (!IsValidColumnName(wxString(name).Trim(true).Trim(false))) {
+    const wxString name = TypedColumnName(typedName);
+    if (!IsValidColumnName(name)) {
         ShowReport(dialog, Severity::error, "Invalid Column Name!");
         return {};
     }

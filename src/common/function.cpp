@@ -24,25 +24,29 @@ wxString FormatNumber(double value)
     return wxString::FromAscii(buffer);
 }
 
-double ScaleToPixel(double v, double s0, double s1, double p0, double length, bool logarithmic)
+AxisMap::AxisMap(double s0, double s1, double p0, double length, bool logarithmic)
+    : s0_(s0), s1_(s1), p0_(p0), length_(length), log0_(0), log1_(0), logarithmic_(logarithmic)
 {
-    if (s1 == s0)
-        return p0;
-    if (!logarithmic)
-        return p0 + (v - s0) / (s1 - s0) * length;
-    if (v <= 0)
-        return p0;
-    return p0 + (std::log10(v) - std::log10(s0)) / (std::log10(s1) - std::log10(s0)) * length;
+    if (logarithmic) {
+        log0_ = std::log10(s0);
+        log1_ = std::log10(s1);
+    }
 }
 
-std::vector<double> ScaleValuesToPixels(const std::vector<double>& values, double s0, double s1,
-                                        double p0, double length, bool logarithmic)
+double AxisMap::operator()(double v) const
 {
-    std::vector<double> pixels;
-    pixels.reserve(values.size());
-    for (double v : values)
-        pixels.push_back(ScaleToPixel(v, s0, s1, p0, length, logarithmic));
-    return pixels;
+    if (s1_ == s0_)
+        return p0_;
+    if (!logarithmic_)
+        return p0_ + (v - s0_) / (s1_ - s0_) * length_;
+    if (v <= 0)
+        return p0_;
+    return p0_ + (std::log10(v) - log0_) / (log1_ - log0_) * length_;
+}
+
+double ScaleToPixel(double v, double s0, double s1, double p0, double length, bool logarithmic)
+{
+    return AxisMap(s0, s1, p0, length, logarithmic)(v);
 }
 
 double NextPowerOfTen(double v)

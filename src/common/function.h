@@ -17,11 +17,23 @@ wxString FormatNumber(double value);
 // Used where a wxString per value would cost too much (LAS writer, grids).
 int FormatNumberTo(char* buffer, double value);
 
-// Maps v on a scale running from s0 at pixel p0 to s1 at p0 + length.
-// Pass the scale's maximum as s0 for a reversed scale. Nothing is clamped.
+// A scale running from s0 at pixel p0 to s1 at p0 + length, linear or
+// logarithmic; pass the scale's maximum as s0 for a reversed scale. Nothing
+// is clamped; a scale whose ends are equal, and a value of 0 or less on a
+// logarithmic scale, map to p0. The logarithms of the ends are taken once,
+// for mapping a million samples.
+class AxisMap {
+public:
+    AxisMap(double s0, double s1, double p0, double length, bool logarithmic);
+    double operator()(double v) const;
+
+private:
+    double s0_, s1_, p0_, length_, log0_, log1_;
+    bool logarithmic_;
+};
+
+// One value on such a scale.
 double ScaleToPixel(double v, double s0, double s1, double p0, double length, bool logarithmic);
-std::vector<double> ScaleValuesToPixels(const std::vector<double>& values, double s0, double s1,
-                                        double p0, double length, bool logarithmic);
 
 // First power of ten from 1e-20 to 1e20 strictly above v; 0 when v >= 1e20.
 double NextPowerOfTen(double v);

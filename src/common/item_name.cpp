@@ -1,21 +1,38 @@
 #include "common/item_name.h"
 
-namespace {
+#include <algorithm>
 
-bool IsControl(wxUniChar c)
+bool IsControlCharacter(wxUniChar c)
 {
-    const auto code = c.GetValue();
-    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
+    const wxUint32 code = static_cast<wxUint32>(c.GetValue());
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029;
 }
 
-} // namespace
+bool HasControlCharacters(const wxString& name)
+{
+    return std::any_of(name.begin(), name.end(), [](wxUniChar c) { return IsControlCharacter(c); });
+}
 
 wxString ReplaceControlCharacters(const wxString& name)
 {
     wxString clean(name);
     for (auto it = clean.begin(); it != clean.end(); ++it) {
-        if (IsControl(*it))
+        if (IsControlCharacter(*it))
             *it = ' ';
     }
     return clean;
+}
+
+wxString AndMore(std::size_t notListed)
+{
+    if (notListed == 0)
+        return {};
+    return wxString::FromUTF8("\xE2\x80\xA6 and ") + wxString::Format("%zu", notListed) + " more";
+}
+
+wxString TypedColumnName(const wxString& typed)
+{
+    wxString name(typed);
+    name.Trim(true).Trim(false);
+    return HasControlCharacters(name) ? wxString() : name;
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 
-#include <wx/itemid.h>
 #include <wx/string.h>
 
 enum class Severity {
@@ -18,6 +17,3 @@ enum class Severity {
 
 using Reporter = std::function<void(Severity severity, const wxString& text)>;
 
-// A node of the project tree as the core sees it: the tree control's opaque
-// item id, without the window headers (wxTreeItemId converts to and from it).
-using TreeNode = wxItemId<void*>;

@@ -8,13 +8,3 @@ void ReplaceNonCharacters(wxString& text)
             *it = wxUniChar(0xFFFD);
     }
 }
-
-bool IsWritableColumnName(const wxString& name)
-{
-    for (const wxUniChar c : name) {
-        const wxUint32 code = static_cast<wxUint32>(c.GetValue());
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F) || code == 0x2028 || code == 0x2029)
-            return false;
-    }
-    return true;
-}

@@ -8,9 +8,3 @@
 // that no later conversion of the text to UTF-8 meets it: the toolkit's
 // encoder asserts on such characters.
 void ReplaceNonCharacters(wxString& text);
-
-// Whether `name` can stand as a column name in a LAS file: it holds no
-// control character (U+0000 to U+001F, U+007F to U+009F) and no line or
-// paragraph separator. A line break or tab in a curve name would change
-// the lines of the file written, which then reads back as other data.
-bool IsWritableColumnName(const wxString& name);

@@ -8,7 +8,7 @@
 #include <wx/utils.h>
 
 #include "common/atomic_file.h"
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
@@ -157,8 +157,7 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
         ShowReport(parent, Severity::error, "Invalid Column!");
         return;
     }
-    wxString name = dialog.GetNewName();
-    name.Trim(true).Trim(false);
+    const wxString name = TypedColumnName(dialog.GetNewName());
     if (!IsValidColumnName(name)) {
         ShowReport(parent, Severity::error, "Invalid Column Name!");
         return;
@@ -207,7 +206,7 @@ void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDia
     const int column = dialog.GetSelectedColumn();
     if (column >= 0 && column < shown->GetColumnCount()) {
         const wxString name = shown->GetColumnName(column);
-        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.GetProject().currentDataset, name);
+        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name);
         if (!plot.empty()) {
             ShowReport(parent, Severity::error, "Cannot delete " + name + ": the plot " + plot + " uses it as its depth axis.");
             return;

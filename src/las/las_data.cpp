@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int FindEntry(const std::vector<LasHeaderEntry>& header, const wxString& mnemoni
 
 bool IsValidColumnName(const wxString& name)
 {
-    if (name.empty() || name[0] == '~' || name[0] == '#' || !IsWritableColumnName(name))
+    if (name.empty() || name[0] == '~' || name[0] == '#' || HasControlCharacters(name))
         return false;
     return name.find_first_of(".: \t") == wxString::npos;
 }

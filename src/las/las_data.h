@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+#include "common/item_id.h"
 #include "common/reporter.h"
 
 class wxOutputStream;
@@ -49,7 +50,7 @@ public:
     std::vector<LasHeaderEntry> header;
     double nullValue = kDefaultNullValue;
     bool wrapped = false;
-    TreeNode treeItem;
+    ItemId id = ItemId::None;
 
     // Replaces the content from a LAS file. A missing required section, and
     // data tokens that were not numbers, are told through `report` (once
@@ -109,8 +110,8 @@ public:
     // section, keeping the sections in file order.
     void InsertHeaderEntry(const LasHeaderEntry& entry);
 
-    TreeNode GetTreeItem() const { return treeItem; }
-    void SetTreeItem(TreeNode node) { treeItem = node; }
+    ItemId GetId() const { return id; }
+    void SetId(ItemId newId) { id = newId; }
 
 private:
     bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }

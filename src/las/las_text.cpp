@@ -302,13 +302,6 @@ std::wstring LasText::Decode(const char* begin, const char* end) const
     return out;
 }
 
-std::wstring LasText::DecodeAll() const
-{
-    if (encoding_ == LasEncoding::Wide)
-        return wide_;
-    return Decode(bytes_.data(), bytes_.data() + bytes_.size());
-}
-
 std::string EncodeUtf8(const wxString& text)
 {
     std::string out;

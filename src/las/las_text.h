@@ -47,8 +47,6 @@ public:
 
     // Decodes a range of Bytes() the way the toolkit decodes the whole file.
     std::wstring Decode(const char* begin, const char* end) const;
-    // The whole text as the toolkit's conversion gives it (tests).
-    std::wstring DecodeAll() const;
 
 private:
     void Detect();

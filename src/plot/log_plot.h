@@ -4,16 +4,16 @@
 
 #include <wx/string.h>
 
-#include "common/reporter.h"
+#include "common/item_id.h"
 
 struct LogPlot {
     int datasetIndex = -1;   // -1: no dataset bound
     int templateIndex = -1;  // -1: no template bound
-    TreeNode treeItem;
+    ItemId id = ItemId::None;
     wxString name;
 
     const wxString& GetName() const { return name; }
     void SetName(const wxString& newName) { name = newName; }
-    TreeNode GetTreeItem() const { return treeItem; }
-    void SetTreeItem(TreeNode node) { treeItem = node; }
+    ItemId GetId() const { return id; }
+    void SetId(ItemId newId) { id = newId; }
 };

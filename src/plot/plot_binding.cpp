@@ -5,10 +5,9 @@
 #include <set>
 
 #include "common/function.h"
+#include "common/item_name.h"
 
 namespace {
-
-constexpr int kMissingNamesListed = 30;
 
 void Tell(const Reporter& report, Severity severity, const wxString& message)
 {
@@ -36,12 +35,11 @@ wxString FindCurveColumns(const LasData& dataset, PlotTemplate& plot)
     if (missing.empty())
         return {};
     wxString text = "The following curves are not exist in log dataset: \n";
-    const std::size_t listed = std::min<std::size_t>(missing.size(), kMissingNamesListed);
+    const std::size_t listed = std::min(missing.size(), kListedNames);
     for (std::size_t i = 0; i < listed; ++i)
         text << "- " << missing[i] << "\n";
     if (missing.size() > listed)
-        text << wxString::FromUTF8("\xE2\x80\xA6 and ") << FormatInteger(long(missing.size() - listed))
-             << " more\n";
+        text << AndMore(missing.size() - listed) << "\n";
     return text;
 }
 

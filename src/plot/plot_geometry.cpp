@@ -6,26 +6,6 @@
 
 #include "common/function.h"
 
-AxisMap::AxisMap(double s0, double s1, double p0, double length, bool logarithmic)
-    : s0_(s0), s1_(s1), p0_(p0), length_(length), log0_(0), log1_(0), logarithmic_(logarithmic)
-{
-    if (logarithmic) {
-        log0_ = std::log10(s0);
-        log1_ = std::log10(s1);
-    }
-}
-
-double AxisMap::operator()(double v) const
-{
-    if (s1_ == s0_)
-        return p0_;
-    if (!logarithmic_)
-        return p0_ + (v - s0_) / (s1_ - s0_) * length_;
-    if (v <= 0)
-        return p0_;
-    return p0_ + (std::log10(v) - log0_) / (log1_ - log0_) * length_;
-}
-
 AxisMap ValueAxis(const TemplateTrack& track, const TemplateCurve& curve)
 {
     const double s0 = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;

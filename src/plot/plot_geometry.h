@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "common/function.h"
 #include "las/las_data.h"
 #include "template/plot_template.h"
 
@@ -37,18 +38,6 @@ struct PlotPath {
 
 struct PlotBox {
     double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-// ScaleToPixel (common/function.h) with the logarithms of the scale's ends
-// taken once: the same results, for mapping a million samples.
-class AxisMap {
-public:
-    AxisMap(double s0, double s1, double p0, double length, bool logarithmic);
-    double operator()(double v) const;
-
-private:
-    double s0_, s1_, p0_, length_, log0_, log1_;
-    bool logarithmic_;
 };
 
 // The curve's value axis across its track: ScaleXMin at the left edge,

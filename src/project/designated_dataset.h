@@ -3,7 +3,7 @@
 // removed, so a pointer or an index alone would soon name another one.
 #pragma once
 
-#include "common/reporter.h"
+#include "common/item_id.h"
 
 class LasData;
 class Project;
@@ -22,6 +22,6 @@ public:
 
 private:
     const Project* project_ = nullptr;
-    TreeNode node_;
+    ItemId id_ = ItemId::None;
     mutable int index_ = -1; // where it was last found
 };

@@ -2,34 +2,59 @@
 
 #include <wx/filename.h>
 
-ItemKind Project::KindOf(TreeNode node) const
+template <typename Item>
+ItemId Project::Append(std::vector<Item>& list, Item item)
 {
-    ItemKind kind = ItemKind::None;
-    for (const ProjectItem& entry : items) {
-        if (entry.item == node)
-            kind = entry.kind;
+    const ItemId id = static_cast<ItemId>(++lastId_);
+    item.SetId(id);
+    list.push_back(std::move(item));
+    return id;
+}
+
+ItemId Project::Add(LasData dataset)
+{
+    return Append(datasets, std::move(dataset));
+}
+
+ItemId Project::Add(PlotTemplate plotTemplate)
+{
+    return Append(templates, std::move(plotTemplate));
+}
+
+ItemId Project::Add(LogPlot plot)
+{
+    return Append(plots, std::move(plot));
+}
+
+ItemKind Project::KindOf(ItemId id) const
+{
+    for (ItemKind kind : {ItemKind::Dataset, ItemKind::Template, ItemKind::Plot}) {
+        if (IndexOf(kind, id) >= 0)
+            return kind;
     }
-    return kind;
+    return ItemKind::None;
 }
 
-TreeNode Project::FolderOf(ItemKind kind) const
-{
-    return kind == ItemKind::Dataset    ? datasetFolder
-           : kind == ItemKind::Template ? templateFolder
-           : kind == ItemKind::Plot     ? plotFolder
-                                        : TreeNode();
-}
-
-int Project::IndexOf(ItemKind kind, TreeNode node) const
+int Project::IndexOf(ItemKind kind, ItemId id) const
 {
     int index = -1;
+    if (id == ItemId::None)
+        return index;
     VisitList(kind, [&](const auto& list) {
         for (std::size_t i = 0; i < list.size() && index < 0; ++i) {
-            if (list[i].GetTreeItem() == node)
+            if (list[i].GetId() == id)
                 index = static_cast<int>(i);
         }
     });
     return index;
+}
+
+ItemId Project::IdOf(ItemKind kind, int index) const
+{
+    ItemId id = ItemId::None;
+    if (index >= 0 && index < CountOf(kind))
+        VisitList(kind, [&](const auto& list) { id = list[index].GetId(); });
+    return id;
 }
 
 int Project::CountOf(ItemKind kind) const
@@ -55,14 +80,6 @@ std::vector<wxString> Project::NamesOf(ItemKind kind) const
     return names;
 }
 
-TreeNode Project::NodeOf(ItemKind kind, int index) const
-{
-    TreeNode node;
-    if (index >= 0 && index < CountOf(kind))
-        VisitList(kind, [&](const auto& list) { node = list[index].GetTreeItem(); });
-    return node;
-}
-
 void Project::SetNameOf(ItemKind kind, int index, const wxString& name)
 {
     if (index >= 0 && index < CountOf(kind))
@@ -81,11 +98,11 @@ int Project::FirstPlotUsing(ItemKind kind, int index) const
     return -1;
 }
 
-TreeNode Project::RemoveItem(ItemKind kind, int index)
+ItemId Project::RemoveItem(ItemKind kind, int index)
 {
     if (index < 0 || index >= CountOf(kind) || FirstPlotUsing(kind, index) >= 0)
-        return TreeNode();
-    const TreeNode node = NodeOf(kind, index);
+        return ItemId::None;
+    const ItemId id = IdOf(kind, index);
 
     for (LogPlot& plot : plots) {
         if (kind == ItemKind::Dataset && plot.datasetIndex > index)
@@ -93,15 +110,8 @@ TreeNode Project::RemoveItem(ItemKind kind, int index)
         if (kind == ItemKind::Template && plot.templateIndex > index)
             --plot.templateIndex;
     }
-    // The last entry decides a node's kind, so it is the one that goes.
-    for (std::size_t i = items.size(); i-- > 0;) {
-        if (items[i].item == node) {
-            items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
     VisitList(kind, [index](auto& list) { list.erase(list.begin() + index); });
-    return node;
+    return id;
 }
 
 wxString DuplicateName(const wxString& name)

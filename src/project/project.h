@@ -1,6 +1,7 @@
-// The project workspace: every dataset, template and plot the user works on,
-// owned by value, with the bookkeeping that keeps plots' indices valid. The
-// main window mirrors it in the project tree and the plot page's choices.
+// The project: every dataset, template and plot the user works on, owned by
+// value, each with an id the project gives it, and the bookkeeping that keeps
+// plots' indices valid. The workspace mirrors it in the project tree and the
+// plot page's choices; what the windows show is theirs to keep.
 #pragma once
 
 #include <utility>
@@ -16,29 +17,21 @@
 // the welcome page for None.
 enum class ItemKind { None = 0, Dataset = 1, Template = 2, Plot = 3 };
 
-struct ProjectItem {
-    TreeNode item;
-    ItemKind kind = ItemKind::None;
-};
-
 class Project {
 public:
     std::vector<LasData> datasets;
     std::vector<PlotTemplate> templates;
     std::vector<LogPlot> plots;
-    std::vector<ProjectItem> items;
-    int currentPlot = -1;
-    int currentDataset = -1;
-    int currentTemplate = -1;
-    int menuIndex = -1;
-    ItemKind menuKind = ItemKind::None;
-    TreeNode datasetFolder;
-    TreeNode templateFolder;
-    TreeNode plotFolder;
     wxString projectFile;
     // Whether anything was added, removed, renamed or edited since the
     // project was created, opened or saved.
     bool changed = false;
+
+    // Appends an item to its list under an id of its own, which it answers
+    // (a copy of another item gets a new one).
+    ItemId Add(LasData dataset);
+    ItemId Add(PlotTemplate plotTemplate);
+    ItemId Add(LogPlot plot);
 
     // Calls `visit` with the list of `kind` (nothing for None): the one place
     // where the kinds part ways, so the bookkeeping is written once.
@@ -57,32 +50,35 @@ public:
     {
         const_cast<Project*>(this)->VisitList(kind, [&](auto& list) { visit(std::as_const(list)); });
     }
-    // The tree folder holding the items of `kind`.
-    TreeNode FolderOf(ItemKind kind) const;
 
-    // Kind of a tree node: that of the last entry of `items` holding it,
-    // None for the root, the folders and unknown nodes.
-    ItemKind KindOf(TreeNode node) const;
-    // Index, in the list of its kind, of the item whose node this is; -1 if none.
-    int IndexOf(ItemKind kind, TreeNode node) const;
+    // Kind of the item of that id; None when no item has it.
+    ItemKind KindOf(ItemId id) const;
+    // Index, in the list of its kind, of the item of that id; -1 if none.
+    int IndexOf(ItemKind kind, ItemId id) const;
+    // Id of item `index` of `kind`; None when there is no such item.
+    ItemId IdOf(ItemKind kind, int index) const;
     int CountOf(ItemKind kind) const;
     wxString NameOf(ItemKind kind, int index) const;
     // The names of every item of a kind, in list order.
     std::vector<wxString> NamesOf(ItemKind kind) const;
-    TreeNode NodeOf(ItemKind kind, int index) const;
     void SetNameOf(ItemKind kind, int index, const wxString& name);
 
     // Index of the first plot, in list order, bound to item `index` of
     // `kind` (datasets and templates only); -1 when no plot uses it.
     int FirstPlotUsing(ItemKind kind, int index) const;
     // Removes item `index` of `kind`: plots bound to a later dataset or
-    // template have their index lowered by one, the item's entry leaves
-    // `items` (the last entry holding its node) and the item leaves its list.
-    // Answers the removed item's node, for the caller to delete from the tree.
+    // template have their index lowered by one and the item leaves its list.
+    // Answers the removed item's id, for the caller to drop what shows it.
     // An index out of range, or a dataset or template a plot still uses,
-    // changes nothing and answers an unset node, so no plot is ever left
-    // pointing at a removed item.
-    TreeNode RemoveItem(ItemKind kind, int index);
+    // changes nothing and answers None, so no plot is ever left pointing at a
+    // removed item.
+    ItemId RemoveItem(ItemKind kind, int index);
+
+private:
+    template <typename Item>
+    ItemId Append(std::vector<Item>& list, Item item);
+
+    int lastId_ = 0;
 };
 
 // The main window's title: "Tovrel ++" for a new project nothing was done

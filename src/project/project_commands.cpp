@@ -158,8 +158,8 @@ bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace)
 void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)
 {
     const Project& project = workspace.GetProject();
-    const ItemKind kind = project.menuKind;
-    const int index = project.menuIndex;
+    const ItemKind kind = workspace.MenuKind();
+    const int index = workspace.MenuIndex();
     if (index < 0 || index >= project.CountOf(kind))
         return;
     dialog.SetItemName(project.NameOf(kind, index));
@@ -172,7 +172,7 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
         return;
     }
     // Index and plot files hold one name per line.
-    if (ReplaceControlCharacters(name) != name) {
+    if (HasControlCharacters(name)) {
         ShowReport(parent, Severity::information, "Invalid Name!");
         return;
     }
@@ -181,16 +181,15 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
 
 void DuplicateItem(ProjectWorkspace& workspace)
 {
-    const Project& project = workspace.GetProject();
     wxBusyCursor busy; // a log of a million rows is copied whole
-    workspace.Duplicate(project.menuKind, project.menuIndex);
+    workspace.Duplicate(workspace.MenuKind(), workspace.MenuIndex());
 }
 
 bool DeleteItem(wxWindow* parent, ProjectWorkspace& workspace)
 {
     const Project& project = workspace.GetProject();
-    const ItemKind kind = project.menuKind;
-    const int index = project.menuIndex;
+    const ItemKind kind = workspace.MenuKind();
+    const int index = workspace.MenuIndex();
     if (index < 0 || index >= project.CountOf(kind))
         return false;
     const wxString question = "Are you sure to remove " + project.NameOf(kind, index) + " from project?";

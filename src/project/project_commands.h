@@ -1,7 +1,7 @@
 // The project's commands: the project-file commands of the File menu and the
 // exit prompt, and the project tree's item-menu commands (Rename, Duplicate
-// and Delete of the item the menu was opened on, the project's menuKind and
-// menuIndex).
+// and Delete of the item the menu was opened on, the workspace selection's
+// menu item).
 #pragma once
 
 #include <functional>

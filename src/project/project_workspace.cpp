@@ -5,13 +5,8 @@
 
 namespace {
 
-wxTreeItemId ToTree(TreeNode node)
-{
-    return wxTreeItemId(node.GetID());
-}
-
 template <typename Item>
-Item* ItemAt(std::vector<Item>& list, int index)
+Item* At(std::vector<Item>& list, int index)
 {
     return index >= 0 && index < static_cast<int>(list.size()) ? &list[index] : nullptr;
 }
@@ -24,6 +19,27 @@ void SelectIfValid(wxChoice* choice, int index)
     choice->SetSelection(valid ? index : wxNOT_FOUND);
 }
 
+ItemId ItemSelection::ShownOf(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return shownDataset;
+    case ItemKind::Template: return shownTemplate;
+    case ItemKind::Plot: return shownPlot;
+    case ItemKind::None: break;
+    }
+    return ItemId::None;
+}
+
+void ItemSelection::Show(ItemKind kind, ItemId id)
+{
+    switch (kind) {
+    case ItemKind::Dataset: shownDataset = id; break;
+    case ItemKind::Template: shownTemplate = id; break;
+    case ItemKind::Plot: shownPlot = id; break;
+    case ItemKind::None: break;
+    }
+}
+
 ProjectWorkspace::ProjectWorkspace(wxTreeCtrl* tree, wxChoice* datasetChoice, wxChoice* templateChoice)
     : tree_(tree), datasetChoice_(datasetChoice), templateChoice_(templateChoice)
 {
@@ -32,13 +48,15 @@ ProjectWorkspace::ProjectWorkspace(wxTreeCtrl* tree, wxChoice* datasetChoice, wx
 void ProjectWorkspace::Reset()
 {
     project_ = Project();
+    selection_ = ItemSelection();
+    nodes_.clear();
     datasetChoice_->Clear();
     templateChoice_->Clear();
     tree_->DeleteAllItems();
     const wxTreeItemId root = tree_->AddRoot("Tovrel++ Project Files");
-    project_.datasetFolder = tree_->AppendItem(root, "ASCI File");
-    project_.templateFolder = tree_->AppendItem(root, "Template");
-    project_.plotFolder = tree_->AppendItem(root, "Log Plot");
+    datasetFolder_ = tree_->AppendItem(root, "ASCI File");
+    templateFolder_ = tree_->AppendItem(root, "Template");
+    plotFolder_ = tree_->AppendItem(root, "Log Plot");
     tree_->ExpandAll();
     NotifyState();
 }
@@ -64,6 +82,32 @@ void ProjectWorkspace::NotifyState()
         stateListener_();
 }
 
+wxTreeItemId ProjectWorkspace::NodeOf(ItemId id) const
+{
+    const auto found = nodes_.find(id);
+    return found != nodes_.end() ? found->second : wxTreeItemId();
+}
+
+ItemId ProjectWorkspace::ItemAt(const wxTreeItemId& node) const
+{
+    for (const auto& [id, itemNode] : nodes_) {
+        if (itemNode == node)
+            return id;
+    }
+    return ItemId::None;
+}
+
+wxTreeItemId ProjectWorkspace::FolderOf(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return datasetFolder_;
+    case ItemKind::Template: return templateFolder_;
+    case ItemKind::Plot: return plotFolder_;
+    case ItemKind::None: break;
+    }
+    return wxTreeItemId();
+}
+
 wxChoice* ProjectWorkspace::ChoiceOf(ItemKind kind) const
 {
     switch (kind) {
@@ -76,16 +120,11 @@ wxChoice* ProjectWorkspace::ChoiceOf(ItemKind kind) const
 template <typename Item>
 void ProjectWorkspace::Add(ItemKind kind, Item item)
 {
-    const wxTreeItemId node = tree_->AppendItem(ToTree(project_.FolderOf(kind)), item.GetName());
+    const wxTreeItemId node = tree_->AppendItem(FolderOf(kind), item.GetName());
     tree_->ExpandAll();
-    item.SetTreeItem(node);
     if (wxChoice* choice = ChoiceOf(kind))
         choice->Append(item.GetName());
-    project_.VisitList(kind, [&](auto& list) {
-        if constexpr (std::is_same_v<typename std::decay_t<decltype(list)>::value_type, Item>)
-            list.push_back(std::move(item));
-    });
-    project_.items.push_back({node, kind});
+    nodes_[project_.Add(std::move(item))] = node;
     MarkChanged();
 }
 
@@ -105,7 +144,7 @@ void ProjectWorkspace::Rename(ItemKind kind, int index, const wxString& name)
     if (index < 0 || index >= project_.CountOf(kind))
         return;
     project_.SetNameOf(kind, index, name);
-    const wxTreeItemId node = ToTree(project_.NodeOf(kind, index));
+    const wxTreeItemId node = NodeOf(project_.IdOf(kind, index));
     if (node.IsOk())
         tree_->SetItemText(node, name);
     wxChoice* choice = ChoiceOf(kind);
@@ -119,31 +158,44 @@ void ProjectWorkspace::Rename(ItemKind kind, int index, const wxString& name)
 
 bool ProjectWorkspace::Remove(ItemKind kind, int index)
 {
-    const wxTreeItemId node = ToTree(project_.RemoveItem(kind, index));
-    if (!node.IsOk())
+    const ItemId removed = project_.RemoveItem(kind, index);
+    if (removed == ItemId::None)
         return false;
+    const wxTreeItemId node = NodeOf(removed);
+    nodes_.erase(removed);
     wxChoice* choice = ChoiceOf(kind);
     if (choice != nullptr && index < static_cast<int>(choice->GetCount())) {
         const int selected = choice->GetSelection();
         choice->Delete(index);
         SelectIfValid(choice, SelectionAfterRemoval(selected, index, choice->GetCount()));
     }
-    tree_->Delete(node);
+    if (node.IsOk())
+        tree_->Delete(node);
     MarkChanged();
     return true;
 }
 
 LasData* ProjectWorkspace::ShownDataset()
 {
-    return ItemAt(project_.datasets, project_.currentDataset);
+    return At(project_.datasets, ShownIndex(ItemKind::Dataset));
 }
 
 PlotTemplate* ProjectWorkspace::ShownTemplate()
 {
-    return ItemAt(project_.templates, project_.currentTemplate);
+    return At(project_.templates, ShownIndex(ItemKind::Template));
 }
 
 LogPlot* ProjectWorkspace::ShownPlot()
 {
-    return ItemAt(project_.plots, project_.currentPlot);
+    return At(project_.plots, ShownIndex(ItemKind::Plot));
+}
+
+int ProjectWorkspace::ShownIndex(ItemKind kind) const
+{
+    return project_.IndexOf(kind, selection_.ShownOf(kind));
+}
+
+void ProjectWorkspace::SetShown(ItemKind kind, int index)
+{
+    selection_.Show(kind, project_.IdOf(kind, index));
 }

@@ -4,11 +4,29 @@
 #pragma once
 
 #include <functional>
+#include <map>
+
+#include <wx/treebase.h>
 
 #include "project/project.h"
 
 class wxChoice;
 class wxTreeCtrl;
+
+// What the windows show of the project: the item each page holds (even while
+// the page is hidden) and the item the item menu was last opened on. Window
+// state, kept apart from the project; ids stay right while other items come
+// and go.
+struct ItemSelection {
+    ItemId shownDataset = ItemId::None;
+    ItemId shownTemplate = ItemId::None;
+    ItemId shownPlot = ItemId::None;
+    ItemId menuItem = ItemId::None;
+
+    // The item a kind's page shows; None for the welcome page.
+    ItemId ShownOf(ItemKind kind) const;
+    void Show(ItemKind kind, ItemId id);
+};
 
 class ProjectWorkspace {
 public:
@@ -17,6 +35,13 @@ public:
     Project& GetProject() { return project_; }
     const Project& GetProject() const { return project_; }
     wxTreeCtrl* Tree() const { return tree_; }
+    ItemSelection& Selection() { return selection_; }
+
+    // The tree node of an item, or an unset one; the item a node stands for,
+    // None for the root, the folders and unknown nodes.
+    wxTreeItemId NodeOf(ItemId id) const;
+    ItemId ItemAt(const wxTreeItemId& node) const;
+    wxTreeItemId FolderOf(ItemKind kind) const;
 
     // An empty project: the tree holds its root and three folders, the
     // choices nothing.
@@ -55,6 +80,14 @@ public:
     LasData* ShownDataset();
     PlotTemplate* ShownTemplate();
     LogPlot* ShownPlot();
+    // Index of the item the page of `kind` shows, -1 for none; `index` -1
+    // (or out of range) shows none.
+    int ShownIndex(ItemKind kind) const;
+    void SetShown(ItemKind kind, int index);
+    // Kind and index of the item the item menu was opened on (None, -1 when
+    // it has left the project).
+    ItemKind MenuKind() const { return project_.KindOf(selection_.menuItem); }
+    int MenuIndex() const { return project_.IndexOf(MenuKind(), selection_.menuItem); }
 
     // The plot page's choice that mirrors a kind's list; none for plots.
     wxChoice* ChoiceOf(ItemKind kind) const;
@@ -66,6 +99,11 @@ private:
     void NotifyState();
 
     Project project_;
+    ItemSelection selection_;
+    std::map<ItemId, wxTreeItemId> nodes_;
+    wxTreeItemId datasetFolder_;
+    wxTreeItemId templateFolder_;
+    wxTreeItemId plotFolder_;
     std::function<void()> stateListener_;
     wxTreeCtrl* tree_;
     wxChoice* datasetChoice_;

@@ -9,6 +9,7 @@
 
 #include <wx/string.h>
 
+#include "common/item_id.h"
 #include "common/reporter.h"
 
 // Colour texts as the defaults are written; the editor stores the CSS form
@@ -91,12 +92,12 @@ public:
     std::vector<TemplateTrack> Tracks;
     bool Loaded = false;
     wxString Name;
-    TreeNode TreeItem;
+    ItemId Id = ItemId::None;
 
     const wxString& GetName() const { return Name; }
     void SetName(const wxString& name) { Name = name; }
-    TreeNode GetTreeItem() const { return TreeItem; }
-    void SetTreeItem(TreeNode node) { TreeItem = node; }
+    ItemId GetId() const { return Id; }
+    void SetId(ItemId id) { Id = id; }
 
     // A curve with every default and the current AxisY as its depth column.
     TemplateCurve NewCurve() const;

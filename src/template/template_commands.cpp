@@ -77,11 +77,11 @@ void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
     if (stored == nullptr)
         return;
     // The tree item and the choices show the project's name, which a rename
-    // may have changed since the page was opened: keep both, so the model
-    // never disagrees with what the tree shows.
+    // may have changed since the page was opened: keep it, and the item's id,
+    // so the model never disagrees with what the tree shows.
     PlotTemplate edited = editor.GetEditedTemplate();
     edited.SetName(stored->GetName());
-    edited.SetTreeItem(stored->GetTreeItem());
+    edited.SetId(stored->GetId());
     *stored = std::move(edited);
     workspace.MarkChanged();
 }

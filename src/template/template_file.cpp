@@ -77,8 +77,7 @@ void MissingKeys::Report(const Reporter& reporter) const
     for (const wxString& key : shown_)
         text += "\n" + key;
     if (count_ > shown_.size())
-        text += wxString::FromUTF8("\n\u2026 and ") + FormatInteger(static_cast<long>(count_ - shown_.size())) +
-                " more";
+        text += "\n" + AndMore(count_ - shown_.size());
     reporter(Severity::information, text);
 }
 
@@ -378,7 +377,7 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
     PlotTemplate fresh;
     fresh.Loaded = Loaded;
     fresh.Name = std::move(Name);
-    fresh.TreeItem = TreeItem;
+    fresh.Id = Id;
     *this = std::move(fresh);
 
     TemplateKeyTable keys;

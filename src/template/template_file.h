@@ -11,6 +11,7 @@
 
 #include <wx/string.h>
 
+#include "common/item_name.h"
 #include "common/reporter.h"
 
 // The key/value pairs of one template file, held as UTF-8 text with a
@@ -45,7 +46,7 @@ private:
 // millions of keys costs a count, not a list.
 class MissingKeys {
 public:
-    static constexpr std::size_t kShown = 30;
+    static constexpr std::size_t kShown = kListedNames;
     void Add(const wxString& key);
     std::size_t Count() const { return count_; }
     // "The following keys are missing in the template file:", one key a line,

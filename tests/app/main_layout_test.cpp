@@ -200,10 +200,11 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX));
     const Project& project = frame->GetProject();
     EXPECT_TRUE(project.projectFile.empty());
-    EXPECT_EQ(project.currentPlot, -1);
-    EXPECT_EQ(project.currentDataset, -1);
-    EXPECT_EQ(project.currentTemplate, -1);
-    EXPECT_EQ(project.menuIndex, -1);
+    const ProjectWorkspace& workspace = frame->GetWorkspace();
+    EXPECT_EQ(workspace.ShownIndex(ItemKind::Plot), -1);
+    EXPECT_EQ(workspace.ShownIndex(ItemKind::Dataset), -1);
+    EXPECT_EQ(workspace.ShownIndex(ItemKind::Template), -1);
+    EXPECT_EQ(workspace.MenuIndex(), -1);
     EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
     EXPECT_EQ(FindIn<wxChoice>(frame, "templateChoice")->GetCount(), 0u);
 }

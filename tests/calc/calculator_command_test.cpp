@@ -21,7 +21,7 @@ protected:
     {
         FrameTest::SetUp();
         frame->GetWorkspace().AddDataset(ThreeLogs());
-        frame->GetProject().currentDataset = 0;
+        frame->GetWorkspace().SetShown(ItemKind::Dataset, 0);
         calculator = Calculator(frame);
     }
 
@@ -99,17 +99,17 @@ TEST_F(CalculatorCommand, AddsTheResultColumnAndSavesTheHistory)
     EXPECT_EQ(proposed, "Column3");
     EXPECT_EQ(variableRows, 3);
     ASSERT_EQ(Dataset().GetColumnCount(), 4);
-    EXPECT_EQ(Dataset().GetColumnName(3), "GR2 ");
+    EXPECT_EQ(Dataset().GetColumnName(3), "GR2"); // trimmed, as a renamed column
     EXPECT_EQ(Dataset().GetColumnValues(3), (std::vector<double>{100.0, -999.25, 240.0, 200.0}));
     EXPECT_EQ(ReadBytes(History()), "X1*2  # X1=GR\r\n");
     // The dataset page shows the new column at once.
     wxWindow* page = FindIn<wxPanel>(frame, "datasetPage");
     wxGrid* values = FindIn<wxGrid>(page, "valueGrid");
     ASSERT_EQ(values->GetNumberCols(), 4);
-    EXPECT_EQ(values->GetColLabelValue(3), "GR2 ");
+    EXPECT_EQ(values->GetColLabelValue(3), "GR2");
     wxTreeCtrl* columns = FindIn<wxTreeCtrl>(page, "columnTree");
     EXPECT_EQ(ChildLabels(columns, columns->GetRootItem()),
-              (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2 "}));
+              (std::vector<wxString>{"DEPT", "GR", "RHOB", "GR2"}));
 
     // The next run proposes the next column index.
     RunCalculator(ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
@@ -194,7 +194,7 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
     ASSERT_EQ(calculator->GetHistory(), (std::vector<wxString>{"(X1-20)/(120-20)  # X1=GR"}));
     // A second well whose X1 is a neutron log and which has no gamma ray.
     frame->GetWorkspace().AddDataset(MakeDataset("WELL-2", {{"DEPT", {1.0, 2.0}}, {"NEUT", {0.3, 0.2}}}));
-    frame->GetProject().currentDataset = 1;
+    frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);
     Kept kept;
     wxTEST_DIALOG(Click(CalculatorButton()),
                   ExpectDialog<CalculatorDialog>([&](CalculatorDialog* dialog) {
@@ -222,7 +222,8 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
     MakeFolderFor(History());
     WriteBytes(History(), "kept\r\n");
     calculator->LoadHistory(History());
-    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f"}) {
+    for (const char* utf8 : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f", "A\xe2\x80\xa8" "B", " \t "}) {
+        const wxString name = wxString::FromUTF8(utf8);
         Kept kept;
         wxTEST_DIALOG(Click(CalculatorButton()), ExecuteAndLook("x1*2", name, kept),
                       ExpectMessage("Invalid Column Name!", "Tovrel++"));
@@ -239,7 +240,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatRea
     empty.name = "EMPTY";
     empty.AddColumn("DEPT");
     frame->GetWorkspace().AddDataset(empty);
-    frame->GetProject().currentDataset = 1;
+    frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);
     wxTEST_DIALOG(Click(CalculatorButton()), Execute("GR*2", "Column1"),
                   ExpectMessage("Unknown curve or function: GR", "Tovrel++"));
     EXPECT_EQ(frame->GetProject().datasets.at(1).GetColumnCount(), 1);
@@ -253,7 +254,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatRea
 
 TEST_F(CalculatorCommand, DoesNothingWithoutAShownDataset)
 {
-    frame->GetProject().currentDataset = -1;
+    frame->GetWorkspace().SetShown(ItemKind::Dataset, -1);
     Click(CalculatorButton()); // an unexpected dialog would fail the test
     EXPECT_FALSE(wxFileExists(History()));
 }

@@ -45,11 +45,41 @@ TEST(ScaleToPixel, LinearLogarithmicAndDegenerate)
     EXPECT_NEAR(ScaleToPixel(-999.25, 0, 150, 10, 100, false), -656.17, 0.01);
 }
 
-TEST(ScaleValuesToPixels, MapsEachValueInOrder)
+TEST(AxisMap, MapsEachValueAsScaleToPixelDoes)
 {
-    EXPECT_EQ(ScaleValuesToPixels({0, 5, 10}, 0, 10, 100, 50, false),
-              (std::vector<double>{100, 125, 150}));
-    EXPECT_TRUE(ScaleValuesToPixels({}, 0, 10, 100, 50, false).empty());
+    const AxisMap map(0, 10, 100, 50, false);
+    std::vector<double> pixels;
+    for (double v : {0, 5, 10})
+        pixels.push_back(map(v));
+    EXPECT_EQ(pixels, (std::vector<double>{100, 125, 150}));
+}
+
+// The direct formula both mappings replaced, to the last bit: taking the
+// logarithms of the scale's ends once moves no pixel.
+TEST(AxisMap, SameAsTheDirectFormula)
+{
+    const auto direct = [](double v, double s0, double s1, double p0, double length, bool logarithmic) {
+        if (s1 == s0)
+            return p0;
+        if (!logarithmic)
+            return p0 + (v - s0) / (s1 - s0) * length;
+        if (v <= 0)
+            return p0;
+        return p0 + (std::log10(v) - std::log10(s0)) / (std::log10(s1) - std::log10(s0)) * length;
+    };
+    const struct {
+        double s0, s1, p0, length;
+        bool logarithmic;
+    } scales[] = {{0, 150, 10, 300, false}, {150, 0, 10, 300, false}, {0.2, 2000, 10, 300, true},
+                  {2000, 0.2, 10, 300, true}, {3, 3, 40, 90, false}, {3, 3, 40, 90, true}};
+    for (const auto& s : scales) {
+        const AxisMap map(s.s0, s.s1, s.p0, s.length, s.logarithmic);
+        for (double v : {-999.25, -1.0, 0.0, 0.3, 1.0, 50.0, 149.9, 1e6}) {
+            const double expected = direct(v, s.s0, s.s1, s.p0, s.length, s.logarithmic);
+            EXPECT_EQ(map(v), expected) << s.s0 << " " << v;
+            EXPECT_EQ(ScaleToPixel(v, s.s0, s.s1, s.p0, s.length, s.logarithmic), expected) << s.s0 << " " << v;
+        }
+    }
 }
 
 TEST(NextPowerOfTen, StrictlyGreater)

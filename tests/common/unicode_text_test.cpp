@@ -11,14 +11,3 @@ TEST(UnicodeText, NonCharactersBecomeReplacementCharacters)
     ReplaceNonCharacters(text);
     EXPECT_EQ(text, wxString::FromUTF8("a\xef\xbf\xbd\xef\xbf\xbd\xc3\xbc\xf4\x8f\xbf\xbf"));
 }
-
-TEST(UnicodeText, ColumnNamesWithControlCharactersCannotBeWritten)
-{
-    for (const char* name : {"GR", "GR CORR", "", "\xc3\xbc" "ber", "A.B:C", "~A"})
-        EXPECT_TRUE(IsWritableColumnName(wxString::FromUTF8(name))) << name;
-    const char* const refused[] = {"NEW\r\n~A\r\n7 7 7", "A\nB", "A\rB", "A\tB", "\x01", "A\x7f",
-                                   "A\xc2\x85" "B", "A\xe2\x80\xa8" "B"};
-    for (const char* name : refused)
-        EXPECT_FALSE(IsWritableColumnName(wxString::FromUTF8(name))) << name;
-    EXPECT_FALSE(IsWritableColumnName(wxString("A\0B", 3)));
-}

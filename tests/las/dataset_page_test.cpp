@@ -23,13 +23,12 @@ class DatasetPage : public FrameTest {
 protected:
     wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
     wxTreeCtrl* ColumnTree() { return FindIn<wxTreeCtrl>(frame, "columnTree"); }
-    LasData& Shown() { return frame->GetProject().datasets[frame->GetProject().currentDataset]; }
+    LasData& Shown() { return *frame->GetWorkspace().ShownDataset(); }
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
     {
         frame->GetWorkspace().AddDataset(dataset);
-        const Project& project = frame->GetProject();
-        ActivateTreeItem(ProjectTree(), wxTreeItemId(project.datasets.back().GetTreeItem().GetID()));
+        ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, frame->GetProject().CountOf(ItemKind::Dataset) - 1));
     }
     std::vector<wxString> Labels()
     {

@@ -24,7 +24,7 @@ TEST(LasDataModel, NewDatasetAnswersTheNeutralDefaults)
     EXPECT_EQ(d.GetName(), "");
     EXPECT_EQ(d.nullValue, -999.25);
     EXPECT_FALSE(d.wrapped);
-    EXPECT_FALSE(d.GetTreeItem().IsOk());
+    EXPECT_EQ(d.GetId(), ItemId::None);
     EXPECT_EQ(d.GetColumnCount(), 0);
     EXPECT_EQ(d.GetRowCount(0), 0);
     EXPECT_EQ(d.GetValue(0, 0), -999.25);

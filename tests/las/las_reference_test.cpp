@@ -14,6 +14,15 @@
 
 namespace {
 
+// The whole text as the toolkit's conversion gives it.
+std::wstring DecodeAll(const LasText& text)
+{
+    if (text.Encoding() == LasEncoding::Wide)
+        return std::wstring(text.Wide());
+    const std::string_view bytes = text.Bytes();
+    return text.Decode(bytes.data(), bytes.data() + bytes.size());
+}
+
 bool SameNumber(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0 || (a != a && b != b);
@@ -159,7 +168,7 @@ TEST(LasText, DetectsEncodingsAsTheToolkitDoes)
         const wxString expected(bytes.data(), wxConvAuto(), bytes.size());
         LasText text;
         text.Use(bytes);
-        const std::wstring got = text.Encoding() == LasEncoding::None ? std::wstring() : text.DecodeAll();
+        const std::wstring got = text.Encoding() == LasEncoding::None ? std::wstring() : DecodeAll(text);
         std::string hex;
         for (unsigned char c : bytes.substr(0, 8))
             hex += wxString::Format("%02X ", c).ToStdString();

@@ -79,7 +79,7 @@ TEST(PartialLog, IsAFreshLoadedDatasetOfTheTickedColumnsInListOrder)
     EXPECT_EQ(part.columns[1].values, (std::vector<double>{1, 2}));
     EXPECT_TRUE(part.loaded);
     EXPECT_FALSE(part.wrapped);
-    EXPECT_FALSE(part.GetTreeItem().IsOk());
+    EXPECT_EQ(part.GetId(), ItemId::None);
 }
 
 TEST(PartialLog, NoTickedColumnGivesADatasetWithoutColumns)

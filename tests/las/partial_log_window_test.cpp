@@ -44,7 +44,7 @@ protected:
     void Show(const LasData& dataset)
     {
         frame->GetWorkspace().AddDataset(dataset);
-        ActivateTreeItem(ProjectTree(), wxTreeItemId(project().datasets.back().GetTreeItem().GetID()));
+        ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, project().CountOf(ItemKind::Dataset) - 1));
     }
     // Runs the command with `answer`; returns what the dialog proposed.
     Proposal Run(const Answer& answer, const ExpectMessage* refusal = nullptr)
@@ -131,7 +131,7 @@ TEST_F(PartialLogCommand, Rows101To200GiveExactlyThoseRows)
     EXPECT_TRUE(part.loaded);
     EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[0]),
               (std::vector<wxString>{"WELL-1", "WELL-1_PART"}));
-    EXPECT_EQ(project().currentDataset, 0); // the page keeps showing the source
+    EXPECT_EQ(frame->GetWorkspace().ShownIndex(ItemKind::Dataset), 0); // the page keeps showing the source
     EXPECT_EQ(FindIn<wxTreeCtrl>(frame, "columnTree")->GetItemText(
                   FindIn<wxTreeCtrl>(frame, "columnTree")->GetRootItem()),
               "WELL-1");

@@ -13,7 +13,7 @@ constexpr std::uint64_t kPlenty = 16ull << 30;
 
 LasData WellOf1000To1500()
 {
-    return MakeDataset({{"DEPT", {1000, 1250, 1500}}, {"GR", {10, 20, 30}}});
+    return MakeDataset("WELL-1", {{"DEPT", {1000, 1250, 1500}}, {"GR", {10, 20, 30}}});
 }
 
 } // namespace
@@ -174,7 +174,7 @@ TEST(BindPlotData, TemplateWithoutTracksGivesAWhiteImage)
 TEST(BindPlotData, RefusesWhatHalfTheMemoryCannotHold)
 {
     // 3,000 m at Scale 0.25: a plot 1.5 million pixels tall, 410 wide.
-    const LasData dataset = MakeDataset({{"DEPT", {1000, 4000}}, {"GR", {1, 2}}});
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 4000}}, {"GR", {1, 2}}});
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 0.25);
     const double bytes = PlotImageMemoryBytes(410, 1500250);
     Recorder recorder;

@@ -1,5 +1,5 @@
-// Small datasets and templates for the plot's core tests, and a reporter
-// that records what it was told.
+// Depths and small templates for the plot's core tests, and a reporter
+// that records what it was told; datasets come from MakeDataset.
 #pragma once
 
 #include <initializer_list>
@@ -8,24 +8,8 @@
 
 #include "common/reporter.h"
 #include "las/las_data.h"
+#include "support/dataset_builder.h"
 #include "template/plot_template.h"
-
-struct NamedColumn {
-    const char* name;
-    std::vector<double> values;
-};
-
-inline LasData MakeDataset(std::initializer_list<NamedColumn> columns, const char* name = "WELL-1")
-{
-    LasData dataset;
-    dataset.SetName(name);
-    for (const NamedColumn& column : columns) {
-        dataset.AddColumn(column.name);
-        dataset.SetColumnValues(dataset.GetColumnCount() - 1, column.values);
-    }
-    dataset.loaded = true;
-    return dataset;
-}
 
 // Depths first, first + step, ... (count of them).
 inline std::vector<double> Depths(double first, double step, int count)

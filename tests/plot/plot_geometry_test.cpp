@@ -63,20 +63,6 @@ std::vector<PlotPoint> SubPath(const PlotPath& path, std::size_t k)
 
 } // namespace
 
-TEST(AxisMap, SameAsScaleToPixel)
-{
-    const struct {
-        double s0, s1, p0, length;
-        bool logarithmic;
-    } scales[] = {{0, 150, 10, 300, false}, {150, 0, 10, 300, false}, {0.2, 2000, 10, 300, true},
-                  {2000, 0.2, 10, 300, true}, {3, 3, 40, 90, false}, {3, 3, 40, 90, true}};
-    for (const auto& s : scales) {
-        const AxisMap map(s.s0, s.s1, s.p0, s.length, s.logarithmic);
-        for (double v : {-999.25, -1.0, 0.0, 0.3, 1.0, 50.0, 149.9, 1e6})
-            EXPECT_EQ(map(v), ScaleToPixel(v, s.s0, s.s1, s.p0, s.length, s.logarithmic)) << s.s0 << " " << v;
-    }
-}
-
 TEST(ValueGridValues, LinearLogarithmicAndReversed)
 {
     const TemplateTrack track = Track();
@@ -291,7 +277,7 @@ TEST(CurvePath, NullsBreakTheLineAndUnusableLogScalesDrawNone)
 {
     const double null = kDefaultNullValue;
     // Depths 1000 to 1025 on a track 250 pixels tall: a sample every 10 pixels.
-    const LasData dataset = MakeDataset({{"DEPT", {1000, 1005, 1010, 1015, 1020, null, 1025}},
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1005, 1010, 1015, 1020, null, 1025}},
                                          {"GR", {0, 30, null, 60, 90, 120, 150}}});
     const TemplateTrack track = Track();
     TemplateCurve curve = Curve(0, 150);
@@ -312,7 +298,7 @@ TEST(CurvePath, NullsBreakTheLineAndUnusableLogScalesDrawNone)
 TEST(AreaPath, BoundariesAndThePolygonRule)
 {
     // Three depths 1000, 1010, 1020 at y 100, 200, 300; A crosses B.
-    const LasData dataset = MakeDataset({{"DEPT", {1000, 1010, 1020}}, {"A", {30, 90, 150}}, {"B", {90, 90, 30}}});
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1010, 1020}}, {"A", {30, 90, 150}}, {"B", {90, 90, 30}}});
     TemplateTrack track = Track();
     track.Height = 200;
     for (const char* name : {"A", "B"}) {
@@ -350,7 +336,7 @@ TEST(AreaPath, BoundariesAndThePolygonRule)
 TEST(AreaPath, LastMatchNullsMissingCurvesAndTracksWithoutCurves)
 {
     const double null = kDefaultNullValue;
-    const LasData dataset = MakeDataset({{"DEPT", {1000, 1010, 1020, 1030, 1040}}, {"GR", {30, 60, null, 90, 120}}});
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1010, 1020, 1030, 1040}}, {"GR", {30, 60, null, 90, 120}}});
     TemplateTrack track = Track();
     track.Height = 400;
     TemplateCurve first = Curve(0, 300);

@@ -12,7 +12,7 @@ namespace {
 
 PlotImage SmallPlot()
 {
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
     Plain(plot.Tracks[0].Curves[0]);
     return RenderForTest(dataset, plot);

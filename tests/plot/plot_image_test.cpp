@@ -18,7 +18,7 @@ const std::string kBlue = "rgb(0,0,255)";
 // at y = PosY + (d - 1000) / 2.
 LasData SteadyGr()
 {
-    return MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
+    return MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
 }
 
 } // namespace
@@ -50,7 +50,7 @@ TEST(RenderPlot, FrameIsRedOnTheTrackRectangle)
 TEST(RenderPlot, HeadersStackTwentyPixelsAboveTheTrack)
 {
     const char* const colors[] = {"rgb(255,0,0)", "rgb(0,255,0)", "rgb(0,0,255)"};
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)},
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)},
                                    {"A", std::vector<double>(51, 20)},
                                    {"B", std::vector<double>(51, 40)},
                                    {"C", std::vector<double>(51, 60)}});
@@ -101,7 +101,7 @@ TEST(RenderPlot, LinearValueGridLinesInsideTheScale)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reverse " << c.reverse << " step " << c.step);
-        LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 0)}});
+        LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 0)}});
         PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 150, 250);
         TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
         curve.Reverse = c.reverse;
@@ -139,7 +139,7 @@ TEST(RenderPlot, AreasFillBetweenTheirBoundaries)
     std::vector<double> b(51, 120);
     std::fill(b.begin() + 26, b.end(), 30);
     const LasData dataset =
-        MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"A", std::vector<double>(51, 75)}, {"B", b}});
+        MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"A", std::vector<double>(51, 75)}, {"B", b}});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.left << " to " << c.right);
         PlotTemplate plot = MakeTemplate({"A", "B"}, 10, 50, 200, 250);
@@ -197,7 +197,7 @@ TEST(RenderPlot, DepthGridsFollowTheirAnchor)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.first);
         const int rows = int(c.last - c.first) + 1;
-        const LasData dataset = MakeDataset({{"DEPT", Depths(c.first, 1, rows)}, {"GR", std::vector<double>(rows, 0)}});
+        const LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(c.first, 1, rows)}, {"GR", std::vector<double>(rows, 0)}});
         // Scale 125: a metre a pixel, depth d at y = 50 + d - first.
         PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 125);
         TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
@@ -257,7 +257,7 @@ TEST(RenderPlot, ReducedLineAndAreaInkTheSamePixelsAsAllTheirSamples)
     std::vector<double> gr(count);
     for (int i = 0; i < count; ++i)
         gr[i] = 75 + 40 * std::sin(i * 0.0021) + 25 * std::sin(i * 1.7);
-    const LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.02, count)}, {"GR", gr}});
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 0.02, count)}, {"GR", gr}});
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
     Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
     plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
@@ -300,7 +300,7 @@ TEST(RenderPlot, LogarithmicGridLinesFallOnTheirDecadesAndDigits)
 {
     // 0.2 to 2000 over 200 pixels from x 10: 50 pixels a decade, v at
     // 10 + 50 * log10(v / 0.2).
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"ILD", std::vector<double>(51, 0.2)}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"ILD", std::vector<double>(51, 0.2)}});
     PlotTemplate plot = MakeTemplate({"ILD"}, 10, 50, 200, 250);
     TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(255,0,0)");
     curve.Logaritmic = true;
@@ -377,7 +377,7 @@ TEST(RenderPlot, GridLinesLieUnderTheCurvesAndOverTheFills)
 {
     // GR 75 on 0..150 across 150 pixels: a vertical blue line at x 85; a
     // green depth line at 1200 m (y 150) crosses it and the yellow fill.
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
+    LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}});
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 150, 250);
     TemplateCurve& curve = Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
     curve.LineWidth = 3;
@@ -397,7 +397,7 @@ TEST(RenderPlot, HeaderTextsStayInsideTheirOwnTracks)
 {
     // The default template's neighbours: ILM's 2000 ends where NPHI's 0.45
     // starts; and a name far too long for its narrow track.
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 10, 51)},
+    LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 10, 51)},
                                    {"ILM", std::vector<double>(51, 20)},
                                    {"NPHI", std::vector<double>(51, 0.2)},
                                    {"AVERYLONGCURVENAMEINDEED", std::vector<double>(51, 0.2)}});

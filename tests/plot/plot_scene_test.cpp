@@ -64,7 +64,7 @@ Bound BindQuietly(LasData dataset, PlotTemplate plot)
 // Depths 1000 to 1200 (a track 100 pixels tall at Scale 250), GR inside 0..150.
 LasData SmallWell()
 {
-    return MakeDataset({{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
+    return MakeDataset("WELL-1", {{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
 }
 
 void ShowOnlyMacroGrids(TemplateCurve& curve)
@@ -219,7 +219,7 @@ TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
 TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
 {
     const double null = kDefaultNullValue;
-    LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
+    LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
     dataset.columns[1].values[7] = null;
     dataset.columns[1].values[8] = -999.25e3; // far outside the scale, not null
     dataset.columns[1].values[9] = 1e300;
@@ -274,7 +274,7 @@ TEST(BuildPlotScene, APartHoldsOnlyWhatItsRowsShowAtItsZoom)
     std::vector<double> gr(10001);
     for (std::size_t i = 0; i < gr.size(); ++i)
         gr[i] = 75 + 50 * std::sin(double(i));
-    const LasData dataset = MakeDataset({{"DEPT", Depths(1000, 0.1, 10001)}, {"GR", gr}});
+    const LasData dataset = MakeDataset("", {{"DEPT", Depths(1000, 0.1, 10001)}, {"GR", gr}});
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200, 1);
     plot.Tracks[0].Curves[0].GridX.MacroShown = false;
     plot.Tracks[0].Curves[0].GridY.MacroStep = 10;

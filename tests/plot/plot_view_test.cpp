@@ -58,7 +58,7 @@ protected:
     PlotPanel* Page() { return FindIn<PlotPanel>(frame, "plotPage"); }
     PlotView* View() { return Page()->View(); }
     wxChoice* Choice(const char* name) { return FindIn<wxChoice>(Page(), name); }
-    wxTreeItemId PlotNode(int i) { return wxTreeItemId(project().plots[i].GetTreeItem().GetID()); }
+    wxTreeItemId PlotNode(int i) { return NodeOf(ItemKind::Plot, i); }
     void ActivatePlot(int i) { ActivateTreeItem(ProjectTree(), PlotNode(i)); }
     void Choose(const char* name, int index) { ::Choose(Choice(name), index); }
     void Refresh() { Click(FindIn<wxButton>(Page(), "refreshButton")); }
@@ -66,7 +66,7 @@ protected:
     // 250 over depths 1000 to 1500 gives a 410 x 500 image.
     void AddExamplePlot(const char* dataset = "WELL-1")
     {
-        frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}, dataset));
+        frame->GetWorkspace().AddDataset(MakeDataset(dataset, {{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}));
         frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
         frame->GetWorkspace().AddPlot(
             LogPlot{int(project().datasets.size()) - 1, int(project().templates.size()) - 1, {}, "LogPlot1"});
@@ -102,8 +102,8 @@ TEST_F(PlotPage, NewLogPlotAddsUnboundPlotsNamedByTheirCount)
 
 TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 1}}}, "A"));
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}, "B"));
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 1}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}));
     frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
     SendMenu(frame, frame->Ids().newLogPlot);
     ActivatePlot(0);
@@ -155,7 +155,7 @@ TEST_F(PlotPage, StoredIndicesOutsideTheListsBindAsUnbound)
 TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
 {
     struct Case {
-        std::vector<NamedColumn> columns;
+        NamedColumns columns;
         wxString message, caption;
         bool drawn;
     };
@@ -167,14 +167,7 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
     };
     for (const Case& c : cases) {
         frame->ResetProject();
-        LasData dataset;
-        dataset.SetName("W");
-        for (const NamedColumn& column : c.columns) {
-            dataset.AddColumn(column.name);
-            dataset.SetColumnValues(dataset.GetColumnCount() - 1, column.values);
-        }
-        dataset.loaded = true;
-        frame->GetWorkspace().AddDataset(std::move(dataset));
+        frame->GetWorkspace().AddDataset(MakeDataset("W", c.columns));
         PlotTemplate plot = MakeTemplate({"GR", "ILD"});
         for (TemplateCurve& curve : plot.Tracks[0].Curves)
             curve.NameY = "GR"; // the depth column only as AxisY
@@ -190,8 +183,8 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
 
 TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 10}}}, "A"));
-    frame->GetWorkspace().AddDataset(MakeDataset({{"DEPT", {0, 20}}}, "B"));
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 10}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {0, 20}}}));
     AddExamplePlot("C");
     ActivatePlot(0);
     ExpectImageSize(410, 500);
@@ -333,7 +326,7 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
         depth[i] = 1000 + i * 0.1524;
         values[i] = 50 + 40 * std::sin(i * 0.01);
     }
-    LasData dataset = MakeDataset({{"DEPT", depth}}, "LONG");
+    LasData dataset = MakeDataset("LONG", {{"DEPT", depth}});
     for (const char* curve : {"GR", "ILD", "ILM", "RHOB", "NPHI"}) {
         dataset.AddColumn(curve);
         dataset.SetColumnValues(dataset.GetColumnCount() - 1, values);
@@ -437,7 +430,7 @@ TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
     RightClickTreeItem(ProjectTree(), PlotNode(1));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
                   ExpectMessage("Are you sure to remove LogPlot2 from project?", "Tovrel++", wxID_YES));
-    EXPECT_EQ(project().currentPlot, 0);
+    EXPECT_EQ(frame->GetWorkspace().ShownIndex(ItemKind::Plot), 0);
     ExpectImageSize(410, 500);
     RightClickTreeItem(ProjectTree(), PlotNode(0));
     wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),

@@ -23,7 +23,7 @@ int RunCli(const std::string& arguments)
 TEST(RenderCli, SamePixelsAsRenderPlot)
 {
     ScratchDir dir;
-    LasData written = MakeDataset({{"DEPT", Depths(1000, 0.5, 1001)}, {"GR", {}}, {"ILD", {}}});
+    LasData written = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 0.5, 1001)}, {"GR", {}}, {"ILD", {}}});
     std::vector<double> gr, ild;
     for (int i = 0; i < 1001; ++i) {
         gr.push_back(75 + 60 * std::sin(i / 40.0));
@@ -64,7 +64,7 @@ TEST(RenderCli, SamePixelsAsRenderPlot)
 TEST(RenderCli, WritesNothingAndFailsOnAnUnknownImageType)
 {
     ScratchDir dir;
-    ASSERT_TRUE(MakeDataset({{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}})
+    ASSERT_TRUE(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}})
                     .WriteLas(dir.File("well.las")));
     ASSERT_TRUE(MakeTemplate({"GR"}).Write(dir.File("plot.tovrel++")));
     EXPECT_NE(RunCli(dir.File("well.las").ToStdString() + " " + dir.File("plot.tovrel++").ToStdString() + " " +

@@ -331,7 +331,7 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
         {"new log plot", [&] { SendMenu(frame, frame->Ids().newLogPlot); }},
         {"plot binding",
          [&] {
-             ActivateTreeItem(ProjectTree(), wxTreeItemId(project().NodeOf(ItemKind::Plot, 2).GetID()));
+             ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 2));
              Choose(FindIn<wxChoice>(frame, "datasetChoice"), 2);
          }},
     };

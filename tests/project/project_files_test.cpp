@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "archive_test_util.h"
-#include "common/item_name.h"
 #include "common/log_collector.h"
 #include "project/project_files.h"
 
@@ -96,9 +95,3 @@ TEST(ProjectFiles, IndexLinesEndWithTheEmptyLineAfterTheLastName)
     EXPECT_EQ(first->count, 3u);
 }
 
-TEST(ItemName, ControlCharactersBecomeBlanks)
-{
-    EXPECT_EQ(ReplaceControlCharacters("a\nb\r\tc"), "a b  c");
-    EXPECT_EQ(ReplaceControlCharacters(wxString::FromUTF8("x\xC2\x85y\xC3\xA9")), wxString::FromUTF8("x y\xC3\xA9"));
-    EXPECT_EQ(ReplaceControlCharacters("GR well 7"), "GR well 7");
-}

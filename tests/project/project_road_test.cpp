@@ -16,7 +16,6 @@ namespace {
 class ProjectRoad : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
-    wxTreeItemId Node(ItemKind kind, int index) { return wxTreeItemId(project().NodeOf(kind, index).GetID()); }
     // Every item as its own file writes it, every plot with its binding, and
     // the tree's labels.
     std::vector<std::string> Snapshot()
@@ -62,7 +61,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     SendMenu(frame, frame->Ids().importLas);
     ASSERT_EQ(project().datasets.size(), 1u);
 
-    ActivateTreeItem(ProjectTree(), Node(ItemKind::Dataset, 0));
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, 0));
     wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), "calculatorButton")),
                   ExpectDialog<CalculatorDialog>([](CalculatorDialog* dialog) {
                       FindIn<wxTextCtrl>(dialog, "formulaText")->SetValue("x1*2");
@@ -81,7 +80,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
 
     SendMenu(frame, frame->Ids().newLogPlot);
     SendMenu(frame, frame->Ids().newLogPlot);
-    ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
     PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
     Choose(FindIn<wxChoice>(page, "datasetChoice"), 0);
     Choose(FindIn<wxChoice>(page, "templateChoice"), 0);
@@ -105,7 +104,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
               (std::vector<std::string>{"LogPlot1 -> 0 0", "LogPlot2 -> -1 -1", "ASCI File: ROAD-1",
                                         "Template: gamma_ray", "Log Plot: LogPlot1", "Log Plot: LogPlot2"}));
 
-    ActivateTreeItem(ProjectTree(), Node(ItemKind::Plot, 0));
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
     ASSERT_TRUE(page->View()->IsReady());
     const wxString reopened = scratch.File("after.png");
     paths.Add(reopened);

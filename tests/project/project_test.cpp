@@ -1,47 +1,38 @@
-// The workspace's bookkeeping without a window: kinds of tree nodes, which
-// plot uses an item, removal with renumbering, names of copies, and the
-// selection a list keeps after a removal.
+// The workspace's bookkeeping without a window: the ids the project gives
+// its items, which plot uses an item, removal with renumbering, names of
+// copies, and the selection a list keeps after a removal.
 #include <gtest/gtest.h>
 
 #include "project/project.h"
 
 namespace {
 
-TreeNode Node(std::size_t n)
-{
-    return TreeNode(reinterpret_cast<void*>(n));
-}
-
-LasData Dataset(const wxString& name, std::size_t node)
+LasData Dataset(const wxString& name)
 {
     LasData dataset;
     dataset.SetName(name);
-    dataset.SetTreeItem(Node(node));
     return dataset;
 }
 
-PlotTemplate Template(const wxString& name, std::size_t node)
+PlotTemplate Template(const wxString& name)
 {
     PlotTemplate plotTemplate;
     plotTemplate.SetName(name);
-    plotTemplate.SetTreeItem(Node(node));
     return plotTemplate;
 }
 
-// Datasets A B C (nodes 1-3), templates T0 T1 (nodes 11, 12), plots P0 bound
-// to C and T1, P1 unbound, P2 bound to A and T1 (nodes 21-23).
+// Datasets A B C, templates T0 T1, plots P0 bound to C and T1, P1 unbound,
+// P2 bound to A and T1.
 Project SampleProject()
 {
     Project project;
-    project.datasets = {Dataset("A", 1), Dataset("B", 2), Dataset("C", 3)};
-    project.templates = {Template("T0", 11), Template("T1", 12)};
-    project.plots = {{2, 1, Node(21), "P0"}, {-1, -1, Node(22), "P1"}, {0, 1, Node(23), "P2"}};
-    for (std::size_t n : {1, 2, 3})
-        project.items.push_back({Node(n), ItemKind::Dataset});
-    for (std::size_t n : {11, 12})
-        project.items.push_back({Node(n), ItemKind::Template});
-    for (std::size_t n : {21, 22, 23})
-        project.items.push_back({Node(n), ItemKind::Plot});
+    for (const char* name : {"A", "B", "C"})
+        project.Add(Dataset(name));
+    for (const char* name : {"T0", "T1"})
+        project.Add(Template(name));
+    project.Add(LogPlot{2, 1, {}, "P0"});
+    project.Add(LogPlot{-1, -1, {}, "P1"});
+    project.Add(LogPlot{0, 1, {}, "P2"});
     return project;
 }
 
@@ -55,16 +46,25 @@ std::vector<wxString> DatasetNames(const Project& project)
 
 } // namespace
 
-TEST(ProjectBookkeeping, TheLastItemsEntryOfANodeGivesItsKind)
+TEST(ProjectBookkeeping, EachItemGetsAnIdOfItsOwnThatTellsItsKindAndPlace)
 {
     Project project = SampleProject();
-    EXPECT_EQ(project.KindOf(Node(2)), ItemKind::Dataset);
-    EXPECT_EQ(project.KindOf(Node(12)), ItemKind::Template);
-    EXPECT_EQ(project.KindOf(Node(99)), ItemKind::None);
-    project.items.push_back({Node(2), ItemKind::Plot});
-    EXPECT_EQ(project.KindOf(Node(2)), ItemKind::Plot);
-    EXPECT_EQ(project.IndexOf(ItemKind::Template, Node(12)), 1);
-    EXPECT_EQ(project.IndexOf(ItemKind::Plot, Node(12)), -1);
+    const ItemId b = project.datasets[1].GetId();
+    const ItemId t1 = project.templates[1].GetId();
+    EXPECT_EQ(project.KindOf(b), ItemKind::Dataset);
+    EXPECT_EQ(project.KindOf(t1), ItemKind::Template);
+    EXPECT_EQ(project.KindOf(project.plots[2].GetId()), ItemKind::Plot);
+    EXPECT_EQ(project.KindOf(ItemId{99}), ItemKind::None);
+    EXPECT_EQ(project.KindOf(ItemId::None), ItemKind::None);
+    EXPECT_EQ(project.IndexOf(ItemKind::Template, t1), 1);
+    EXPECT_EQ(project.IndexOf(ItemKind::Plot, t1), -1);
+    EXPECT_EQ(project.IdOf(ItemKind::Dataset, 1), b);
+    EXPECT_EQ(project.IdOf(ItemKind::Dataset, 3), ItemId::None);
+    // A copy of an item is another item: it gets an id of its own.
+    const ItemId copy = project.Add(project.datasets[1]);
+    EXPECT_NE(copy, b);
+    EXPECT_EQ(project.datasets[3].GetId(), copy);
+    EXPECT_EQ(project.IndexOf(ItemKind::Dataset, b), 1);
 }
 
 TEST(ProjectBookkeeping, FirstPlotUsingAnItemIsTheFirstInListOrder)
@@ -87,14 +87,16 @@ TEST(ProjectBookkeeping, RemovingADatasetLowersTheIndicesOfPlotsBoundToLaterOnes
 {
     Project project = SampleProject();
     project.plots[2].datasetIndex = 1; // A is now free; P0 uses C, P2 uses B
-    EXPECT_EQ(project.RemoveItem(ItemKind::Dataset, 0), Node(1));
+    const ItemId a = project.datasets[0].GetId();
+    const ItemId c = project.datasets[2].GetId();
+    EXPECT_EQ(project.RemoveItem(ItemKind::Dataset, 0), a);
     EXPECT_EQ(DatasetNames(project), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(project.plots[0].datasetIndex, 1); // still C
     EXPECT_EQ(project.plots[1].datasetIndex, -1);
     EXPECT_EQ(project.plots[2].datasetIndex, 0); // still B
     EXPECT_EQ(project.plots[0].templateIndex, 1); // templates untouched
-    EXPECT_EQ(project.items.size(), 7u);
-    EXPECT_EQ(project.KindOf(Node(1)), ItemKind::None);
+    EXPECT_EQ(project.KindOf(a), ItemKind::None);
+    EXPECT_EQ(project.IndexOf(ItemKind::Dataset, c), 1); // the others keep their ids
 }
 
 TEST(ProjectBookkeeping, RemovingATemplateLowersTemplateIndicesOnly)
@@ -102,10 +104,10 @@ TEST(ProjectBookkeeping, RemovingATemplateLowersTemplateIndicesOnly)
     Project project = SampleProject();
     project.plots[0].templateIndex = 1;
     project.plots[2].templateIndex = 1;
-    project.templates.push_back(Template("T2", 13));
-    project.items.push_back({Node(13), ItemKind::Template});
+    project.Add(Template("T2"));
     project.plots[1].templateIndex = 2;
-    EXPECT_EQ(project.RemoveItem(ItemKind::Template, 0), Node(11));
+    const ItemId t0 = project.templates[0].GetId();
+    EXPECT_EQ(project.RemoveItem(ItemKind::Template, 0), t0);
     EXPECT_EQ(project.plots[0].templateIndex, 0);
     EXPECT_EQ(project.plots[1].templateIndex, 1);
     EXPECT_EQ(project.plots[0].datasetIndex, 2);
@@ -115,25 +117,23 @@ TEST(ProjectBookkeeping, RemovingATemplateLowersTemplateIndicesOnly)
 TEST(ProjectBookkeeping, AnItemAPlotUsesIsNotRemoved)
 {
     Project project = SampleProject();
-    EXPECT_FALSE(project.RemoveItem(ItemKind::Dataset, 2).IsOk());
-    EXPECT_FALSE(project.RemoveItem(ItemKind::Template, 1).IsOk());
-    EXPECT_FALSE(project.RemoveItem(ItemKind::Dataset, 3).IsOk());
-    EXPECT_FALSE(project.RemoveItem(ItemKind::Plot, -1).IsOk());
+    EXPECT_EQ(project.RemoveItem(ItemKind::Dataset, 2), ItemId::None);
+    EXPECT_EQ(project.RemoveItem(ItemKind::Template, 1), ItemId::None);
+    EXPECT_EQ(project.RemoveItem(ItemKind::Dataset, 3), ItemId::None);
+    EXPECT_EQ(project.RemoveItem(ItemKind::Plot, -1), ItemId::None);
     EXPECT_EQ(DatasetNames(project), (std::vector<wxString>{"A", "B", "C"}));
     EXPECT_EQ(project.templates.size(), 2u);
-    EXPECT_EQ(project.items.size(), 8u);
+    EXPECT_EQ(project.plots.size(), 3u);
 }
 
-TEST(ProjectBookkeeping, RemovingAPlotNeedsNoCheckAndDropsTheLastEntryOfItsNode)
+TEST(ProjectBookkeeping, RemovingAPlotNeedsNoCheckAndTakesOnlyItsId)
 {
     Project project = SampleProject();
-    // A second entry of P1's node before the dataset entries' end: the later
-    // one is the one that goes, the earlier one stays where it was.
-    project.items.insert(project.items.begin(), {Node(22), ItemKind::Plot});
-    EXPECT_EQ(project.RemoveItem(ItemKind::Plot, 1), Node(22));
-    ASSERT_EQ(project.items.size(), 8u);
-    EXPECT_EQ(project.items.front().item, Node(22));
-    EXPECT_EQ(project.items.back().item, Node(23));
+    const ItemId p1 = project.plots[1].GetId();
+    const ItemId p2 = project.plots[2].GetId();
+    EXPECT_EQ(project.RemoveItem(ItemKind::Plot, 1), p1);
+    EXPECT_EQ(project.KindOf(p1), ItemKind::None);
+    EXPECT_EQ(project.IndexOf(ItemKind::Plot, p2), 1);
     ASSERT_EQ(project.plots.size(), 2u);
     EXPECT_EQ(project.plots[1].name, "P2");
     EXPECT_EQ(project.plots[1].datasetIndex, 0);

@@ -37,8 +37,18 @@ protected:
         for (const char* name : names)
             frame->GetWorkspace().AddDataset(MakeDataset(name, {{"V", {n++}}}));
     }
-    wxTreeItemId DatasetNode(int i) { return wxTreeItemId(project().datasets[i].GetTreeItem().GetID()); }
-    wxTreeItemId NodeOf(ItemKind kind, int i) { return wxTreeItemId(project().NodeOf(kind, i).GetID()); }
+    wxTreeItemId DatasetNode(int i) { return NodeOf(ItemKind::Dataset, i); }
+    const ProjectWorkspace& workspace() { return frame->GetWorkspace(); }
+    // Nodes under the three folders that stand for an item of the project.
+    std::size_t ItemNodes()
+    {
+        std::size_t count = 0;
+        for (int folder = 0; folder < 3; ++folder) {
+            for (const wxTreeItemId& node : Children(ProjectTree(), Folder(folder)))
+                count += project().KindOf(workspace().ItemAt(node)) != ItemKind::None;
+        }
+        return count;
+    }
     void Activate(const wxTreeItemId& node) { ActivateTreeItem(ProjectTree(), node); }
     // Right-clicks the node (recording the pop-up) and gives a menu command.
     void Command(const wxTreeItemId& node, int id)
@@ -73,7 +83,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     AddDatasets({"B"});
     Activate(DatasetNode(0));
     EXPECT_TRUE(PageShown("datasetPage"));
-    EXPECT_EQ(project().currentDataset, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
     ASSERT_EQ(Grid()->GetNumberCols(), 2);
     EXPECT_EQ(Grid()->GetColLabelValue(1), "GR");
     EXPECT_EQ(Grid()->GetCellValue(1, 1), "0.3");
@@ -83,7 +93,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     Activate(DatasetNode(0));
     EXPECT_EQ(Grid()->GetGridCursorRow(), 1);
     Activate(DatasetNode(1));
-    EXPECT_EQ(project().currentDataset, 1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 1);
     EXPECT_EQ(Grid()->GetColLabelValue(0), "V");
     Activate(DatasetNode(0));
     EXPECT_EQ(Grid()->GetGridCursorRow(), 0);
@@ -98,7 +108,7 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     Activate(Folder(0));
     EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_FALSE(PageShown("datasetPage"));
-    EXPECT_EQ(project().currentDataset, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }
 
 TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
@@ -111,12 +121,12 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
     Activate(NodeOf(ItemKind::Template, 0));
     EXPECT_TRUE(PageShown("templatePage"));
-    EXPECT_EQ(project().currentTemplate, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Template), 0);
     // Activating the plot binds and draws it: the template has no track.
     wxTEST_DIALOG(Activate(NodeOf(ItemKind::Plot, 0)),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     EXPECT_TRUE(PageShown("plotPage"));
-    EXPECT_EQ(project().currentPlot, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), 0);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
     EXPECT_EQ(PlotChoice("templateChoice")->GetSelection(), 0);
 }
@@ -129,14 +139,14 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
         RightClickTreeItem(ProjectTree(), Folder(folder));
     RightClickTreeItem(ProjectTree(), ProjectTree()->GetRootItem());
     EXPECT_TRUE(popups.Menus().empty());
-    EXPECT_EQ(project().menuKind, ItemKind::None);
+    EXPECT_EQ(workspace().MenuKind(), ItemKind::None);
 
     RightClickTreeItem(ProjectTree(), DatasetNode(1));
     ASSERT_EQ(popups.Menus().size(), 1u);
-    EXPECT_EQ(project().menuKind, ItemKind::Dataset);
-    EXPECT_EQ(project().menuIndex, 1);
+    EXPECT_EQ(workspace().MenuKind(), ItemKind::Dataset);
+    EXPECT_EQ(workspace().MenuIndex(), 1);
     EXPECT_TRUE(PageShown("welcomePage")); // no page change, no activation
-    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
     std::vector<wxString> labels;
     for (wxMenuItem* item : popups.Menus()[0]->GetMenuItems())
         labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
@@ -177,7 +187,8 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
 {
     AddDatasets({"A"});
     for (const wxString& typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
-                                 wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85")}) {
+                                 wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85"),
+                                 wxString::FromUTF8("line\xe2\x80\xa8separator")}) {
         wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
                           FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
@@ -197,7 +208,8 @@ TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
-    EXPECT_EQ(project().KindOf(project().datasets[2].GetTreeItem()), ItemKind::Dataset);
+    EXPECT_EQ(project().KindOf(workspace().ItemAt(DatasetNode(2))), ItemKind::Dataset);
+    EXPECT_NE(project().datasets[2].GetId(), project().datasets[0].GetId());
 
     frame->GetWorkspace().AddPlot(LogPlot{1, -1, {}, "LogPlot1"});
     Command(NodeOf(ItemKind::Plot, 0), frame->Ids().itemDuplicate);
@@ -229,7 +241,7 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
     }
     EXPECT_EQ(project().datasets.size(), 1u);
     EXPECT_EQ(project().templates.size(), 1u);
-    EXPECT_EQ(project().items.size(), 4u);
+    EXPECT_EQ(ItemNodes(), 4u);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 1u);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(1)), (std::vector<wxString>{"T"}));
 }
@@ -246,9 +258,9 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
-    EXPECT_EQ(project().items.size(), 3u);
+    EXPECT_EQ(ItemNodes(), 3u);
     // The first dataset is shown now, and selected in the tree; the page stays.
-    EXPECT_EQ(project().currentDataset, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
     EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), DatasetNode(0));
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
@@ -271,10 +283,10 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     DeleteAnsweringYes(DatasetNode(0));
     EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(ProjectTree()->GetSelection(), Folder(0)) << "the selection agrees with the welcome page";
-    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), wxNOT_FOUND);
-    EXPECT_TRUE(project().items.empty());
+    EXPECT_EQ(ItemNodes(), 0u);
     EXPECT_EQ(Grid()->GetNumberRows(), 0);
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
 
@@ -293,14 +305,14 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     frame->GetWorkspace().AddTemplate(plotTemplate);
     Activate(NodeOf(ItemKind::Plot, 1));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
-    EXPECT_EQ(project().currentPlot, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), 0);
     EXPECT_TRUE(PageShown("plotPage"));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
-    EXPECT_EQ(project().currentPlot, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), -1);
     EXPECT_TRUE(PageShown("welcomePage"));
     Activate(NodeOf(ItemKind::Template, 0));
     DeleteAnsweringYes(NodeOf(ItemKind::Template, 0));
-    EXPECT_EQ(project().currentTemplate, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Template), -1);
     EXPECT_TRUE(PageShown("welcomePage"));
     EXPECT_EQ(PlotChoice("templateChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(1)).empty());
@@ -313,7 +325,7 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     Activate(DatasetNode(0));
     frame->ResetProject();
     EXPECT_TRUE(project().datasets.empty());
-    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
     EXPECT_EQ(PlotChoice("datasetChoice")->GetCount(), 0u);
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(0)).empty());
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
@@ -342,7 +354,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
         EXPECT_EQ(tree->GetSelection(), DatasetNode(0));
         EXPECT_TRUE(PageShown("welcomePage"));
     }
-    EXPECT_EQ(project().menuIndex, 1);
+    EXPECT_EQ(workspace().MenuIndex(), 1);
     // A left click still selects.
     tree->SelectItem(DatasetNode(1));
     EXPECT_EQ(tree->GetSelection(), DatasetNode(1));
@@ -398,12 +410,12 @@ TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
     wxTreeCtrl* tree = ProjectTree();
     tree->SelectItem(DatasetNode(0));
     EXPECT_TRUE(PageShown("welcomePage"));
-    EXPECT_EQ(project().currentDataset, -1);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), -1);
 
     wxKeyEvent enter(wxEVT_CHAR);
     enter.m_keyCode = WXK_RETURN;
     enter.SetEventObject(tree);
     tree->ProcessWindowEvent(enter);
     EXPECT_TRUE(PageShown("datasetPage"));
-    EXPECT_EQ(project().currentDataset, 0);
+    EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }

@@ -6,9 +6,11 @@
 
 #include "las/las_data.h"
 
+// Columns by name with their values, in order.
+using NamedColumns = std::vector<std::pair<wxString, std::vector<double>>>;
+
 // A loaded dataset with the given columns and values.
-inline LasData MakeDataset(const wxString& name,
-                           const std::vector<std::pair<wxString, std::vector<double>>>& columns)
+inline LasData MakeDataset(const wxString& name, const NamedColumns& columns)
 {
     LasData dataset;
     dataset.SetName(name);

@@ -118,6 +118,12 @@ void FrameTest::TearDown()
     frame = nullptr;
 }
 
+wxTreeItemId FrameTest::NodeOf(ItemKind kind, int index)
+{
+    ProjectWorkspace& workspace = frame->GetWorkspace();
+    return workspace.NodeOf(workspace.GetProject().IdOf(kind, index));
+}
+
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const
 {
     EXPECT_EQ(dialog->GetMessage().utf8_string(), message_.utf8_string());

@@ -127,6 +127,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     wxTreeCtrl* ProjectTree() { return FindChildIn<wxTreeCtrl>(frame, "projectTree"); }
+    // The project tree's node of item `index` of `kind`.
+    wxTreeItemId NodeOf(ItemKind kind, int index);
 
     MainFrame* frame = nullptr;
 };

@@ -1,6 +1,6 @@
-// Helpers of the template editor and picker window tests: a choice made as
-// the user makes it, scripted answers for the pickers, and a template with
-// three tracks to edit.
+// Helpers of the template editor and picker window tests: scripted answers
+// for the pickers and a template with three tracks to edit (choices are made
+// with Choose of support/gui_test.h).
 #pragma once
 
 #include <vector>
@@ -10,16 +10,6 @@
 
 #include "support/gui_test.h"
 #include "template/template_pickers.h"
-
-// Chooses an entry of `choice` and sends the event the user's choice sends.
-inline void Choose(wxChoice* choice, int index)
-{
-    choice->SetSelection(index);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(index);
-    choice->ProcessWindowEvent(event);
-}
 
 inline std::vector<wxString> Entries(const wxChoice* choice)
 {

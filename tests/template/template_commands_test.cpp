@@ -117,7 +117,8 @@ TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
     EXPECT_TRUE(t.Loaded);
     EXPECT_EQ(t.AxisY, "DEPT");
     EXPECT_EQ(t.nTrack, 4);
-    EXPECT_TRUE(t.GetTreeItem().IsOk());
+    EXPECT_NE(t.GetId(), ItemId::None);
+    EXPECT_TRUE(NodeOf(ItemKind::Template, 0).IsOk());
 }
 
 TEST_F(TemplateCommands, NewTemplateFromAnotherFolderReadsTheDefaultFileBesideTheProgram)
@@ -307,7 +308,8 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
     // Without a current template, Save does nothing.
     Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateButton"));
 
-    frame->GetProject().currentTemplate = 0;
+    const ItemId id = Templates()[0].GetId();
+    frame->GetWorkspace().SetShown(ItemKind::Template, 0);
     PlotTemplate edited = DistinctTemplate();
     edited.SetName("old name");
     edited.Loaded = true;
@@ -318,8 +320,9 @@ TEST_F(TemplateCommands, SaveCopiesTheEditedTemplateIntoTheProjectKeepingItsTree
     ExpectSameStoredFields(Templates()[0], DistinctTemplate());
     EXPECT_EQ(Templates()[0].GetName(), "gamma_ray");
     EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"gamma_ray"});
-    EXPECT_EQ(Templates()[0].GetTreeItem().GetID(), Children(ProjectTree(), Children(ProjectTree(),
-                                                     ProjectTree()->GetRootItem())[1])[0].GetID());
+    EXPECT_EQ(Templates()[0].GetId(), id);
+    EXPECT_EQ(NodeOf(ItemKind::Template, 0),
+              Children(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[1])[0]);
 }
 
 TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
@@ -332,7 +335,7 @@ TEST_F(TemplateCommands, SaveAsWritesTheTemplateAsStoredInTheProject)
     Click(FindChildIn<wxButton>(FindIn<wxPanel>(frame, "templatePage"), "saveTemplateAsButton")); // no current template: no question
     EXPECT_TRUE(paths.Requests().empty());
 
-    frame->GetProject().currentTemplate = 0;
+    frame->GetWorkspace().SetShown(ItemKind::Template, 0);
     Editor()->SetEditedTemplate(DistinctTemplate()); // unsaved edits stay out of the file
     {
         ScriptedDialogs dialogs;

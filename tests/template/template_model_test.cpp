@@ -19,7 +19,7 @@ TEST(TemplateModel, NewTemplateTrackAndAreaHoldTheirDefaults)
     EXPECT_EQ(t.DepthColumn, -1);
     EXPECT_FALSE(t.Loaded);
     EXPECT_EQ(t.GetName(), "");
-    EXPECT_FALSE(t.GetTreeItem().IsOk());
+    EXPECT_EQ(t.GetId(), ItemId::None);
 
     const TemplateTrack track;
     EXPECT_EQ(track.PosX, 0);

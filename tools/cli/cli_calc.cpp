@@ -11,7 +11,7 @@
 #include "cli_paths.h"
 #include "common/atomic_file.h"
 #include "commands.h"
-#include "common/unicode_text.h"
+#include "common/item_name.h"
 #include "las/las_data.h"
 
 int RunCalc(const Args& args)
@@ -22,9 +22,9 @@ int RunCalc(const Args& args)
     }
     const wxString in = PathArgument(args[0]);
     const wxString formula = wxString::FromUTF8(args[1]);
-    const wxString name = wxString::FromUTF8(args[2]);
+    const wxString name = TypedColumnName(wxString::FromUTF8(args[2]));
     const wxString out = PathArgument(args[3]);
-    if (!IsWritableColumnName(name)) {
+    if (name.empty()) {
         std::fputs("tovrel-cli: Invalid Column Name!\n", stderr);
         return 1;
     }
