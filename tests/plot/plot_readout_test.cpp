@@ -12,7 +12,7 @@ using Rows = std::vector<std::vector<wxString>>;
 
 TEST(PlotReadout, ListsTheTemplatesCurvesOnceEachThenOnDemandTheDatasetsOthers)
 {
-    const LasData dataset = MakeDataset({{"DEPT", {100, 101}}, {"NPHI", {0.2, 0.3}}, {"GR", {40, 50}}, {"ILD", {1, 2}}});
+    const LasData dataset = MakeDataset("W", {{"DEPT", {100, 101}}, {"NPHI", {0.2, 0.3}}, {"GR", {40, 50}}, {"ILD", {1, 2}}});
     PlotTemplate plot = MakeTemplate({"GR", "CALI", "gr "}); // CALI is not in the dataset
     plot.Tracks[0].Curves[0].Color = "rgb(0,128,0)";
     Recorder told;
@@ -40,7 +40,7 @@ TEST(PlotReadout, ListsTheTemplatesCurvesOnceEachThenOnDemandTheDatasetsOthers)
 
 TEST(PlotReadout, IntervalWithoutSamplesCountsNoneAndStatesNoStatistics)
 {
-    const LasData dataset = MakeDataset({{"DEPT", {100, 110}}, {"GR", {40, 50}}});
+    const LasData dataset = MakeDataset("W", {{"DEPT", {100, 110}}, {"GR", {40, 50}}});
     const DepthIndex index(dataset, 0);
     const ReadoutTable table = ReadoutOverInterval(dataset, index, 0, {{1, ""}}, 108, 102); // either order
     EXPECT_EQ(table.place, (std::vector<wxString>{"102", "108", "6", ""}));

@@ -86,7 +86,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        LasData dataset = MakeDataset({{"DEPT", Depths(1000, 50, 7)},
+        LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 50, 7)},
                                        {"GR", {10, 20, 30, kDefaultNullValue, 50, 60, 70}},
                                        {"ILD", {1, 2, 3, 4, 5, 6, 7}},
                                        {"NPHI", {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7}}});
@@ -99,7 +99,7 @@ protected:
         plot.Tracks[0].Curves[1].Color = "rgb(200, 0, 0)";
         frame->GetWorkspace().AddTemplate(plot);
         frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
-        ActivateTreeItem(ProjectTree(), wxTreeItemId(frame->GetProject().plots[0].GetTreeItem().GetID()));
+        ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
         wxYield(); // the page laid out: the view beside the readout panel
         ASSERT_TRUE(View()->IsReady());
         ASSERT_GT(View()->GetClientSize().y, View()->WindowRowOfDepth(1300));
