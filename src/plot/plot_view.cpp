@@ -155,8 +155,6 @@ void PlotView::OnWheel(wxMouseEvent& event)
         ScrollToPixels(vx * kScrollUnit + notches * kLineScroll * 3, vy * kScrollUnit);
     else
         ScrollToPixels(vx * kScrollUnit, vy * kScrollUnit - notches * kLineScroll * 3);
-    // The cursor stays under the mouse: its depth is the one scrolled there.
-    SetCursorDepth(TrackDepthAtWindowRow(event.GetY()));
 }
 
 int PlotView::FixedRows() const
@@ -268,6 +266,19 @@ void PlotView::OnDraw(wxDC& dc)
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
     DrawPart(dc, header_, top, 0, wxPoint(0, 0), damaged);
     DrawMarks(dc);
+    // Scrolled or zoomed under a still mouse: the cursor goes to the depth
+    // now under it, once this repaint is over.
+    if (std::isfinite(cursorDepth_) && (GetViewStart() != cursorViewStart_ || zoom_ != cursorZoom_)) {
+        cursorViewStart_ = GetViewStart();
+        cursorZoom_ = zoom_;
+        CallAfter(&PlotView::FollowMouse);
+    }
+}
+
+void PlotView::FollowMouse()
+{
+    const wxPoint mouse = ScreenToClient(wxGetMousePosition());
+    SetCursorDepth(GetClientRect().Contains(mouse) ? TrackDepthAtWindowRow(mouse.y) : NAN);
 }
 
 const DepthIndex* PlotView::SampleIndex() const
@@ -319,6 +330,8 @@ void PlotView::SetCursorDepth(double depth)
     if (std::isfinite(cursorDepth_))
         RefreshRect(MarkRect(cursorDepth_, false), false);
     cursorDepth_ = depth;
+    cursorViewStart_ = GetViewStart();
+    cursorZoom_ = zoom_;
     if (std::isfinite(depth))
         lastCursorDepth_ = depth;
     if (std::isfinite(cursorDepth_))

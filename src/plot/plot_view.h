@@ -130,6 +130,8 @@ private:
     // The depth at window row y when it lies on the tracks' rows; NaN else.
     double TrackDepthAtWindowRow(int y) const;
     void SetCursorDepth(double depth);
+    // The cursor to the depth now under the mouse (after a scroll or zoom).
+    void FollowMouse();
     void SetPins(std::vector<double> pins);
     // The window columns the tracks span at the current scroll position.
     std::pair<int, int> TrackColumns() const;
@@ -151,6 +153,9 @@ private:
     std::function<void()> zoomListener_;
     std::function<void()> readoutListener_;
     double cursorDepth_ = std::numeric_limits<double>::quiet_NaN();
+    // The scroll position and zoom the cursor was read at.
+    wxPoint cursorViewStart_;
+    double cursorZoom_ = 1;
     double lastCursorDepth_ = std::numeric_limits<double>::quiet_NaN();
     std::vector<double> pins_;
     mutable std::optional<DepthIndex> sampleIndex_;
