@@ -1,7 +1,5 @@
 #include "plot/plot_view.h"
 
-#include "plot/plot_readout.h"
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -11,6 +9,8 @@
 #include <wx/dcmemory.h>
 #include <wx/pen.h>
 #include <wx/utils.h>
+
+#include "plot/plot_readout.h"
 
 namespace {
 
