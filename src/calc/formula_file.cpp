@@ -8,6 +8,7 @@
 #include <wx/textfile.h>
 
 #include "common/atomic_file.h"
+#include "common/program_files.h"
 #include "common/unicode_text.h"
 
 std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
@@ -28,12 +29,9 @@ std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path)
 
 bool WriteFormulaLines(const wxString& path, const std::vector<wxString>& lines)
 {
-    const wxFileName target(path);
-    const wxString folder = target.GetPath();
-    if (!folder.empty() && !wxDirExists(folder)
-        && !wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) {
-        wxLogError("Cannot create the folder '%s'.", folder);
-        return false;
+    {
+        wxLogNull quiet; // a folder that cannot be made fails the write, which says why
+        MakeFolderFor(path);
     }
     return WriteFileAtomically(path, [&lines](wxOutputStream& out) {
         for (const wxString& line : lines) {

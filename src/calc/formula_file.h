@@ -13,7 +13,6 @@
 std::optional<std::vector<wxString>> ReadFormulaLines(const wxString& path);
 
 // Writes the lines through the atomic writer, so a failed write never leaves
-// half a file. Creates
-// the missing folders of the path. Failures are reported through wxLog;
-// answers whether the file was written.
+// half a file, creating the missing folders of the path. Answers whether the
+// file was written; LastWriteFailure() says why it was not.
 bool WriteFormulaLines(const wxString& path, const std::vector<wxString>& lines);

@@ -42,9 +42,9 @@ wxString ProgramFile(const wxString& relative)
 wxString ProgramDataFolder()
 {
     const wxString folder = wxStandardPaths::Get().GetUserDataDir();
+    wxLogNull quiet;
     if (wxFileName::DirExists(folder) || wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return folder;
-    wxLogError("Cannot create the folder \"%s\".", folder);
     return wxString();
 }
 

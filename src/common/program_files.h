@@ -14,8 +14,8 @@
 wxString ProgramFile(const wxString& relative);
 
 // The user's data folder for this program (wxStandardPaths'
-// GetUserDataDir, ~/.Tovrel++ or the like), created when missing; empty,
-// after telling why through the error log, when it cannot be made.
+// GetUserDataDir, ~/.Tovrel++ or the like), created when missing; empty
+// when it cannot be made (a file written there then says why it failed).
 wxString ProgramDataFolder();
 
 // The formula history file, in the user's data folder. A history left by

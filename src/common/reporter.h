@@ -17,3 +17,11 @@ enum class Severity {
 
 using Reporter = std::function<void(Severity severity, const wxString& text)>;
 
+
+// Reports through `report` when there is one: a caller that passes none
+// (a probe, a test of something else) is not told.
+inline void Tell(const Reporter& report, Severity severity, const wxString& text)
+{
+    if (report)
+        report(severity, text);
+}

@@ -68,12 +68,12 @@ Copy CopyMember(wxZipInputStream& zip, wxFile& file, wxFileOffset declared)
     return Copy::Done;
 }
 
-bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& target)
+bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString& target, const Reporter& report)
 {
     const wxString name = entry.GetName();
     const wxFileOffset declared = entry.GetSize();
     if (!zip.IsOk() || declared < 0) {
-        wxLogError("Can not read zip entry '%s'.", name);
+        Tell(report, Severity::error, wxString::Format("Can not read zip entry '%s'.", name));
         return false;
     }
     wxFile file;
@@ -83,21 +83,21 @@ bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString&
         created = file.Create(target, /*overwrite*/ false);
     }
     if (!created) {
-        wxLogError("Can not create file '%s'.", target);
+        Tell(report, Severity::error, wxString::Format("Can not create file '%s'.", target));
         return false;
     }
     switch (CopyMember(zip, file, declared)) {
     case Copy::Done:
         break;
     case Copy::ReadFailed:
-        wxLogError("Can not read zip entry '%s'.", name);
+        Tell(report, Severity::error, wxString::Format("Can not read zip entry '%s'.", name));
         return false;
     case Copy::WriteFailed:
-        wxLogError("Can not write file '%s'.", target);
+        Tell(report, Severity::error, wxString::Format("Can not write file '%s'.", target));
         return false;
     }
     if (!file.Close()) {
-        wxLogError("Can not write file '%s'.", target);
+        Tell(report, Severity::error, wxString::Format("Can not write file '%s'.", target));
         return false;
     }
     return true;
@@ -106,12 +106,13 @@ bool ExtractFile(wxZipInputStream& zip, const wxZipEntry& entry, const wxString&
 // Opens the archive for reading; null, after telling why, for a path that
 // is missing or is not a regular file (a FIFO or a device would block or
 // never end).
-std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& archive)
+std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& archive, const Reporter& report)
 {
 #ifdef __UNIX__
     struct stat info {};
     if (stat(archive.fn_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        wxLogError("Can not open file '%s': it is not a regular file.", archive);
+        Tell(report, Severity::error,
+             wxString::Format("Can not open file '%s': it is not a regular file.", archive));
         return nullptr;
     }
 #endif
@@ -121,7 +122,7 @@ std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& archive)
         in = std::make_unique<wxFFileInputStream>(archive);
     }
     if (!in->IsOk()) {
-        wxLogError("Can not open file '%s'.", archive);
+        Tell(report, Severity::error, wxString::Format("Can not open file '%s'.", archive));
         return nullptr;
     }
     return in;
@@ -129,7 +130,7 @@ std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& archive)
 
 } // namespace
 
-ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
+ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder, const Reporter& report,
                               const std::function<bool(const wxString& name)>& wanted,
                               const std::function<void(const wxString& name, double fraction)>& progress)
 {
@@ -137,7 +138,7 @@ ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
     // archive that cannot fit is refused before anything is written.
     wxFileOffset total = 0;
     {
-        std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive);
+        std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive, report);
         if (!in)
             return ExtractResult::Refused;
         wxZipInputStream zip(*in, wxConvLocal);
@@ -151,17 +152,18 @@ ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
                             : total + size;
         }
         if (!any && zip.GetLastError() == wxSTREAM_READ_ERROR) {
-            wxLogError("Can not read the zip archive '%s'.", archive);
+            Tell(report, Severity::error, wxString::Format("Can not read the zip archive '%s'.", archive));
             return ExtractResult::Refused;
         }
     }
     if (!FitsOnDisk(folder, total)) {
-        wxLogError("Can not extract '%s': its members need %lld bytes, more than the disk has free.", archive,
-                   static_cast<long long>(total));
+        Tell(report, Severity::error,
+             wxString::Format("Can not extract '%s': its members need %lld bytes, more than the disk has free.",
+                              archive, static_cast<long long>(total)));
         return ExtractResult::Refused;
     }
 
-    std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive);
+    std::unique_ptr<wxFFileInputStream> in = OpenArchive(archive, report);
     if (!in)
         return ExtractResult::Refused;
     wxZipInputStream zip(*in, wxConvLocal);
@@ -169,7 +171,8 @@ ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
     while (std::unique_ptr<wxZipEntry> entry{zip.GetNextEntry()}) {
         const wxString name = entry->GetName();
         if (LeavesFolder(entry->GetInternalName())) {
-            wxLogError("Refused zip entry '%s': its name leads outside the folder.", name);
+            Tell(report, Severity::error,
+                 wxString::Format("Refused zip entry '%s': its name leads outside the folder.", name));
             return ExtractResult::Partial;
         }
         if (wanted && !wanted(entry->GetName(wxPATH_UNIX)))
@@ -180,13 +183,13 @@ ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
         if (entry->IsDir()) {
             wxLogNull quiet; // a folder made twice is no failure; a missing one shows at its first file
             wxMkdir(target, 0777);
-        } else if (!ExtractFile(zip, *entry, target)) {
+        } else if (!ExtractFile(zip, *entry, target, report)) {
             return ExtractResult::Partial;
         }
         done += std::max<wxFileOffset>(entry->GetSize(), 0);
     }
     if (zip.GetLastError() == wxSTREAM_READ_ERROR) {
-        wxLogError("Can not read the zip archive '%s'.", archive);
+        Tell(report, Severity::error, wxString::Format("Can not read the zip archive '%s'.", archive));
         return ExtractResult::Partial;
     }
     return ExtractResult::Complete;

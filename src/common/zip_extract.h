@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include "common/reporter.h"
+
 enum class ExtractResult {
     Complete, // every wanted member was extracted
     Partial,  // extraction stopped at a member; what came before stays
@@ -18,7 +20,7 @@ enum class ExtractResult {
 // hears the member being extracted and the fraction of the declared bytes
 // done.
 //
-// Refuses, after telling why through the error log:
+// Refuses, after telling `report` why (as an error):
 //   - a path that cannot be opened, or is not a regular file (a FIFO would
 //     block the reader forever): "Can not open file '<archive>'." (with
 //     ": it is not a regular file" for those);
@@ -37,6 +39,6 @@ enum class ExtractResult {
 //   - a file cannot be written in full: "Can not write file '<path>'.".
 // Nothing is ever written outside `folder`, and no file receives more bytes
 // than its member declares.
-ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder,
+ExtractResult ExtractZipFiles(const wxString& archive, const wxString& folder, const Reporter& report,
                               const std::function<bool(const wxString& name)>& wanted = {},
                               const std::function<void(const wxString& name, double fraction)>& progress = {});

@@ -158,8 +158,7 @@ bool LasText::Load(const wxString& path)
                                       path);
             return false;
         }
-        Detect();
-        return true;
+        return Detected(path);
     }
     // Not a regular file (a pipe, a device): read until the end.
     char block[65536];
@@ -174,8 +173,15 @@ bool LasText::Load(const wxString& path)
         owned_.append(block, static_cast<std::size_t>(got));
     }
     bytes_ = owned_;
+    return Detected(path);
+}
+
+bool LasText::Detected(const wxString& path)
+{
     Detect();
-    return true;
+    if (undecodable_)
+        error_ = wxString::Format("Failed to convert \"%s\" to Unicode.", path);
+    return !undecodable_;
 }
 
 namespace {
@@ -252,7 +258,7 @@ void LasText::Detect()
         const wxString decoded(all.data(), wxConvAuto(), all.size());
         if (decoded.empty()) {
             if (all.size() > 4)
-                wxLogError("Failed to convert file to Unicode.");
+                undecodable_ = true;
             return;
         }
         wide_ = decoded.ToStdWstring();
@@ -266,7 +272,7 @@ void LasText::Detect()
             const wxMBConv& conv = order == ByteOrder::Little ? static_cast<const wxMBConv&>(little) : big;
             const wxString decoded(all.data(), conv, all.size() & ~std::size_t(1));
             if (decoded.empty()) {
-                wxLogError("Failed to convert file to Unicode.");
+                undecodable_ = true;
                 return;
             }
             wide_ = decoded.ToStdWstring();

@@ -30,8 +30,8 @@ public:
     ~LasText();
 
     // Reads a file with ordinary reads (a file that shrinks meanwhile is an
-    // error, never a signal). False when it cannot be opened or read in
-    // full; Error() then says why, and the text has no characters.
+    // error, never a signal). False when it cannot be opened, read in full
+    // or decoded; Error() then says why, and the text has no characters.
     bool Load(const wxString& path);
     // Reads `length` bytes of an open file: the size the file had when it
     // was opened. False when the file ends sooner.
@@ -50,6 +50,9 @@ public:
 
 private:
     void Detect();
+    // Detect() for a loaded file: false, with the reason in Error(), when
+    // its marked or unmarked UTF-16 or UTF-32 cannot be decoded.
+    bool Detected(const wxString& path);
 
     LasEncoding encoding_ = LasEncoding::None;
     std::string_view bytes_;
@@ -58,6 +61,7 @@ private:
     std::size_t mappingSize_ = 0;
     std::string owned_;
     wxString error_;
+    bool undecodable_ = false;
 };
 
 // Whether bytes read as UTF-8 or ISO-8859-1 are no text at all: they hold

@@ -9,12 +9,6 @@
 
 namespace {
 
-void Tell(const Reporter& report, Severity severity, const wxString& message)
-{
-    if (report)
-        report(severity, message);
-}
-
 // Looks up every curve's columns and lists the missing names, each once.
 wxString FindCurveColumns(const LasData& dataset, PlotTemplate& plot)
 {

@@ -262,10 +262,14 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
     // The atomic writer's file beside the target (".NAME.XXXXXX"), left by a killed save.
     RemoveStaleTemporaries(wxFileName(path).GetPath(), "." + wxFileName(path).GetFullName() + ".");
     // Template files are written through a private folder; nothing else is.
+    wxString folderFailure;
     const std::optional<TemporaryFolder> folder =
-        project.templates.empty() ? std::nullopt : TemporaryFolder::Create();
+        project.templates.empty()
+            ? std::nullopt
+            : TemporaryFolder::Create([&](Severity, const wxString& text) { folderFailure = text; });
     if (!project.templates.empty() && !folder) {
-        result.reason = "No temporary folder could be created in \"" + ProgramTemporaryFolder() + "\".";
+        result.reason = "No temporary folder could be created in \"" + ProgramTemporaryFolder() + "\". " +
+                        folderFailure;
         return result;
     }
     double work = 1000.0 * static_cast<double>(project.templates.size() + project.plots.size());
@@ -300,14 +304,15 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
         result.cancelled = true;
         return result;
     }
-    for (const wxString& message : logged)
-        wxLogError("%s", message);
     if (!result.saved) {
         result.reason = wxString::Format("The project could not be saved to \"%s\".", path);
         if (!reason.empty())
             result.reason << ' ' << reason;
         else if (!LastWriteFailure().empty())
             result.reason << ' ' << LastWriteFailure();
+        else
+            for (const wxString& message : logged) // what the toolkit said while writing
+                result.reason << ' ' << message;
     }
     return result;
 }
@@ -337,10 +342,8 @@ std::vector<long> MemberNumbers(const wxString& folder, const wxString& extensio
 // What reading one member told, kept to be told on the calling thread in
 // member order: the readers' reports and the toolkit's log.
 struct Told {
-    bool logged; // a log record, else a report
-    wxLogLevel level;
+    Severity severity;
     wxString message;
-    Severity severity = Severity::warning; // of a report
 };
 
 // Records the toolkit's log of the thread it is set up on.
@@ -353,7 +356,7 @@ protected:
     void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override
     {
         if (level <= wxLOG_Warning)
-            told_.push_back({true, level, message});
+            told_.push_back({level == wxLOG_Warning ? Severity::warning : Severity::error, message});
     }
 
 private:
@@ -405,7 +408,7 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
         return positions; // nothing came out of the archive; the extraction told why
     const std::vector<long> numbers = MemberNumbers(folder / section.folder, section.extension);
     const std::size_t wanted = numbers.empty() ? 0 : static_cast<std::size_t>(numbers.back());
-    const std::optional<TextLines> index = ReadTextLines(folder / section.index, wanted);
+    const std::optional<TextLines> index = ReadTextLines(folder / section.index, wanted, report);
     if (!index) {
         complete = false;
         return positions;
@@ -437,7 +440,7 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
                     if (threadsKnown)
                         log.emplace(member.told);
                     const Reporter record = [&member](Severity severity, const wxString& message) {
-                        member.told.push_back({false, wxLOG_Warning, message, severity});
+                        member.told.push_back({severity, message});
                     };
                     try {
                         member.read = read(member.item, path, name, record);
@@ -463,19 +466,12 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
     for (MemberRead<Item>& member : reads) {
         if (member.outOfMemory)
             throw std::bad_alloc();
-        for (const Told& told : member.told) {
-            if (!told.logged) {
-                if (report)
-                    report(told.severity, told.message);
-            }
-            else if (told.level == wxLOG_Warning)
-                wxLogWarning("%s", told.message);
-            else
-                wxLogError("%s", told.message);
-        }
+        for (const Told& told : member.told)
+            Tell(report, told.severity, told.message);
         if (!member.read) {
-            wxLogError("The archive member %s holds no %s; it was skipped.",
-                       MemberName(section, static_cast<std::size_t>(member.number - 1)), section.kind);
+            Tell(report, Severity::error,
+                 wxString::Format("The archive member %s holds no %s; it was skipped.",
+                                  MemberName(section, static_cast<std::size_t>(member.number - 1)), section.kind));
             continue;
         }
         positions[member.number] = static_cast<int>(items.size());
@@ -517,12 +513,12 @@ bool IsProjectMember(const wxString& name)
 ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, const ArchiveProgress& told)
 {
     ProjectContent content;
-    const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::Create(report);
     if (!folder)
         return content;
     OpenProgress progress(told);
     const ExtractResult extracted = ExtractZipFiles(
-        path, folder->Path(), IsProjectMember,
+        path, folder->Path(), report, IsProjectMember,
         [&](const wxString& member, double fraction) { progress.Extracting(member, fraction); });
     if (extracted == ExtractResult::Refused) // no archive, or one that does not fit on the disk
         return content;
@@ -546,8 +542,8 @@ ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, cons
         report, progress, complete);
     ReadSection<LogPlot>(
         *folder, kPlots, content.plots,
-        [](LogPlot& plot, const wxString& file, const wxString&, const Reporter&) {
-            std::optional<LogPlot> read = ReadPlotFile(file);
+        [](LogPlot& plot, const wxString& file, const wxString&, const Reporter& record) {
+            std::optional<LogPlot> read = ReadPlotFile(file, record);
             if (read)
                 plot = *read;
             return read.has_value();
@@ -570,7 +566,7 @@ ProjectContent ReadProject(const wxString& path, const Reporter& report, const A
     try {
         return ReadFromFolder(path, report, progress);
     } catch (const std::bad_alloc&) {
-        wxLogError("Not enough memory to open the project \"%s\".", path);
+        Tell(report, Severity::error, wxString::Format("Not enough memory to open the project \"%s\".", path));
         return {};
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cwchar>
 #include <cwctype>
 #include <string>
@@ -58,9 +59,9 @@ int ReadPlotIndex(const wxString& line)
     return static_cast<int>(value);
 }
 
-std::optional<LogPlot> ReadPlotFile(const wxString& path)
+std::optional<LogPlot> ReadPlotFile(const wxString& path, const Reporter& report)
 {
-    const std::optional<TextLines> text = ReadTextLines(path, 3);
+    const std::optional<TextLines> text = ReadTextLines(path, 3, report);
     if (!text)
         return std::nullopt;
     const std::vector<wxString>& lines = text->lines;
@@ -71,22 +72,31 @@ std::optional<LogPlot> ReadPlotFile(const wxString& path)
     return plot;
 }
 
-std::optional<TextLines> ReadTextLines(const wxString& path, std::size_t maxLines)
+std::optional<TextLines> ReadTextLines(const wxString& path, std::size_t maxLines, const Reporter& report)
 {
     wxFile file;
-    if (!file.Open(path)) // the toolkit reports why
+    bool opened;
+    {
+        wxLogNull quiet; // told below, with the reason
+        errno = 0;
+        opened = file.Open(path);
+    }
+    if (!opened) {
+        Tell(report, Severity::error,
+             wxString::Format("Can not open file '%s': %s.", path, std::strerror(errno != 0 ? errno : EIO)));
         return std::nullopt;
+    }
     const wxFileOffset length = file.Length();
     if (length < 0)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(length), '\0');
     if (length > 0 && file.Read(bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-        wxLogError("Can not read file '%s'.", path);
+        Tell(report, Severity::error, wxString::Format("Can not read file '%s'.", path));
         return std::nullopt;
     }
     const wxString content(bytes.data(), wxConvAuto(), bytes.size());
     if (content.empty() && !bytes.empty()) {
-        wxLogError("Can not decode file '%s'.", path);
+        Tell(report, Severity::error, wxString::Format("Can not decode file '%s'.", path));
         return std::nullopt;
     }
     bytes = {};

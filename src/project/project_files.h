@@ -12,6 +12,7 @@
 
 #include <wx/string.h>
 
+#include "common/reporter.h"
 #include "plot/log_plot.h"
 
 // Writes `text` followed by CR LF as the whole file; line feeds inside the
@@ -32,8 +33,8 @@ wxString PlotFileText(const LogPlot& plot);
 // line without such a number, a number below -1 or beyond an int, and a
 // missing line give -1 (unbound). Line 3 gives the name, empty when
 // missing, with control characters replaced by blanks. Empty when the file
-// cannot be opened (the toolkit's error log says so).
-std::optional<LogPlot> ReadPlotFile(const wxString& path);
+// cannot be opened or decoded, after telling `report` why.
+std::optional<LogPlot> ReadPlotFile(const wxString& path, const Reporter& report);
 
 // The lines of a text file as the project's index files are read.
 struct TextLines {
@@ -43,8 +44,8 @@ struct TextLines {
 };
 // Reads at most `maxLines` lines of a text file, counting all of them, so a
 // huge file costs no memory per line beyond those kept. Empty when the file
-// cannot be opened or decoded (the toolkit's error log says so).
-std::optional<TextLines> ReadTextLines(const wxString& path, std::size_t maxLines);
+// cannot be opened or decoded, after telling `report` why.
+std::optional<TextLines> ReadTextLines(const wxString& path, std::size_t maxLines, const Reporter& report);
 
 // Reads a plot file's index line: the checked form of atol. -1 when the text
 // holds no number, or one below -1 or beyond an int.

@@ -9,7 +9,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-std::optional<TemporaryFolder> TemporaryFolder::Create(const wxString& parent)
+std::optional<TemporaryFolder> TemporaryFolder::Create(const Reporter& report, const wxString& parent)
 {
     bool made = wxFileName::DirExists(parent);
     if (!made) {
@@ -17,14 +17,15 @@ std::optional<TemporaryFolder> TemporaryFolder::Create(const wxString& parent)
         made = wxFileName::Mkdir(parent, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     }
     if (!made) {
-        wxLogError("Cannot create the folder \"%s\".", parent);
+        Tell(report, Severity::error, wxString::Format("Cannot create the folder \"%s\".", parent));
         return std::nullopt;
     }
     // mkdtemp picks the name and takes it in one step, so two programs never
     // share a folder.
     std::string pattern((parent + wxFILE_SEP_PATH + kTemporaryPrefix + "XXXXXX").fn_str());
     if (mkdtemp(pattern.data()) == nullptr) {
-        wxLogError("Cannot create a folder in \"%s\": %s.", parent, std::strerror(errno));
+        Tell(report, Severity::error,
+             wxString::Format("Cannot create a folder in \"%s\": %s.", parent, std::strerror(errno)));
         return std::nullopt;
     }
     return TemporaryFolder(wxString(pattern.c_str(), *wxConvFileName));

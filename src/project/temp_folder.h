@@ -8,13 +8,15 @@
 #include <wx/string.h>
 
 #include "common/program_files.h"
+#include "common/reporter.h"
 
 class TemporaryFolder {
 public:
     // Creates a fresh folder (0700) with a unique name in `parent`, which is
-    // made when missing. Empty, after telling why through the error log,
-    // when no folder could be created.
-    static std::optional<TemporaryFolder> Create(const wxString& parent = ProgramTemporaryFolder());
+    // made when missing. Empty, after telling `report` why, when no folder
+    // could be created.
+    static std::optional<TemporaryFolder> Create(const Reporter& report,
+                                                 const wxString& parent = ProgramTemporaryFolder());
 
     // Removes the folder with everything in it.
     ~TemporaryFolder();

@@ -4,6 +4,7 @@
 #include <wx/log.h>
 
 #include "calc/formula_file.h"
+#include "common/atomic_file.h"
 #include "support/files.h"
 
 namespace {
@@ -64,6 +65,8 @@ TEST_F(FormulaFile, AFailedWriteKeepsTheOldFile)
     WriteBytes(Path("Data"), "keep");
     wxLogNull quiet;
     EXPECT_FALSE(WriteFormulaLines(Path("Data/formula.Tovrel++"), {"x1"}));
+    EXPECT_TRUE(LastWriteFailure().StartsWith("Cannot write \"" + Path("Data/formula.Tovrel++") + "\""))
+        << LastWriteFailure();
     EXPECT_EQ(ReadBytes(Path("Data")), "keep");
     EXPECT_EQ(Entries(), (std::vector<wxString>{"Data"}));
 

@@ -11,8 +11,8 @@
 #include <wx/filename.h>
 
 #include "../project/archive_test_util.h"
-#include "common/log_collector.h"
 #include "common/zip_extract.h"
+#include "support/recorded_reports.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ protected:
     wxString Archive() const { return scratch.File("a.zip"); }
 
     ScratchDir scratch;
-    LogCollector log;
+    RecordedReports reports;
 };
 
 } // namespace
@@ -61,17 +61,18 @@ protected:
 TEST_F(ZipExtract, FoldersAndFilesAreMadeInArchiveOrder)
 {
     WriteZip(Archive(), {FileMember("ASCI/", ""), FileMember("ASCI/1.las", "~A\r\n"), FileMember("asci.ini", "A\n\r\n")});
-    EXPECT_EQ(ExtractZipFiles(Archive(), Folder()), ExtractResult::Complete);
+    EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Complete);
     EXPECT_EQ(ReadBytes(Folder() + "/ASCI/1.las"), "~A\r\n");
     EXPECT_EQ(ReadBytes(Folder() + "/asci.ini"), "A\n\r\n");
-    EXPECT_TRUE(log.Messages().empty());
+    EXPECT_TRUE(reports.texts.empty());
 }
 
 TEST_F(ZipExtract, AFileBeforeItsFolderStopsWithTheCreateReport)
 {
     WriteZip(Archive(), {FileMember("asci.ini", "\r\n"), FileMember("ASCI/1.las", "~A\r\n"), FileMember("ASCI/", "")});
-    EXPECT_EQ(ExtractZipFiles(Archive(), Folder()), ExtractResult::Partial);
-    EXPECT_EQ(log.Messages(), (std::vector<wxString>{"Can not create file '" + Folder() + "/ASCI/1.las'."}));
+    EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Partial);
+    EXPECT_EQ(reports.texts, (std::vector<wxString>{"Can not create file '" + Folder() + "/ASCI/1.las'."}));
+    EXPECT_EQ(reports.severities, std::vector<Severity>{Severity::error});
     EXPECT_EQ(ReadBytes(Folder() + "/asci.ini"), "\r\n"); // what came before stays
     EXPECT_FALSE(wxDirExists(Folder() + "/ASCI"));
 }
@@ -79,23 +80,23 @@ TEST_F(ZipExtract, AFileBeforeItsFolderStopsWithTheCreateReport)
 TEST_F(ZipExtract, AFileThatIsNoArchiveIsReported)
 {
     WriteBytes(Archive(), "not a zip file at all");
-    EXPECT_EQ(ExtractZipFiles(Archive(), Folder()), ExtractResult::Refused);
-    EXPECT_FALSE(log.Messages().empty());
+    EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Refused);
+    EXPECT_FALSE(reports.texts.empty());
 }
 
 TEST_F(ZipExtract, AMemberNeverGetsMoreBytesThanItDeclares)
 {
-    EXPECT_EQ(ExtractZipFiles(Fixture("more_than_declared.zip"), Folder()), ExtractResult::Partial);
+    EXPECT_EQ(ExtractZipFiles(Fixture("more_than_declared.zip"), Folder(), reports.Get()), ExtractResult::Partial);
     EXPECT_LE(wxFileName::GetSize(Folder() + "/ASCI/1.las"), 10);
-    ASSERT_FALSE(log.Messages().empty());
-    EXPECT_EQ(log.Messages().back(), "Can not read zip entry 'ASCI/1.las'.");
+    ASSERT_FALSE(reports.texts.empty());
+    EXPECT_EQ(reports.texts.back(), "Can not read zip entry 'ASCI/1.las'.");
 }
 
 TEST_F(ZipExtract, MembersLargerThanTheFreeSpaceAreRefusedBeforeAnythingIsWritten)
 {
-    EXPECT_EQ(ExtractZipFiles(Fixture("huge_declared_size.zip"), Folder()), ExtractResult::Refused);
+    EXPECT_EQ(ExtractZipFiles(Fixture("huge_declared_size.zip"), Folder(), reports.Get()), ExtractResult::Refused);
     EXPECT_TRUE(scratch.Names("out").empty());
-    EXPECT_EQ(log.Messages(), std::vector<wxString>{"Can not extract '" + Fixture("huge_declared_size.zip") +
+    EXPECT_EQ(reports.texts, std::vector<wxString>{"Can not extract '" + Fixture("huge_declared_size.zip") +
                                                     "': its members need 1152921504606846976 bytes, more than "
                                                     "the disk has free."});
 }
@@ -111,7 +112,7 @@ TEST_F(ZipExtract, TheDeclaredSizesAreSummedBeforeExtracting)
         members.push_back(FileMember("ASCI/" + std::to_string(k) + ".las", "~A\r\n"));
     WriteZip(Archive(), members);
     DeclareEverySize(Archive(), static_cast<std::uint32_t>(each));
-    EXPECT_EQ(ExtractZipFiles(Archive(), Folder()), ExtractResult::Refused);
+    EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Refused);
     EXPECT_TRUE(scratch.Names("out").empty());
 }
 
@@ -121,7 +122,7 @@ TEST_F(ZipExtract, OnlyWantedMembersAreExtracted)
     WriteZip(Archive(), {FileMember("ASCI/", ""), FileMember("ASCI/1.las", "~A\r\n"), FileMember("junk.bin", "junk")});
     std::vector<wxString> told;
     EXPECT_EQ(ExtractZipFiles(
-                  Archive(), Folder(), [](const wxString& name) { return name.StartsWith("ASCI/"); },
+                  Archive(), Folder(), reports.Get(), [](const wxString& name) { return name.StartsWith("ASCI/"); },
                   [&](const wxString& name, double) { told.push_back(name); }),
               ExtractResult::Complete);
     EXPECT_EQ(scratch.Names("out"), std::vector<wxString>{"ASCI"});
@@ -131,6 +132,6 @@ TEST_F(ZipExtract, OnlyWantedMembersAreExtracted)
 TEST_F(ZipExtract, AFifoIsRefusedWithoutBlocking)
 {
     ASSERT_EQ(mkfifo(Archive().fn_str(), 0666), 0);
-    EXPECT_EQ(ExtractZipFiles(Archive(), Folder()), ExtractResult::Refused);
-    EXPECT_EQ(log.Messages(), std::vector<wxString>{"Can not open file '" + Archive() + "': it is not a regular file."});
+    EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Refused);
+    EXPECT_EQ(reports.texts, std::vector<wxString>{"Can not open file '" + Archive() + "': it is not a regular file."});
 }

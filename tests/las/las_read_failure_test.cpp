@@ -132,3 +132,21 @@ TEST(LasReadFailure, TextInAnySingleByteEncodingIsStillRead)
     EXPECT_TRUE(read.dataset.loaded);
     EXPECT_EQ(read.dataset.GetColumnValues(0), std::vector<double>{1000});
 }
+
+TEST(LasReadFailure, MarkedUtf16ThatCannotBeDecodedLoadsNothingAndSaysSo)
+{
+    // A byte-order mark, "~V", then a high surrogate with no low one after it.
+    ScratchFile file("broken_utf16.las");
+    file.Write(std::string("\xFF\xFE~\0V\0\0\xD8" "A\0\n\0", 12));
+    ReadResult read;
+    read.dataset.AddColumn("OLD");
+    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](Severity severity, const wxString& message) {
+        read.messages.push_back(message);
+        read.severities.push_back(severity);
+    }));
+    EXPECT_EQ(read.messages,
+              std::vector<wxString>{"Failed to convert \"" + file.Path() + "\" to Unicode. Nothing was loaded."});
+    EXPECT_EQ(read.severities, std::vector<Severity>{Severity::error});
+    EXPECT_EQ(read.dataset.GetColumnCount(), 0);
+    EXPECT_FALSE(read.dataset.loaded);
+}

@@ -7,6 +7,7 @@
 #include "archive_test_util.h"
 #include "common/log_collector.h"
 #include "project/project_archive.h"
+#include "support/recorded_reports.h"
 
 namespace {
 
@@ -14,13 +15,14 @@ class ProjectArchive : public ::testing::Test {
 protected:
     wxString Archive() const { return scratch.File("project.pro++"); }
     ProjectSaveResult Save(const Project& project) const { return WriteProject(Archive(), project); }
-    ProjectContent Open(const wxString& path) const { return ReadProject(path); }
+    ProjectContent Open(const wxString& path) { return ReadProject(path, reports.Get()); }
     // Nothing is left in the system's temporary folder.
     void ExpectNoTemporaryFolder() const { EXPECT_TRUE(scratch.Names("tmp").empty()); }
     void SetUp() override { wxMkdir(scratch.File("tmp")); }
 
     ScratchDir scratch;
     ScopedTmpdir tmpdir{scratch.File("tmp")};
+    RecordedReports reports;
 };
 
 std::vector<wxString> Names(const std::vector<LasData>& datasets)
@@ -192,7 +194,7 @@ TEST_F(ProjectArchive, AMissingMemberLeavesTheOtherItemsAndTheirBindings)
         SCOPED_TRACE(test.removed);
         ASSERT_TRUE(Save(SampleProject()));
         RemoveMember(Archive(), test.removed);
-        LogCollector log;
+        reports = {};
         const ProjectContent content = Open(Archive());
         EXPECT_FALSE(content.complete);
         EXPECT_EQ(Names(content.datasets), test.datasets);
@@ -211,12 +213,11 @@ TEST_F(ProjectArchive, AMemberItsReaderRefusesIsMissingToo)
             member.bytes = "";
     }
     WriteZip(Archive(), members);
-    LogCollector log;
     const ProjectContent content = Open(Archive());
     EXPECT_FALSE(content.complete);
     EXPECT_EQ(Names(content.datasets), (std::vector<wxString>{"B", "C well"}));
     EXPECT_EQ(Bindings(content.plots), (std::vector<Binding>{{"P1", 1, 1}, {"P2", 0, -1}, {"P3", -1, 0}}));
-    EXPECT_EQ(log.Messages().back(), "The archive member ASCI/1.las holds no dataset; it was skipped.");
+    EXPECT_EQ(reports.texts.back(), "The archive member ASCI/1.las holds no dataset; it was skipped.");
 }
 
 TEST_F(ProjectArchive, PlotIndicesOutsideTheListsAreUnbound)
@@ -232,14 +233,13 @@ TEST_F(ProjectArchive, PlotIndicesOutsideTheListsAreUnbound)
 
 TEST_F(ProjectArchive, ANonExistentPathIsReportedAndGivesAnEmptyIncompleteProject)
 {
-    LogCollector log;
     const wxString missing = scratch.File("missing.pro++");
     const ProjectContent content = Open(missing);
     EXPECT_FALSE(content.complete);
     EXPECT_TRUE(content.datasets.empty());
     EXPECT_TRUE(content.templates.empty());
     EXPECT_TRUE(content.plots.empty());
-    EXPECT_EQ(log.Messages(), std::vector<wxString>{"Can not open file '" + missing + "'."}) << "one message";
+    EXPECT_EQ(reports.texts, std::vector<wxString>{"Can not open file '" + missing + "'."}) << "one message";
     ExpectNoTemporaryFolder();
 }
 
@@ -248,14 +248,14 @@ TEST_F(ProjectArchive, AMemberLeavingTheFolderWritesNothingOutsideIt)
     for (const char* name : {"../evil", "ASCI/../../evil", "C:evil", "..\\evil"}) {
         SCOPED_TRACE(name);
         WriteZip(Archive(), {FileMember("ASCI/", ""), FileMember(name, "boom"), FileMember("asci.ini", "\r\n")});
-        LogCollector log;
+        reports = {};
         const ProjectContent content = Open(Archive());
         EXPECT_FALSE(content.complete);
         EXPECT_FALSE(wxFileExists(scratch.File("evil")));
         EXPECT_FALSE(wxFileExists(scratch.File("tmp/evil")));
         EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"project.pro++", "tmp"}));
-        ASSERT_FALSE(log.Messages().empty());
-        EXPECT_EQ(log.Messages().front(),
+        ASSERT_FALSE(reports.texts.empty());
+        EXPECT_EQ(reports.texts.front(),
                   wxString("Refused zip entry '") + name + "': its name leads outside the folder.");
         ExpectNoTemporaryFolder();
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "archive_test_util.h"
-#include "common/log_collector.h"
 #include "project/project_files.h"
+#include "support/recorded_reports.h"
 
 TEST(ProjectFiles, AnIndexFileIsItsTextAndCrLf)
 {
@@ -60,7 +60,7 @@ TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
         WriteBytes(scratch.File("k.plot"), test.bytes);
-        const std::optional<LogPlot> plot = ReadPlotFile(scratch.File("k.plot"));
+        const std::optional<LogPlot> plot = ReadPlotFile(scratch.File("k.plot"), {});
         ASSERT_TRUE(plot.has_value());
         EXPECT_EQ(plot->datasetIndex, test.dataset);
         EXPECT_EQ(plot->templateIndex, test.plotTemplate);
@@ -72,24 +72,25 @@ TEST(ProjectFiles, APlotFileThatCannotBeReadIsNoPlotAndIsReported)
 {
     ScratchDir scratch;
     const wxString undecodable = wxString(TOVREL_TEST_DIR) + "/project/fixtures/bom_invalid_utf8.plot";
-    LogCollector log;
-    EXPECT_FALSE(ReadPlotFile(scratch.File("missing.plot")).has_value());
-    EXPECT_FALSE(ReadPlotFile(undecodable).has_value());
-    ASSERT_EQ(log.Messages().size(), 2u);
-    EXPECT_EQ(log.Messages()[1], "Can not decode file '" + undecodable + "'.");
+    RecordedReports reports;
+    EXPECT_FALSE(ReadPlotFile(scratch.File("missing.plot"), reports.Get()).has_value());
+    EXPECT_FALSE(ReadPlotFile(undecodable, reports.Get()).has_value());
+    EXPECT_EQ(reports.texts, (std::vector<wxString>{
+                                 "Can not open file '" + scratch.File("missing.plot") + "': No such file or directory.",
+                                 "Can not decode file '" + undecodable + "'."}));
 }
 
 TEST(ProjectFiles, IndexLinesEndWithTheEmptyLineAfterTheLastName)
 {
     ScratchDir scratch;
     WriteBytes(scratch.File("asci.ini"), "A\nB\n\r\n");
-    const std::optional<TextLines> all = ReadTextLines(scratch.File("asci.ini"), 10);
+    const std::optional<TextLines> all = ReadTextLines(scratch.File("asci.ini"), 10, {});
     ASSERT_TRUE(all.has_value());
     EXPECT_EQ(all->lines, (std::vector<wxString>{"A", "B", ""}));
     EXPECT_EQ(all->count, 3u);
     EXPECT_TRUE(all->lastEmpty);
 
-    const std::optional<TextLines> first = ReadTextLines(scratch.File("asci.ini"), 1);
+    const std::optional<TextLines> first = ReadTextLines(scratch.File("asci.ini"), 1, {});
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->lines, (std::vector<wxString>{"A"}));
     EXPECT_EQ(first->count, 3u);

@@ -6,17 +6,17 @@
 #include <wx/filename.h>
 
 #include "archive_test_util.h"
-#include "common/log_collector.h"
 #include "common/program_files.h"
 #include "project/temp_folder.h"
+#include "support/recorded_reports.h"
 
 TEST(TemporaryFolder, IsMadeWithAUniqueNameAndRemovedWithItsContent)
 {
     ScratchDir scratch;
     wxString path;
     {
-        const std::optional<TemporaryFolder> folder = TemporaryFolder::Create(scratch.Path());
-        const std::optional<TemporaryFolder> other = TemporaryFolder::Create(scratch.Path());
+        const std::optional<TemporaryFolder> folder = TemporaryFolder::Create({}, scratch.Path());
+        const std::optional<TemporaryFolder> other = TemporaryFolder::Create({}, scratch.Path());
         ASSERT_TRUE(folder.has_value() && other.has_value());
         path = folder->Path();
         EXPECT_TRUE(path.StartsWith(scratch.File("tovrel-work-")));
@@ -35,7 +35,7 @@ TEST(TemporaryFolder, TheSystemTemporaryFolderIsTheDefault)
     ScratchDir scratch;
     wxMkdir(scratch.File("tmp"));
     ScopedTmpdir tmpdir(scratch.File("tmp"));
-    const std::optional<TemporaryFolder> folder = TemporaryFolder::Create();
+    const std::optional<TemporaryFolder> folder = TemporaryFolder::Create({});
     ASSERT_TRUE(folder.has_value());
     EXPECT_TRUE(folder->Path().StartsWith(scratch.File("tmp/tovrel-work-"))) << folder->Path();
 }
@@ -44,9 +44,9 @@ TEST(TemporaryFolder, AParentThatIsAFileSaysWhy)
 {
     ScratchDir scratch;
     WriteBytes(scratch.File("file"), "not a folder");
-    LogCollector log;
-    EXPECT_FALSE(TemporaryFolder::Create(scratch.File("file")).has_value());
-    EXPECT_EQ(log.Messages(), std::vector<wxString>{"Cannot create the folder \"" + scratch.File("file") + "\"."});
+    RecordedReports reports;
+    EXPECT_FALSE(TemporaryFolder::Create(reports.Get(), scratch.File("file")).has_value());
+    EXPECT_EQ(reports.texts, std::vector<wxString>{"Cannot create the folder \"" + scratch.File("file") + "\"."});
 }
 
 // Only names of the program's own making, and only when a day old.

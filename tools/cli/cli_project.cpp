@@ -66,10 +66,10 @@ int RunProjectInfo(const Args& args)
     ProjectContent content;
     std::vector<wxString> errors;
     {
-        // The readers' warnings join the error log, so all reports keep their order.
+        // The toolkit's own log joins the reports, in the order told.
         LogCollector log;
-        content = ReadProject(path, [](Severity, const wxString& message) { wxLogWarning("%s", message); });
-        errors = log.Messages();
+        content = ReadProject(path, [&](Severity, const wxString& message) { errors.push_back(message); });
+        errors.insert(errors.end(), log.Messages().begin(), log.Messages().end());
     }
     const std::string text =
         Describe(content, errors).dump(2, ' ', false, Json::error_handler_t::replace);
