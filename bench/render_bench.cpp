@@ -8,14 +8,25 @@
 //   render_1e6x4_paint      RenderPlot alone (the painter), ms
 //   render_1e6x4_height     the image's height, pixels
 //   render_1e6x4_s25...     the same at Scale 25
+// The same log on paper at 1:500 (3,000 m: 6 m of paper), against the bitmap
+// export at the same depth scale on a 96 dpi screen (about 22,700 pixels tall):
+//   paper_pdf_1e6x4         BindPlotForPaper + SavePlotPdf on A4, ms (median of 3)
+//   paper_png_1e6x4         BindPlot + RenderPlot + SavePlotImage (PNG), ms (median of 3)
+//   paper_pdf_vs_png_1e6x4  their ratio, from the same run
+//   paper_pdf_1e6x4_pages   the PDF's pages
+//   paper_pdf_1e6x4_size    the PDF's size, MB
+//   paper_png_1e6x4_size    the PNG's size, MB
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
+#include <wx/filename.h>
 #include <wx/init.h>
 
 #include "bench_util.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
+#include "plot/plot_paper.h"
 #include "plot/plot_scene.h"
 #include "render_like_the_page.h"
 
@@ -75,14 +86,11 @@ PlotTemplate FourTracks(double scale)
         track.PosY = 100;
         track.Width = 200;
         track.Curves.push_back(Curve(plot, curves[k].name, curves[k].min, curves[k].max, curves[k].logarithmic));
-        track.nCurve = 1;
         if (k == 0 || k == 2) {
             track.Areas.push_back({"$LEFT_BORDER", curves[k].name, "rgb(255,255,0)"});
-            track.nArea = 1;
         }
         plot.Tracks.push_back(track);
     }
-    plot.nTrack = 4;
     return plot;
 }
 
@@ -120,15 +128,55 @@ void Measure(const LasData& dataset, double scale, const std::string& name)
     Report(name + "_height", height, "pixels");
 }
 
+double FileMb(const wxString& path)
+{
+    return double(wxFileName::GetSize(path).GetValue()) / 1e6;
+}
+
+void MeasurePaper(const LasData& dataset)
+{
+    const char* folder = std::getenv("TOVREL_BENCH_DIR");
+    const wxString dir = folder ? wxString(folder) : wxFileName::GetTempDir();
+    const wxString pdf = dir + "/paper_bench.pdf", png = dir + "/paper_bench.png";
+    const PaperSettings settings{500, PaperKind::A4};
+    std::size_t pages = 0;
+    const double pdfMs = MedianMs(3, [&] {
+        const PaperPlot paper = BindPlotForPaper(dataset, FourTracks(250), settings, {});
+        pages = paper.layout.pages.size();
+        if (!SavePlotPdf(paper, pdf, {}))
+            std::fprintf(stderr, "paper_pdf_1e6x4: not written\n");
+    });
+    // The bitmap at the same depth scale: a plot pixel of a 96 dpi screen.
+    const double scale = ScaleForDepthRatio(settings.ratio, kScreenPixelPoints, "M");
+    const double pngMs = MedianMs(3, [&] {
+        const BoundPlot bound = BindPlot(dataset, FourTracks(scale), {});
+        if (!SavePlotImage(RenderPlot(bound), png, {}))
+            std::fprintf(stderr, "paper_png_1e6x4: not written\n");
+    });
+    Report("paper_pdf_1e6x4", pdfMs, "ms");
+    Report("paper_png_1e6x4", pngMs, "ms");
+    Report("paper_pdf_vs_png_1e6x4", pdfMs / pngMs, "x");
+    Report("paper_pdf_1e6x4_pages", double(pages), "pages");
+    Report("paper_pdf_1e6x4_size", FileMb(pdf), "MB");
+    Report("paper_png_1e6x4_size", FileMb(png), "MB");
+    wxRemoveFile(pdf);
+    wxRemoveFile(png);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!Selected(argc, argv, "render_1e6x4"))
+    const bool render = Selected(argc, argv, "render_1e6x4"), paper = Selected(argc, argv, "paper_pdf_vs_png_1e6x4");
+    if (!render && !paper)
         return 0;
     wxInitializer toolkit;
     const LasData dataset = DenseLog();
-    Measure(dataset, 250, "render_1e6x4");
-    Measure(dataset, 25, "render_1e6x4_s25");
+    if (render) {
+        Measure(dataset, 250, "render_1e6x4");
+        Measure(dataset, 25, "render_1e6x4_s25");
+    }
+    if (paper)
+        MeasurePaper(dataset);
     return 0;
 }

@@ -18,6 +18,7 @@ endfunction()
 tovrel_wx_target(wx_base base)
 tovrel_wx_target(wx_core core base)
 tovrel_wx_target(wx_gui std html propgrid aui)
+tovrel_wx_target(wx_xml xml core base)
 
 # Link line of wxBase alone, for the core library's users.
 execute_process(COMMAND ${WX_CONFIG} --libs base

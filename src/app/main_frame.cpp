@@ -156,7 +156,7 @@ void MainFrame::BuildMenus()
 {
     auto id = [] { return wxWindow::NewControlId(); };
     ids_ = MenuIds{id(), id(), id(), id(), id(), id(), id(), id(), id(), id(),
-                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
+                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
     auto* menuBar = new wxMenuBar;
 
     auto* file = new wxMenu;
@@ -183,6 +183,8 @@ void MainFrame::BuildMenus()
     auto* plots = new wxMenu;
     plots->Append(ids_.newLogPlot, "New Log Plot", "");
     plots->Append(ids_.exportLogPlot, "Export Log plot", "");
+    plots->Append(ids_.printLogPlot, "Print...", "Print the log plot at a depth scale");
+    plots->Append(ids_.printPreview, "Print Preview", "Show the printed pages of the log plot");
     plots->AppendSeparator();
     plots->Append(ids_.zoomIn, "Zoom +\tCtrl++", "");
     plots->Append(ids_.zoomOut, "Zoom -\tCtrl+-", "");
@@ -251,6 +253,8 @@ void MainFrame::ConnectEvents()
         {ids_.exportTemplate, [this, &workspace, &dialogs] { ExportTemplate(this, workspace.GetProject(), *dialogs.templateList); }},
         {ids_.newLogPlot, [&workspace] { NewLogPlot(workspace); }},
         {ids_.exportLogPlot, [this] { ExportLogPlot(this, *plotPage_->View()); }},
+        {ids_.printLogPlot, [this] { PrintLogPlot(this, *plotPage_->View()); }},
+        {ids_.printPreview, [this] { PreviewLogPlot(this, *plotPage_->View()); }},
         {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
         {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
         {ids_.refreshPlot, [this] { plotPage_->RefreshPlot(); }},

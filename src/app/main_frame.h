@@ -56,6 +56,7 @@ public:
         int importLas, exportLas;
         int newTemplate, importTemplate, exportTemplate;
         int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot, readout;
+        int printLogPlot, printPreview;
         int howTo, about;
         int itemRename, itemDuplicate, itemDelete;
     };

@@ -101,6 +101,10 @@ const CurveFamily* CurveFamilies::FamilyOf(const wxString& mnemonic) const
                 return &family;
         }
     }
+    for (const CurveFamily& family : families_) {
+        if (family.name.CmpNoCase(wanted) == 0)
+            return &family;
+    }
     return nullptr;
 }
 

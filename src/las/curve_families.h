@@ -37,7 +37,9 @@ public:
     void Parse(const wxString& text, const wxString& source, const Reporter& report);
 
     const std::vector<CurveFamily>& All() const { return families_; }
-    // The family that lists `mnemonic` (letter case ignored); null when none.
+    // The family that lists `mnemonic` among its aliases, else the family of
+    // that name (a template may name a family: "gamma ray"); letter case
+    // ignored; null when none.
     const CurveFamily* FamilyOf(const wxString& mnemonic) const;
 
 private:
@@ -46,8 +48,8 @@ private:
 
 // The column a template's curve name binds to: the dataset's column of that
 // name when there is one (an exact name always wins); else the dataset's
-// first column of the name's family, in the family's order of preference;
-// -1 when neither.
+// first column of the name's family (FamilyOf), in the family's order of
+// preference; -1 when neither.
 int FindColumnOrFamily(const LasData& dataset, const wxString& name, const CurveFamilies& families);
 
 // The shipped family file beside the program and the user's own one.

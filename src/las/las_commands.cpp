@@ -10,12 +10,14 @@
 #include "common/atomic_file.h"
 #include "common/item_name.h"
 #include "las/column_dialogs.h"
+#include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
 #include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_workspace.h"
+#include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
@@ -28,7 +30,9 @@ struct FileReports {
 };
 
 // Imports the file at `path` into the workspace, recording what it reports.
-FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
+// Reads one file into the project. A read the progress cancelled adds
+// nothing and tells nothing.
+FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace, const ReadProgress& progress)
 {
     FileReports file{wxFileName(path).GetFullName(), {}};
     const Reporter record = [&file](Severity severity, const wxString& message) {
@@ -39,7 +43,7 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace)
         return file;
     }
     LasData dataset;
-    const bool read = dataset.ReadLas(path, record);
+    const bool read = dataset.ReadLas(path, record, progress);
     // A file that could not be read, or that holds no curves, is not added:
     // one message says why.
     const bool usable = read && dataset.GetColumnCount() > 0;
@@ -90,8 +94,21 @@ void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::ve
     std::vector<FileReports> files;
     {
         wxBusyCursor busy;
-        for (const wxString& path : paths)
-            files.push_back(ImportOne(path, workspace));
+        DelayedProgressDialog progress(parent, "Importing", /*cancellable*/ true, "importProgressDialog");
+        bool cancelled = false;
+        for (std::size_t k = 0; k < paths.size() && !cancelled; ++k) {
+            const wxString name = wxFileName(paths[k]).GetFullName();
+            const auto told = [&](double fraction) {
+                cancelled = cancelled || !progress.Update(name, (static_cast<double>(k) + fraction) /
+                                                                    static_cast<double>(paths.size()));
+                return !cancelled;
+            };
+            FileReports file = ImportOne(paths[k], workspace, told);
+            if (cancelled)
+                break; // the file being read was not added
+            files.push_back(std::move(file));
+            told(1.0); // a cancel now stops before the next file
+        }
     }
     // One file tells its reports as they are; several gather theirs into one
     // message, so a batch is not interrupted box after box.
@@ -189,8 +206,9 @@ wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& c
         if (plot.datasetIndex != dataset || plot.templateIndex < 0 ||
             plot.templateIndex >= static_cast<int>(project.templates.size()))
             continue;
-        // The plot finds its depth column as FindColumn does.
-        const int depth = shown.FindColumn(project.templates[plot.templateIndex].AxisY);
+        // The plot finds its depth column by name or through its curve family.
+        const int depth =
+            FindColumnOrFamily(shown, project.templates[plot.templateIndex].AxisY, ProgramCurveFamilies());
         if (depth >= 0 && shown.FindColumn(columnName) == depth)
             return plot.GetName();
     }

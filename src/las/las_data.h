@@ -3,6 +3,7 @@
 // missing sample. A plain value type: copies are deep.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <wx/string.h>
@@ -22,6 +23,9 @@ struct LasHeaderEntry {
     wxString description;
     LasSection section = LasSection::Version;
 };
+
+// Told the fraction (0 to 1) of a long read done; false asks it to stop.
+using ReadProgress = std::function<bool(double fraction)>;
 
 // The extremes ignore values equal to the dataset's null value and start at
 // the sentinels, so an all-null column keeps max -1e10 and min 1e10.
@@ -56,8 +60,10 @@ public:
     // data tokens that were not numbers, are told through `report` (once
     // each); the read goes on regardless. A read that cannot complete (the
     // file cannot be read in full, or its columns would not fit in memory)
-    // loads nothing: false, no columns, and `report` says why.
-    bool ReadLas(const wxString& path, const Reporter& report = {});
+    // loads nothing: false, no columns, and `report` says why. `progress`,
+    // when given, hears the fraction of the data read now and then; when it
+    // answers false the read stops and loads nothing (false, nothing told).
+    bool ReadLas(const wxString& path, const Reporter& report = {}, const ReadProgress& progress = {});
     // Writes a LAS 2.0 file (CR LF, UTF-8) with the header the dataset holds.
     // Writes a temporary file beside the target and renames it over; false
     // when that failed.

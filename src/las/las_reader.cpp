@@ -203,6 +203,9 @@ struct TooLarge {
     double available;
 };
 
+// The caller's progress asked the read to stop.
+struct ReadCancelled {};
+
 // Refuses, before a single allocation, columns of `rows` rows of `curves`
 // values that would take more than the available memory beyond `held`.
 void CheckMemory(std::size_t rows, std::size_t curves, double held)
@@ -370,8 +373,9 @@ struct FieldReader {
 // data part.
 template <typename Ch, typename Source>
 const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source, std::size_t lineNumber,
-                   DataFormat format, BadTokens& bad)
+                   DataFormat format, BadTokens& bad, const ReadProgress& progress)
 {
+    const Ch* const start = p;
     const std::size_t curves = dataset.columns.size();
     if (curves == 0 || p == end)
         return end;  // nothing to fill; wrapped rows would never complete
@@ -389,6 +393,10 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         if (!lines.Next(raw))
             break;
         ++lineNumber;
+        constexpr std::size_t kLinesPerProgress = 1 << 16;
+        if (progress && lineNumber % kLinesPerProgress == 0 &&
+            !progress(static_cast<double>(raw.begin - start) / static_cast<double>(end - start)))
+            throw ReadCancelled{};
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
         if (line.empty() || *line.begin == '#')
             continue;  // blank and comment lines
@@ -533,7 +541,7 @@ const Ch* ScanSections(const Ch* p, const Ch* end, std::vector<Span<Ch>>& lines,
 
 template <typename Ch, typename Source>
 void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& source,
-              const Reporter& report)
+              const Reporter& report, const ReadProgress& progress)
 {
     // The lines up to the log's data marker (all of them when there is
     // none): the only place where sections and header entries can be, but
@@ -570,8 +578,9 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
         const bool curveLines = into == LasSection::Curve && section != nullptr;
         if (!section)
             section = &wholeFile;
+        // ~Other holds free text as well as entries: every line is kept.
         KeepLines(dataset, lines, section->firstLine, section->endLine, into, HeaderRuleFor(into, las12),
-                  curveLines, columns, false, las12 && into == LasSection::Well, source);
+                  curveLines, columns, into == LasSection::Other, las12 && into == LasSection::Well, source);
     };
     keep(last(LasMarker::Version), LasSection::Version, false);
     // The version decides how the rest reads.
@@ -635,7 +644,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
             format.delimiter = '\t';
     }
     BadTokens bad;
-    const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad);
+    const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad, progress);
     if (bad.count > 0 && report)
         report(Severity::warning, NotNumbersWarning(bad.count, bad.firstLine));
 
@@ -657,7 +666,7 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
 
 } // namespace
 
-bool LasData::ReadLas(const wxString& path, const Reporter& report)
+bool LasData::ReadLas(const wxString& path, const Reporter& report, const ReadProgress& progress)
 {
     columns.clear();
     header.clear();
@@ -673,10 +682,10 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
             failure = NotTextMessage(path, notText == NotText::NulBytes);
         } else if (text.Encoding() == LasEncoding::Wide) {
             const std::wstring_view wide = text.Wide();
-            ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report);
+            ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report, progress);
         } else {
             const std::string_view bytes = text.Bytes();
-            ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report);
+            ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report, progress);
         }
     } catch (const std::bad_alloc&) {
         failure = wxString::Format("Not enough memory to read \"%s\".", path);
@@ -684,6 +693,11 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report)
         failure = wxString::Format("\"%s\" asks for about %zu rows of %zu curves, which need %.1f GB of memory; "
                                    "%.1f GB are available.",
                                    path, large.rows, large.curves, large.bytes / 1e9, large.available / 1e9);
+    } catch (const ReadCancelled&) {
+        columns = {};
+        header = {};
+        loaded = false;
+        return false;
     }
     if (!failure.empty()) {
         columns = {};

@@ -13,6 +13,7 @@
 #include "common/atomic_file.h"
 #include "las/las_data.h"
 #include "las/las_format.h"
+#include "las/las_reader.h"
 #include "las/las_text.h"
 
 namespace {
@@ -72,6 +73,15 @@ void AppendWellEntry(std::string& b, const LasData& dataset, const char* mnemoni
         AppendEntry(b, mnemonic, dataset.header[i].unit, value, dataset.header[i].description);
 }
 
+// A line of ~Other text that is no MNEM.UNIT VALUE : DESCRIPTION entry:
+// written as it was read, which the reader keeps as the same text.
+bool IsFreeText(const LasHeaderEntry& entry)
+{
+    return entry.section == LasSection::Other && entry.mnemonic.empty() && entry.unit.empty() &&
+           entry.value.empty() && !entry.description.empty() && !IsHeaderLine(entry.description) &&
+           entry.description[0] != '~' && entry.description[0] != '#';
+}
+
 bool IsWrittenWellEntry(const wxString& mnemonic)
 {
     const wxString m = mnemonic.Upper();
@@ -103,8 +113,14 @@ void AppendHeader(std::string& b, const LasData& dataset)
                                           std::pair{LasSection::Other, "~other information\r\n"}}) {
         b += marker;
         for (const LasHeaderEntry& entry : dataset.header) {
-            if (entry.section == section)
+            if (entry.section != section)
+                continue;
+            if (IsFreeText(entry)) {
+                b += EncodeUtf8(entry.description);
+                b += "\r\n";
+            } else {
                 AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
+            }
         }
     }
 }

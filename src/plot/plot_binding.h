@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "common/reporter.h"
 #include "common/system_memory.h"
@@ -21,6 +22,16 @@ constexpr int kMaxSurfaceSide = 32767;
 // path coordinates in 24.8 fixed point (about 8.4 million pixels).
 constexpr int kMaxPlotImageHeight = 8000000;
 
+class CurveFamilies;
+
+// A name of the template (a curve's NameX or NameY, or the depth axis) that
+// the dataset lacks, bound to the dataset's column of the same family.
+struct FamilyMatch {
+    wxString name;   // as the template writes it
+    wxString column; // the dataset's column drawn in its place
+    wxString family;
+};
+
 struct PlotBinding {
     // The plot can be shown and exported: the dataset and the template are
     // loaded and the sizes are sound. False means a white area without
@@ -33,7 +44,12 @@ struct PlotBinding {
     // The plot image: the template's Width + 100 by Height + 100 pixels.
     int imageWidth = 0;
     int imageHeight = 0;
+    // The names bound through their family, each once, in template order.
+    std::vector<FamilyMatch> familyMatches;
 };
+
+// "GR drawn from GAMN, ILD drawn from IDID"; empty when there is none.
+wxString FamilyMatchText(const std::vector<FamilyMatch>& matches);
 
 // What UpdatePlot checks and derives, without the window. Fills the derived
 // fields of `plot` (DepthColumn, DepthMin, DepthMax, every track's Height,
@@ -49,8 +65,15 @@ struct PlotBinding {
 // - "Template is not containing any track. Plot might not complete."
 //   (title "Tovrel++").
 // A template or dataset that is not loaded answers "not ready" silently.
+// With `families`, a name the dataset lacks (the depth axis AxisY, a curve's
+// NameX or NameY) binds to the dataset's first column of its family, in the
+// family's order of preference (FindColumnOrFamily); an exact name always
+// wins. Those matches are not told: they are listed in `familyMatches`, and
+// only the names no family found are told missing. The template's names
+// stay as they are.
 PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
-                         std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
+                         std::uint64_t availableMemoryBytes = AvailableMemoryBytes(),
+                         const CurveFamilies* families = nullptr);
 
 // A bound plot, ready to draw part by part: the binding's answer, the
 // template copy it filled in, the dataset it reads (which must outlive it)
@@ -67,7 +90,8 @@ struct BoundPlot {
 // BindPlotData on a copy of `plotTemplate`, and the depth index of the
 // dataset's depth column when the plot can be drawn.
 BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Reporter& report,
-                   std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
+                   std::uint64_t availableMemoryBytes = AvailableMemoryBytes(),
+                   const CurveFamilies* families = nullptr);
 
 // Memory a plot image of this size takes while it is drawn, shown and
 // exported: the strips kept for painting (3 bytes a pixel), the whole image
@@ -82,6 +106,6 @@ double PlotImageMemoryBytes(double imageWidth, double imageHeight);
 // inverse.
 double DepthScaleRatio(double scale, double zoom, double dotsPerInch, const wxString& depthUnit);
 double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, const wxString& depthUnit);
-// The unit the dataset's curve section gives the depth column (AxisY), or
-// an empty text.
+// The unit the dataset's curve section gives the depth column (the bound
+// DepthColumn, else AxisY), or an empty text.
 wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot);

@@ -2,13 +2,102 @@
 
 #include <cmath>
 
+#include <wx/display.h>
+#include <wx/gdicmn.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
 #include <wx/utils.h>
 
 #include "common/function.h"
+#include "las/curve_families.h"
+#include "plot/paper_dialog.h"
+#include "plot/plot_paper.h"
+#include "plot/plot_printout.h"
 #include "plot/plot_view.h"
 #include "project/project_workspace.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
+
+namespace {
+
+// The printer settings of this run of the program: the paper chosen last.
+wxPrintData& PrintSettings()
+{
+    static wxPrintData data;
+    return data;
+}
+
+// The depth scale the view shows on this screen, as the N of 1:N.
+double ScreenRatio(const PlotView& view)
+{
+    const BoundPlot& bound = view.GetBoundPlot();
+    if (bound.dataset == nullptr)
+        return 0;
+    const wxSize ppi = wxGetDisplayPPI();
+    return DepthScaleRatio(bound.plot.Scale, view.GetZoom(), ppi.y > 0 ? ppi.y : 96,
+                           DepthUnit(*bound.dataset, bound.plot));
+}
+
+// The notes and warnings of a binding were shown when the plot page drew
+// the plot; binding it again for paper tells only what stops it.
+Reporter ErrorsOnly(const Reporter& report)
+{
+    return [report](Severity severity, const wxString& text) {
+        if (severity == Severity::error)
+            report(severity, text);
+    };
+}
+
+// Asks the depth scale and paper; none when the user cancels.
+std::optional<PaperSettings> AskPaper(wxWindow* parent, const PlotView& view, bool continuous)
+{
+    PaperDialog dialog(parent, ScreenRatio(view), continuous);
+    if (dialog.ShowModal() != wxID_OK)
+        return std::nullopt;
+    return dialog.Settings();
+}
+
+void ExportVector(wxWindow* parent, const PlotView& view, VectorType type, const wxString& path)
+{
+    const BoundPlot& bound = view.GetBoundPlot();
+    std::optional<PaperSettings> settings;
+    if (type == VectorType::Pdf && !(settings = AskPaper(parent, view, true)))
+        return;
+    if (!ConfirmOverwrite(parent, path))
+        return;
+    MessageBoxReporter reports(parent);
+    wxBusyCursor busy;
+    if (type == VectorType::Svg) {
+        SavePlotSvg(bound, path, reports.Get());
+        return;
+    }
+    const PaperPlot paper = BindPlotForPaper(*bound.dataset, bound.plot, *settings, ErrorsOnly(reports.Get()),
+                                             &ProgramCurveFamilies());
+    if (paper.Ok())
+        SavePlotPdf(paper, path, reports.Get());
+}
+
+// The plot on paper for printing: asks the scale and the sheet, and binds a
+// copy of the dataset; null when the user cancels or it cannot be laid out.
+std::shared_ptr<const OwnedPaperPlot> PaperPlotToPrint(wxWindow* parent, const PlotView& view)
+{
+    if (!view.IsReady() || view.GetBoundPlot().dataset == nullptr) {
+        ShowReport(parent, Severity::information, "Log plot is not ready");
+        return nullptr;
+    }
+    const std::optional<PaperSettings> settings = AskPaper(parent, view, false);
+    if (!settings)
+        return nullptr;
+    PrintSettings().SetPaperId(settings->paper == PaperKind::Letter ? wxPAPER_LETTER : wxPAPER_A4);
+    PrintSettings().SetOrientation(wxPORTRAIT);
+    MessageBoxReporter reports(parent);
+    wxBusyCursor busy;
+    auto plot = MakeOwnedPaperPlot(*view.GetBoundPlot().dataset, view.GetBoundPlot().plot, *settings,
+                                   ErrorsOnly(reports.Get()));
+    return plot->paper.Ok() ? plot : nullptr;
+}
+
+} // namespace
 
 void NewLogPlot(ProjectWorkspace& workspace)
 {
@@ -24,15 +113,52 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
         return;
     }
     const wxString path =
-        AskForPath(FileRequest{parent, "Save Plot As", "JPEG|*.JPEG|BMP|*.BMP|PNG|*.PNG", true}).Path();
+        AskForPath(FileRequest{parent, "Save Plot As", "JPEG|*.JPEG|BMP|*.BMP|PNG|*.PNG|PDF|*.PDF|SVG|*.SVG", true})
+            .Path();
     if (path.empty())
         return;
+    if (const std::optional<VectorType> vector = VectorTypeFromPath(path); vector && view.GetBoundPlot().dataset) {
+        ExportVector(parent, view, *vector, path);
+        return;
+    }
     MessageBoxReporter reports(parent);
     // An unknown type is told by the save itself, before any question.
     if (PlotImageTypeFromPath(path) && !ConfirmOverwrite(parent, path))
         return;
     wxBusyCursor busy;
     SavePlotImage(view.RenderPlotImage(), path, reports.Get());
+}
+
+void PrintLogPlot(wxWindow* parent, const PlotView& view)
+{
+    const auto plot = PaperPlotToPrint(parent, view);
+    if (!plot)
+        return;
+    wxPrintDialogData data(PrintSettings());
+    wxPrinter printer(&data);
+    PlotPrintout printout(plot);
+    if (printer.Print(parent, &printout, true))
+        PrintSettings() = printer.GetPrintDialogData().GetPrintData();
+    else if (wxPrinter::GetLastError() == wxPRINTER_ERROR)
+        ShowReport(parent, Severity::error, "The plot could not be printed.");
+}
+
+wxFrame* PreviewLogPlot(wxWindow* parent, const PlotView& view)
+{
+    const auto plot = PaperPlotToPrint(parent, view);
+    if (!plot)
+        return nullptr;
+    wxPrintDialogData data(PrintSettings());
+    auto* preview = new wxPrintPreview(new PlotPrintout(plot), new PlotPrintout(plot), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        ShowReport(parent, Severity::error, "The print preview could not be shown: no printer settings were found.");
+        return nullptr;
+    }
+    auto* frame = new PlotPreviewFrame(preview, parent);
+    frame->Initialize();
+    frame->Show();
+    return frame;
 }
 
 void ZoomPlot(PlotView& view, int step)

@@ -222,7 +222,7 @@ std::vector<PlotPoint> ClipToBox(const std::vector<PlotPoint>& points, const Plo
 void RowReducer::Add(std::size_t index, double y, double x0, double x1)
 {
     const RowSample sample{index, y, {x0, x1}};
-    const double row = std::floor(y * kRowParts);
+    const double row = std::floor(y * rowParts_);
     if (open_ && row != row_)
         CloseRow();
     if (!open_) {
@@ -343,7 +343,7 @@ std::vector<RowRange> DepthBlockIndex::Rows(double low, double high) const
 }
 
 PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box, const std::vector<RowRange>* rows)
+                   const PlotBox& box, const std::vector<RowRange>* rows, double rowParts)
 {
     PlotPath path;
     const std::vector<double>* xs = ColumnValues(dataset, curve.ColumnX);
@@ -353,7 +353,7 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
     const AxisMap valueToX = ValueAxis(track, curve);
     const AxisMap depthToY = DepthAxis(track, curve);
     const std::size_t n = std::min(xs->size(), ys->size());
-    RowReducer reducer(1);
+    RowReducer reducer(1, rowParts);
     std::vector<PlotPoint> run;
     const auto endRun = [&] {
         run.clear();
@@ -409,7 +409,7 @@ AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, co
 } // namespace
 
 PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
-                  const PlotBox& box, const std::vector<RowRange>* rows)
+                  const PlotBox& box, const std::vector<RowRange>* rows, double rowParts)
 {
     PlotPath path;
     if (track.Curves.empty())
@@ -430,7 +430,7 @@ PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const Temp
     for (const AreaBoundary* b : {&left, &right})
         if (b->values)
             n = std::min(n, b->values->size());
-    RowReducer reducer(2);
+    RowReducer reducer(2, rowParts);
     std::vector<PlotPoint> ring;
     const auto endRun = [&] {
         const std::vector<RowSample> kept = reducer.Finish();

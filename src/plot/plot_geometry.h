@@ -125,7 +125,12 @@ struct RowSample {
 
 class RowReducer {
 public:
-    explicit RowReducer(int series) : series_(series < 2 ? 1 : 2) {} // 1 or 2 x series
+    // `rowParts`: groups per pixel row (kRowParts unless a page asks for
+    // its own dots).
+    explicit RowReducer(int series, double rowParts = kRowParts)
+        : series_(series < 2 ? 1 : 2), rowParts_(rowParts > 0 ? rowParts : kRowParts)
+    {
+    } // 1 or 2 x series
     void Add(std::size_t index, double y, double x0, double x1 = 0);
     // The kept samples of the run fed so far; the reducer starts afresh.
     std::vector<RowSample> Finish();
@@ -133,6 +138,7 @@ public:
 private:
     void CloseRow();
     int series_;
+    double rowParts_;
     bool open_ = false;
     double row_ = 0;
     RowSample first_, last_, min_[2], max_[2];
@@ -178,7 +184,7 @@ private:
 // Empty for a curve whose columns are missing or whose logarithmic scale
 // LogScaleUnusable refuses.
 PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box, const std::vector<RowRange>* rows = nullptr);
+                   const PlotBox& box, const std::vector<RowRange>* rows = nullptr, double rowParts = kRowParts);
 
 // An area's fill: closed sub-paths, one per run of depths where both
 // boundaries have values, each going down the left boundary and back up the
@@ -192,4 +198,4 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
 // column is missing from the dataset (an area of missing data is not
 // painted). Reads the rows in `rows` when given, else all.
 PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
-                  const PlotBox& box, const std::vector<RowRange>* rows = nullptr);
+                  const PlotBox& box, const std::vector<RowRange>* rows = nullptr, double rowParts = kRowParts);

@@ -47,10 +47,31 @@ constexpr const char* kEllipsis = "\xE2\x80\xA6";
 // plot_scene.h.
 class SceneReplay {
 public:
-    explicit SceneReplay(wxGraphicsContext& context) : context_(context) {}
+    // `baseClip`: a clip every reset of the scene's clips comes back to (the
+    // part of the plot a page shows); `texts`: where texts go instead of
+    // the context, measured by it.
+    // `offsetStrokes`: lines of an odd width are drawn half a pixel down
+    // and right, as the toolkit's offset does on a context that is not
+    // scaled (it leaves a scaled one, a page of paper, alone).
+    explicit SceneReplay(wxGraphicsContext& context, const wxRect2DDouble* baseClip = nullptr,
+                         const SceneTextSink* texts = nullptr, bool offsetStrokes = false)
+        : context_(context), baseClip_(baseClip), texts_(texts), offsetStrokes_(offsetStrokes)
+    {
+        ApplyBaseClip();
+    }
+    ~SceneReplay() { Shift(false); }
 
-    void operator()(const SceneClip& clip) { context_.Clip(clip.x, clip.y, clip.width, clip.height); }
-    void operator()(const SceneResetClip&) { context_.ResetClip(); }
+    void operator()(const SceneClip& clip)
+    {
+        Shift(false);
+        context_.Clip(clip.x, clip.y, clip.width, clip.height);
+    }
+    void operator()(const SceneResetClip&)
+    {
+        Shift(false);
+        context_.ResetClip();
+        ApplyBaseClip();
+    }
     void operator()(const SceneLine& line)
     {
         UsePen(line.pen);
@@ -88,11 +109,13 @@ public:
     }
     void operator()(const SceneFill& fill)
     {
+        Shift(false);
         context_.SetBrush(wxBrush(ColourFromText(fill.color)));
         context_.FillPath(MakePath(fill.path, true), wxODDEVEN_RULE);
     }
     void operator()(const SceneText& text)
     {
+        Shift(false);
         if (text.points < kLeastPoints)
             return;
         context_.SetFont(PlotFont(text.points), ColourFromText(text.color));
@@ -108,10 +131,11 @@ public:
             y -= height * 0.5;
         else if (text.down == TextDown::Bottom)
             y -= height;
-        context_.DrawText(shown, x, y);
+        DrawText(shown, x, y, text.points, ColourFromText(text.color));
     }
     void operator()(const SceneHeader& header)
     {
+        Shift(false);
         if (header.points < kLeastPoints)
             return;
         const wxString left = wxString::FromUTF8(header.left), right = wxString::FromUTF8(header.right);
@@ -135,18 +159,19 @@ public:
         }
         // Whatever still does not fit stays inside the track.
         context_.Clip(header.x0 + 1, header.y - 4 * points, std::max(0.0, header.x1 - header.x0 - 2), 4 * points + 1);
-        context_.DrawText(left, x0, header.y - h);
-        context_.DrawText(right, x1 - wr, header.y - h);
+        DrawText(left, x0, header.y - h, points, colour);
+        DrawText(right, x1 - wr, header.y - h, points, colour);
         if (!shownName.empty()) {
             double wn = 0;
             context_.GetTextExtent(shownName, &wn, &h);
             const double centre = (x0 + wl + gap + x1 - wr - gap) / 2;
-            context_.DrawText(shownName, centre - wn / 2, header.y - h);
+            DrawText(shownName, centre - wn / 2, header.y - h, points, colour);
         }
-        context_.ResetClip();
+        (*this)(SceneResetClip{});
     }
     void operator()(const SceneTitleUnderline& underline)
     {
+        Shift(false);
         double width = 0, height = 0;
         if (underline.points >= kLeastPoints) {
             context_.SetFont(PlotFont(underline.points), *wxBLACK);
@@ -158,6 +183,24 @@ public:
     }
 
 private:
+    void ApplyBaseClip()
+    {
+        if (baseClip_ != nullptr)
+            context_.Clip(baseClip_->m_x, baseClip_->m_y, baseClip_->m_width, baseClip_->m_height);
+    }
+
+    // Draws a text whose top-left corner is (x, top), in the font last set.
+    void DrawText(const wxString& text, double x, double top, double points, const wxColour& colour)
+    {
+        if (texts_ == nullptr) {
+            context_.DrawText(text, x, top);
+            return;
+        }
+        double width = 0, height = 0, descent = 0;
+        context_.GetTextExtent(text, &width, &height, &descent);
+        (*texts_)(text, x, top + height - descent, points, colour);
+    }
+
     // The name, or as much of it as fits in `room` followed by an ellipsis;
     // empty when not even one letter and the ellipsis fit.
     wxString FitName(const wxString& name, double room)
@@ -179,8 +222,19 @@ private:
         return low == 0 ? wxString() : name.Left(low) + ellipsis;
     }
 
+    void Shift(bool on)
+    {
+        if (shifted_ == on)
+            return;
+        const double half = on ? 0.5 : -0.5;
+        context_.Translate(half, half);
+        shifted_ = on;
+    }
+
     void UsePen(const PlotPen& pen)
     {
+        if (offsetStrokes_)
+            Shift(std::max(1, pen.width) % 2 == 1);
         context_.SetPen(wxPen(ColourFromText(pen.color), pen.width, PenStyleFromLineType(pen.lineType)));
     }
 
@@ -208,6 +262,10 @@ private:
     }
 
     wxGraphicsContext& context_;
+    const wxRect2DDouble* baseClip_;
+    const SceneTextSink* texts_;
+    bool offsetStrokes_;
+    bool shifted_ = false;
 };
 
 // Paints the image rows [top, top + height) of the scene; an invalid image
@@ -241,13 +299,23 @@ void PaintScene(wxGraphicsContext& context, const PlotScene& scene)
 void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
                    const Reporter& report)
 {
-    if (!plot.Drawable() || !plot.binding.hasTracks || part.IsEmpty())
+    PaintPlotArea(context, plot, zoom, wxRect2DDouble(part.x, part.y, part.width, part.height), report);
+}
+
+void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
+                   const Reporter& report, const PaintOptions& options)
+{
+    if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
-    const SceneWindow window{zoom, double(part.y), double(part.y) + part.height};
+    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts};
     const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
     context.PushState();
-    context.Translate(-part.x, -part.y);
-    PaintScene(context, scene);
+    context.Translate(-part.m_x, -part.m_y);
+    {
+        SceneReplay replay(context, &part, options.texts, options.offsetStrokes);
+        for (const SceneItem& item : scene.items)
+            std::visit(replay, item.primitive);
+    }
     context.PopState();
 }
 

@@ -7,14 +7,18 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/colour.h>
 #include <wx/gdicmn.h>
+#include <wx/geometry.h>
 #include <wx/image.h>
 
 #include "common/reporter.h"
+#include "plot/plot_geometry.h"
 
 class wxGraphicsContext;
 struct BoundPlot;
@@ -52,6 +56,28 @@ void PaintScene(wxGraphicsContext& context, const PlotScene& scene);
 // is white there already. Reads only the samples inside the part.
 void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
                    const Reporter& report = {});
+
+// Where texts go instead of being drawn: the text, its left edge and
+// baseline in the context's user units, its size in points, its colour.
+using SceneTextSink = std::function<void(const wxString& text, double x, double baseline, double points,
+                                         const wxColour& colour)>;
+
+// How PaintPlotArea paints beyond PaintPlotPart.
+struct PaintOptions {
+    // Where the texts go instead of being drawn.
+    const SceneTextSink* texts = nullptr;
+    // Lines of an odd pen width move by half a pixel, as the toolkit's own
+    // offset does on a context that is not scaled (a page is): they then
+    // cover the pixels they cover in the plot image.
+    bool offsetStrokes = false;
+    // Groups per pixel row that curves and fills are reduced to.
+    double rowParts = kRowParts;
+};
+
+// PaintPlotPart for a part with fractional edges (a page of a plot on
+// paper), clipped to the part: nothing drawn reaches outside it.
+void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
+                   const Reporter& report = {}, const PaintOptions& options = {});
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.

@@ -77,6 +77,9 @@ PlotPanel::PlotPanel(wxWindow* parent)
     depthScaleChoice_ = new wxChoice(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, ratios, 0,
                                      wxDefaultValidator, "depthScaleChoice");
     scaleRow->Add(depthScaleChoice_, 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    familyMatchText_ = new wxStaticText(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END,
+                                        "familyMatchText");
+    scaleRow->Add(familyMatchText_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     box->Add(scaleRow, 0, wxEXPAND, 0);
     // The view and, beside it, the readout panel; the view takes what the
     // page gains in width.
@@ -187,6 +190,19 @@ void PlotPanel::ShowDepthScale()
     depthScaleText_->SetLabel("1:" + FormatThousands(std::lround(ratio)));
 }
 
+void PlotPanel::ShowFamilyMatches()
+{
+    const std::vector<FamilyMatch>& matches = view_->GetBoundPlot().binding.familyMatches;
+    wxString families;
+    for (const FamilyMatch& match : matches)
+        families << match.name << ": " << match.column << ", " << match.family << "\n";
+    familyMatchText_->SetLabel(FamilyMatchText(matches));
+    if (families.empty())
+        familyMatchText_->UnsetToolTip();
+    else
+        familyMatchText_->SetToolTip("Matched by curve family:\n" + families.Trim());
+}
+
 void PlotPanel::OnDepthScaleChosen()
 {
     const int chosen = depthScaleChoice_->GetSelection();
@@ -226,6 +242,7 @@ void PlotPanel::BindPlot(const LogPlot& plot)
         view_->SetTemplateLoaded(true); // loaded whatever the project's copy says
     }
     view_->UpdatePlot(reports.Get());
+    ShowFamilyMatches();
 }
 
 void PlotPanel::OnDatasetChosen()
@@ -267,15 +284,18 @@ void PlotPanel::OnRefresh()
     view_->SetDataset(DesignatedDataset(workspace_->GetProject(), dataset));
     view_->SetTemplate(workspace_->GetProject().templates[plotTemplate]);
     view_->UpdatePlot(reports.Get());
+    ShowFamilyMatches();
 }
 
 void PlotPanel::DrawAgain()
 {
     MessageBoxReporter reports(this);
     view_->UpdatePlot(reports.Get());
+    ShowFamilyMatches();
 }
 
 void PlotPanel::Reset()
 {
     view_->ResetView();
+    ShowFamilyMatches();
 }

@@ -49,6 +49,9 @@ private:
     void OnRefresh();
     void OnDepthScaleChosen();
     void ShowDepthScale();
+    // Which of the template's names the binding found through their curve
+    // family ("GR drawn from GAMN"); empty when none.
+    void ShowFamilyMatches();
     double ScreenDotsPerInch() const;
     // UpdatePlot with its messages shown after the busy cursor.
     void DrawAgain();
@@ -63,6 +66,7 @@ private:
     wxButton* refreshButton_ = nullptr;
     wxStaticText* depthScaleText_ = nullptr;
     wxChoice* depthScaleChoice_ = nullptr;
+    wxStaticText* familyMatchText_ = nullptr;
     wxSplitterWindow* splitter_ = nullptr;
     PlotView* view_ = nullptr;
     ReadoutPanel* readout_ = nullptr;

@@ -49,9 +49,9 @@ PlotTemplate Zoomed(const PlotTemplate& plot, double zoom)
 }
 
 // The unit the dataset's curve section gives a column, or an empty text.
-wxString CurveUnit(const LasData& dataset, const wxString& name)
+wxString CurveUnit(const LasData& dataset, int column)
 {
-    return dataset.CurveLine(dataset.FindColumn(name)).unit;
+    return dataset.CurveLine(column).unit;
 }
 
 wxString WithUnit(const wxString& text, const wxString& unit, const wxString& open, const wxString& close)
@@ -172,7 +172,7 @@ private:
         if (!track.Curves.empty()) {
             const std::vector<RowRange>* rows = TrackRows(track, track.Curves.front());
             for (const TemplateArea& area : track.Areas) {
-                PlotPath path = AreaPath(dataset_, track, area, near, rows);
+                PlotPath path = AreaPath(dataset_, track, area, near, rows, window_.rowParts);
                 if (!path.empty())
                     AddPath(SceneFill{Utf8(area.Color), {}}, std::move(path), 1);
             }
@@ -194,7 +194,7 @@ private:
     {
         const PlotPen pen = MakePen(curve.Color, curve.LineWidth, curve.LineType);
         const PlotBox box = Intersection(TrackBox(track, pen.width + 2), image_);
-        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve));
+        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve), window_.rowParts);
         if (!path.empty())
             AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
     }
@@ -228,7 +228,7 @@ private:
             if (Drawn(curve))
                 AddHeader(track, curve, track.PosY - kHeaderSpacing * zoom_ * double(stacked));
         }
-        const wxString depthUnit = CurveUnit(dataset_, plot_.AxisY);
+        const wxString depthUnit = CurveUnit(dataset_, plot_.DepthColumn);
         for (const TemplateCurve& curve : track.Curves) {
             if (!Drawn(curve) || GridsRefused(curve))
                 continue;
@@ -252,7 +252,9 @@ private:
         const double leftValue = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double rightValue = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
         const double points = kHeaderFontPoints * zoom_;
-        const wxString name = WithUnit(curve.NameX, CurveUnit(dataset_, curve.NameX), " (", ")");
+        // The column drawn, which a curve family may have chosen for NameX.
+        const wxString name =
+            WithUnit(dataset_.GetColumnName(curve.ColumnX), CurveUnit(dataset_, curve.ColumnX), " (", ")");
         Add(SceneHeader{Utf8(FormatNumber(leftValue)), Utf8(name), Utf8(FormatNumber(rightValue)), points,
                         kMinHeaderFontPoints * zoom_, kHeaderInset * zoom_, Utf8(curve.Color), ClampX(track.PosX),
                         ClampX(track.PosX + track.Width), y},

@@ -147,6 +147,8 @@ struct SceneWindow {
     double zoom = 1;
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
+    // Groups per pixel row that curves and fills are reduced to (RowReducer).
+    double rowParts = kRowParts;
 };
 
 class DepthBlockIndex;

@@ -10,6 +10,7 @@
 #include <wx/pen.h>
 #include <wx/utils.h>
 
+#include "las/curve_families.h"
 #include "plot/plot_readout.h"
 
 namespace {
@@ -72,7 +73,8 @@ void PlotView::UpdatePlot(const Reporter& report)
     {
         wxBusyCursor busy;
         const LasData* bound = dataset_.Get();
-        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report);
+        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report, AvailableMemoryBytes(),
+                          &ProgramCurveFamilies(report));
         ready_ = bound_.binding.ready;
         if (ready_) {
             SetPlotScrollbars();

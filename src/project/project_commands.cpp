@@ -1,11 +1,6 @@
 #include "project/project_commands.h"
 
-#include <algorithm>
-#include <chrono>
-#include <memory>
-
 #include <wx/filename.h>
-#include <wx/progdlg.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
@@ -14,6 +9,7 @@
 #include "project/project_archive.h"
 #include "project/project_workspace.h"
 #include "project/rename_dialog.h"
+#include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
@@ -26,56 +22,12 @@ bool Ask(wxWindow* parent, const wxString& question)
     return AskYesNo(parent, question);
 }
 
-// A progress dialog that appears only once the work has taken longer than
-// `kDelay`, so quick saves and opens do not flash one. The window repaints
-// while it shows.
-class ArchiveProgressDialog {
-public:
-    ArchiveProgressDialog(wxWindow* parent, const wxString& title, const wxString& verb, bool cancellable)
-        : parent_(parent), title_(title), verb_(verb), cancellable_(cancellable),
-          start_(std::chrono::steady_clock::now())
-    {
-    }
-
-    ArchiveProgress Callback()
-    {
-        return [this](const wxString& item, double fraction) { return Update(item, fraction); };
-    }
-
-private:
-    static constexpr std::chrono::milliseconds kDelay{300};
-    static constexpr int kSteps = 1000;
-
-    bool Update(const wxString& item, double fraction)
-    {
-        if (!dialog_) {
-            if (std::chrono::steady_clock::now() - start_ < kDelay)
-                return true;
-            dialog_ = std::make_unique<wxProgressDialog>(
-                title_, verb_, kSteps, parent_,
-                wxPD_APP_MODAL | wxPD_AUTO_HIDE | wxPD_ELAPSED_TIME | wxPD_REMAINING_TIME |
-                    (cancellable_ ? wxPD_CAN_ABORT : 0));
-            dialog_->SetName("projectProgressDialog");
-        }
-        const int step = std::clamp(static_cast<int>(fraction * kSteps), 0, kSteps - 1);
-        const wxString message = item.empty() ? verb_ : verb_ + " " + item + "...";
-        return dialog_->Update(step, message);
-    }
-
-    wxWindow* parent_;
-    wxString title_;
-    wxString verb_;
-    bool cancellable_;
-    std::chrono::steady_clock::time_point start_;
-    std::unique_ptr<wxProgressDialog> dialog_;
-};
-
 bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
 {
     ProjectSaveResult saved;
     {
         wxBusyCursor busy;
-        ArchiveProgressDialog progress(parent, "Tovrel++", "Saving", /*cancellable*/ true);
+        DelayedProgressDialog progress(parent, "Saving", /*cancellable*/ true, "projectProgressDialog");
         saved = WriteProject(path, workspace.GetProject(), progress.Callback());
     }
     if (saved)
@@ -113,7 +65,7 @@ bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxStri
     bool complete = false;
     {
         wxBusyCursor busy;
-        ArchiveProgressDialog progress(parent, "Tovrel++", "Opening", /*cancellable*/ false);
+        DelayedProgressDialog progress(parent, "Opening", /*cancellable*/ false, "projectProgressDialog");
         ProjectContent content = ReadProject(path, reports.Get(), progress.Callback());
         wxWindowUpdateLocker frozen(workspace.Tree());
         for (LasData& dataset : content.datasets)

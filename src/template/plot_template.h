@@ -71,8 +71,6 @@ struct TemplateTrack {
     double PosY = 0;
     double Width = 100;
     double Height = 1000; // derived: data height of the bound plot
-    int nCurve = 0;       // always Curves.size()
-    int nArea = 0;        // always Areas.size()
     std::vector<TemplateCurve> Curves;
     std::vector<TemplateArea> Areas;
 };
@@ -84,7 +82,6 @@ public:
     double Width = 500;   // derived: plot width of the bound plot
     double Height = 1000; // derived: plot height of the bound plot
     double Scale = 250;   // depth scale: data height = depth range * 125 / Scale
-    int nTrack = 0;       // always Tracks.size()
     wxString AxisY;       // name of the depth column
     double DepthMin = 0;  // derived
     double DepthMax = 0;  // derived

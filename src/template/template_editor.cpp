@@ -10,6 +10,7 @@
 #include <wx/treectrl.h>
 #include <wx/wupdlock.h>
 
+#include "las/curve_families.h"
 #include "template/template_property_grid.h"
 #include "template/template_property_tables.h"
 #include "template/template_pickers.h"
@@ -72,6 +73,7 @@ TemplateEditor::TemplateEditor(wxWindow* parent)
     BuildLayout();
     tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateEditor::OnItemActivated, this);
     grid_->Bind(wxEVT_PG_CHANGED, &TemplateEditor::OnPropertyChanged, this);
+    families_ = &ProgramCurveFamilies();
     trackPicker_ = new TrackPickerDialog(this);
     curvePicker_ = new CurvePickerDialog(this);
     areaPicker_ = new AreaPickerDialog(this);
@@ -212,9 +214,31 @@ void TemplateEditor::ShowPage(PageKind kind, int track, int index)
     pageIndex_ = index;
     wxWindowUpdateLocker freeze(grid_);
     grid_->Clear();
-    PageBuilder builder(grid_);
+    PageBuilder builder(grid_, ColumnChoices(), CurveChoices());
     VisitPage(builder);
     grid_->CenterSplitter();
+}
+
+std::vector<wxString> TemplateEditor::ColumnChoices() const
+{
+    std::vector<wxString> names;
+    if (const LasData* dataset = dataset_.Get())
+        names = dataset->GetColumnNames();
+    if (families_ != nullptr)
+        for (const CurveFamily& family : families_->All())
+            names.push_back(family.name);
+    return names;
+}
+
+std::vector<wxString> TemplateEditor::CurveChoices() const
+{
+    std::vector<wxString> names;
+    if (pageTrack_ >= 0 && pageTrack_ < static_cast<int>(working_.Tracks.size()))
+        for (const TemplateCurve& curve : working_.Tracks[pageTrack_].Curves)
+            names.push_back(curve.NameX);
+    names.push_back("$LEFT_BORDER");
+    names.push_back("$RIGHT_BORDER");
+    return names;
 }
 
 void TemplateEditor::ClearPage()
@@ -271,7 +295,6 @@ bool TemplateEditor::AskForElement(CurvePickerDialog* picker, const wxString& no
 void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
     working_.Tracks.push_back(PlacedTrack(working_.Tracks));
-    working_.nTrack = static_cast<int>(working_.Tracks.size());
     RebuildTree();
 }
 
@@ -292,8 +315,6 @@ void TemplateEditor::AddToTrack(const std::function<void(TemplateTrack&)>& add)
         return;
     TemplateTrack& track = working_.Tracks[t];
     add(track);
-    track.nCurve = static_cast<int>(track.Curves.size());
-    track.nArea = static_cast<int>(track.Areas.size());
     RebuildTree();
 }
 
@@ -303,7 +324,6 @@ void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
     if (t < 0)
         return;
     working_.Tracks.erase(working_.Tracks.begin() + t);
-    working_.nTrack = static_cast<int>(working_.Tracks.size());
     // The page of that track, of its elements or of a track after it would
     // now address another element.
     if (pageKind_ != PageKind::None && pageKind_ != PageKind::General && pageTrack_ >= t)
@@ -340,8 +360,6 @@ void TemplateEditor::RemoveFromTrack(CurvePickerDialog* picker, const wxString& 
     if (index >= static_cast<int>(elements.size()))
         return;
     elements.erase(elements.begin() + index);
-    track.nCurve = static_cast<int>(track.Curves.size());
-    track.nArea = static_cast<int>(track.Areas.size());
     // The page of that element or of one after it would now address another.
     if (pageKind_ == kind && pageTrack_ == t && pageIndex_ >= index)
         ClearPage();

@@ -12,6 +12,7 @@
 #include <wx/treebase.h>
 
 #include "common/reporter.h"
+#include "project/designated_dataset.h"
 #include "template/plot_template.h"
 
 class wxCommandEvent;
@@ -20,6 +21,7 @@ class wxPropertyGridEvent;
 class wxTreeCtrl;
 class wxTreeEvent;
 class AreaPickerDialog;
+class CurveFamilies;
 class CurvePickerDialog;
 class TrackPickerDialog;
 
@@ -31,6 +33,12 @@ public:
     // page, which showed an element of the template it replaces.
     void SetEditedTemplate(const PlotTemplate& plotTemplate);
     PlotTemplate GetEditedTemplate() const { return working_; }
+    // The dataset whose columns a curve's name and the depth axis offer in
+    // their drop-down, beside the names of the curve families; any other
+    // text can still be typed. Read each time a page is shown.
+    void SetDataset(const DesignatedDataset& dataset) { dataset_ = dataset; }
+    // The families named in those drop-downs (the program's own by default).
+    void SetCurveFamilies(const CurveFamilies& families) { families_ = &families; }
 
 private:
     enum class PageKind { None, General, Track, Curve, Area };
@@ -67,6 +75,11 @@ private:
     // cancel or a missing choice (told with "Please spesify ... <noun>!").
     bool AskForElement(CurvePickerDialog* picker, const wxString& noun, int& track, int& index);
     void ShowMessage(Severity severity, const wxString& text);
+    // The names a column name offers: the dataset's columns, then the
+    // families; and those an area's side offers: the track's curves, then
+    // the track's edges.
+    std::vector<wxString> ColumnChoices() const;
+    std::vector<wxString> CurveChoices() const;
     // Asks for a track and lets `add` append to it.
     void AddToTrack(const std::function<void(TemplateTrack&)>& add);
     // Asks for a track and one of its curves or areas with `picker`, and
@@ -76,6 +89,8 @@ private:
                          std::vector<Element> TemplateTrack::*list);
 
     PlotTemplate working_;
+    DesignatedDataset dataset_;
+    const CurveFamilies* families_ = nullptr;
     PageKind pageKind_ = PageKind::None;
     int pageTrack_ = -1;
     int pageIndex_ = -1; // the page's curve or area within its track

@@ -247,13 +247,11 @@ bool ReadTrack(FieldReader& reader, const PlotTemplate& owner, const wxString& p
         TemplateCurve curve = owner.NewCurve();
         VisitCurve(reader, ElementPrefix(prefix, kCurvePrefix, c), curve);
         track.Curves.push_back(std::move(curve));
-        track.nCurve = static_cast<int>(track.Curves.size());
     }
     for (int a = 0; a < areas; ++a) {
         TemplateArea area;
         VisitArea(reader, ElementPrefix(prefix, kAreaPrefix, a), area);
         track.Areas.push_back(std::move(area));
-        track.nArea = static_cast<int>(track.Areas.size());
     }
     return true;
 }
@@ -416,7 +414,6 @@ bool PlotTemplate::Read(const wxString& path, const Reporter& reporter)
         TemplateTrack track;
         const bool complete = ReadTrack(reader, *this, TrackPrefix(t), track);
         Tracks.push_back(std::move(track));
-        nTrack = static_cast<int>(Tracks.size());
         if (!complete)
             return false;
     }

@@ -4,6 +4,7 @@
 #include <wx/sizer.h>
 
 #include "common/program_files.h"
+#include "project/project_workspace.h"
 #include "template/template_commands.h"
 #include "template/template_editor.h"
 #include "ui/button_picture.h"
@@ -32,7 +33,24 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
     saveAs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplateAs(wxGetTopLevelParent(this), workspace_); });
 }
 
+namespace {
+
+// The dataset a template is edited for: the one on the dataset page, else
+// the one the plot page draws, else the project's first.
+int DatasetToEditFor(ProjectWorkspace& workspace)
+{
+    const int shown = workspace.ShownIndex(ItemKind::Dataset);
+    if (shown >= 0)
+        return shown;
+    if (const LogPlot* plot = workspace.ShownPlot(); plot != nullptr && plot->datasetIndex >= 0)
+        return plot->datasetIndex;
+    return 0;
+}
+
+} // namespace
+
 void TemplatePanel::ShowTemplate(const PlotTemplate& plotTemplate)
 {
+    editor_->SetDataset(DesignatedDataset(workspace_.GetProject(), DatasetToEditFor(workspace_)));
     editor_->SetEditedTemplate(plotTemplate);
 }

@@ -1,6 +1,7 @@
 #include "template/template_property_grid.h"
 
 #include <climits>
+#include <set>
 
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/propgrid.h>
@@ -43,6 +44,19 @@ void PageBuilder::Real(const wxString& label, double value)
 void PageBuilder::Text(const wxString& label, const wxString& value)
 {
     Add(new wxStringProperty(label, label, value));
+}
+
+// An editable drop-down: the offered names, each once (letter case
+// ignored), and whatever text the field holds or the user types.
+void PageBuilder::Named(const wxString& label, const wxString& value, const std::vector<wxString>& offered)
+{
+    wxPGChoices choices;
+    std::set<wxString> seen;
+    for (const wxString& name : offered) {
+        if (!name.empty() && seen.insert(name.Lower()).second)
+            choices.Add(name);
+    }
+    Add(new wxEditEnumProperty(label, label, choices, value));
 }
 
 void PageBuilder::Flag(const wxString& label, bool value)
@@ -112,6 +126,14 @@ void PageWriter::Text(const wxString& label, wxString& field)
 {
     if (wxVariant value; Read(label, value))
         field = value.GetString();
+}
+
+void PageWriter::Named(const wxString& label, wxString& field)
+{
+    // A name picked from the list is held as its position in the list.
+    const wxPGProperty* property = Property(label);
+    if (property != nullptr && !property->GetValue().IsNull())
+        field = property->GetValueAsString();
 }
 
 void PageWriter::Flag(const wxString& label, bool& field)

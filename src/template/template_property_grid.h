@@ -3,6 +3,8 @@
 // label; the other reads every property of the page back into its field.
 #pragma once
 
+#include <vector>
+
 #include <wx/string.h>
 #include <wx/variant.h>
 
@@ -11,11 +13,19 @@ class wxPropertyGrid;
 
 class PageBuilder {
 public:
-    explicit PageBuilder(wxPropertyGrid* grid) : grid_(grid) {}
+    // A text that names a column offers `columnNames` in a drop-down, one
+    // that names a curve of the track `curveNames`; both take any text too.
+    PageBuilder(wxPropertyGrid* grid, const std::vector<wxString>& columnNames = {},
+                const std::vector<wxString>& curveNames = {})
+        : grid_(grid), columnNames_(columnNames), curveNames_(curveNames)
+    {
+    }
     void Position(const wxString& label, double value);
     void Integer(const wxString& label, int value);
     void Real(const wxString& label, double value);
     void Text(const wxString& label, const wxString& value);
+    void ColumnName(const wxString& label, const wxString& value) { Named(label, value, columnNames_); }
+    void CurveName(const wxString& label, const wxString& value) { Named(label, value, curveNames_); }
     void Flag(const wxString& label, bool value);
     void Colour(const wxString& label, const wxString& value);
     // A parent property whose value "<composed>" shows its children's values.
@@ -24,8 +34,11 @@ public:
 
 private:
     void Add(wxPGProperty* property);
+    void Named(const wxString& label, const wxString& value, const std::vector<wxString>& offered);
 
     wxPropertyGrid* grid_;
+    std::vector<wxString> columnNames_;
+    std::vector<wxString> curveNames_;
     wxPGProperty* group_ = nullptr;
 };
 
@@ -39,6 +52,8 @@ public:
     void Integer(const wxString& label, int& field);
     void Real(const wxString& label, double& field);
     void Text(const wxString& label, wxString& field);
+    void ColumnName(const wxString& label, wxString& field) { Named(label, field); }
+    void CurveName(const wxString& label, wxString& field) { Named(label, field); }
     void Flag(const wxString& label, bool& field);
     void Colour(const wxString& label, wxString& field);
     void BeginGroup(const wxString& label) { prefix_ = label + "."; }
@@ -49,6 +64,8 @@ private:
     // The property's value; false when the page has no such property.
     bool Read(const wxString& label, wxVariant& value) const;
     bool ReadInteger(const wxString& label, int& value) const;
+    // A drop-down's text: a name picked from its list, or the text typed.
+    void Named(const wxString& label, wxString& field);
 
     wxPropertyGrid* grid_;
     wxString prefix_;

@@ -2,7 +2,9 @@
 // property kind and template field. The same visitors walk a page to build
 // its properties and to write them back, so both keep one list and one order.
 // A visitor offers Position, Integer, Real, Text, Flag and Colour for a
-// field, and BeginGroup and EndGroup around the children of a parent
+// field, ColumnName for a text that names a dataset's column (a curve, the
+// depth axis), CurveName for a text that names a curve of the track (an
+// area's sides), and BeginGroup and EndGroup around the children of a parent
 // property ("Grid-X", "Grid-Y"), which are addressed as "Grid-X.<label>".
 #pragma once
 
@@ -30,7 +32,7 @@ void VisitGeneralPage(Visitor& v, Template& t)
 {
     v.Position("Pos X", t.PosX);
     v.Position("Pos Y", t.PosY);
-    v.Text("Depth", t.AxisY);
+    v.ColumnName("Depth", t.AxisY);
     v.Real("Scale", t.Scale);
 }
 
@@ -66,7 +68,7 @@ void VisitGridGroup(Visitor& v, const char* label, Grid& grid)
 template <typename Visitor, typename Curve>
 void VisitCurvePage(Visitor& v, Curve& curve)
 {
-    v.Text("Curve", curve.NameX);
+    v.ColumnName("Curve", curve.NameX);
     v.Real("Min", curve.ScaleXMin);
     v.Real("Max", curve.ScaleXMax);
     v.Flag("Logaritmic Scale", curve.Logaritmic);
@@ -81,7 +83,7 @@ void VisitCurvePage(Visitor& v, Curve& curve)
 template <typename Visitor, typename Area>
 void VisitAreaPage(Visitor& v, Area& area)
 {
-    v.Text("Curve Left", area.CurveLeft);
-    v.Text("Curve Right", area.CurveRight);
+    v.CurveName("Curve Left", area.CurveLeft);
+    v.CurveName("Curve Right", area.CurveRight);
     v.Colour("Fill Colour", area.Color);
 }

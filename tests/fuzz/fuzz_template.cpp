@@ -39,12 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlotTemplate read;
     if (!read.Read(input, [](Severity, const wxString&) {}))
         return 0;
-    if (read.nTrack != static_cast<int>(read.Tracks.size()))
-        fuzz::Fail("nTrack differs from the tracks read");
-    for (const TemplateTrack& track : read.Tracks)
-        if (track.nCurve != static_cast<int>(track.Curves.size()) ||
-            track.nArea != static_cast<int>(track.Areas.size()))
-            fuzz::Fail("nCurve or nArea differs from the elements read");
 
     if (!read.Write(first))
         fuzz::Fail("writing the template read failed");

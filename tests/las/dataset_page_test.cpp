@@ -12,6 +12,7 @@
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
+#include "plot/log_plot.h"
 #include "project/project_archive.h"
 #include "support/dataset_builder.h"
 #include "support/files.h"
@@ -327,6 +328,18 @@ TEST_F(DatasetPage, DeleteRefusesTheDepthAxisOfABoundPlotNamingThePlot)
     const ExpectMessage yes("Delete GR from W?", "Tovrel++", wxID_YES);
     DeleteColumn(1, &yes); // another column of the plot's dataset can go
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT"}));
+}
+
+TEST(PlotUsingAsDepth, FindsTheDepthColumnAPlotTakesThroughItsCurveFamily)
+{
+    Project project;
+    project.Add(MakeDataset("W", {{"DEPTH", {1, 2}}, {"GR", {3, 4}}}));
+    PlotTemplate plotTemplate;
+    plotTemplate.AxisY = "DEPT";
+    project.Add(plotTemplate);
+    project.Add(LogPlot{0, 0, {}, "LogPlot1"});
+    EXPECT_EQ(PlotUsingAsDepth(project, 0, "DEPTH"), "LogPlot1");
+    EXPECT_EQ(PlotUsingAsDepth(project, 0, "GR"), "");
 }
 
 TEST(DeleteColumnsQuestion, NamesEveryColumnAndTheDataset)

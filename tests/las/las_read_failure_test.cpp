@@ -1,5 +1,6 @@
 // Reads that cannot complete load nothing and say why: out of memory, a file
 // whose columns would not fit in the machine, a file that shrinks while read.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -149,4 +150,36 @@ TEST(LasReadFailure, MarkedUtf16ThatCannotBeDecodedLoadsNothingAndSaysSo)
     EXPECT_EQ(read.severities, std::vector<Severity>{Severity::error});
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
     EXPECT_FALSE(read.dataset.loaded);
+}
+
+TEST(LasReadFailure, AReadItsProgressCancelsLoadsNothingAndTellsNothing)
+{
+    // 200,000 rows: the progress hears the read three times before its end.
+    std::string text = "~V\nVERS. 2.0 :\n~W\nNULL. -999.25 :\n~C\nDEPT.M :\nGR.API :\n~A\n";
+    for (int row = 0; row < 200000; ++row)
+        text += std::to_string(1000 + row) + " 42\n";
+    ScratchFile file("long.las");
+    file.Write(text);
+
+    std::vector<double> heard;
+    ReadResult whole;
+    EXPECT_TRUE(whole.dataset.ReadLas(file.Path(), {}, [&](double fraction) {
+        heard.push_back(fraction);
+        return true;
+    }));
+    EXPECT_EQ(whole.dataset.GetRowCount(0), 200000);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
+    EXPECT_GT(heard.front(), 0.0);
+    EXPECT_LT(heard.back(), 1.0);
+
+    ReadResult cancelled;
+    cancelled.dataset.AddColumn("OLD");
+    EXPECT_FALSE(cancelled.dataset.ReadLas(
+        file.Path(), [&](Severity, const wxString& message) { cancelled.messages.push_back(message); },
+        [](double) { return false; }));
+    EXPECT_TRUE(cancelled.messages.empty());
+    EXPECT_EQ(cancelled.dataset.GetColumnCount(), 0);
+    EXPECT_TRUE(cancelled.dataset.header.empty());
+    EXPECT_FALSE(cancelled.dataset.loaded);
 }

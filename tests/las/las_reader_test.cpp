@@ -154,6 +154,7 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
         {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
         {"WELL||MIXED CASE|WELL", 1},             {"DEPT|M||DEPTH", 2},
         {"GR|GAPI||GAMMA RAY", 2},                {"BHT|DEGC|35.5|BOTTOM HOLE TEMPERATURE", 3},
+        {"|||free text, no entry", 4},
     };
     EXPECT_EQ(entries, expected);
 }
@@ -162,7 +163,11 @@ TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
     const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
-    ASSERT_EQ(sample.header.size(), 30u);
+    ASSERT_EQ(sample.header.size(), 32u);
+    // The ~Other section's free text, line by line.
+    EXPECT_EQ(EntriesOf(sample, LasSection::Other),
+              (std::vector<std::string>{"|||Note: The logging tools became stuck at 625 metres causing the data",
+                                        "|||between 625 metres and 615 metres to be invalid."}));
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("comp")].value, "ANY OIL COMPANY INC.");
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].unit, "US/M");
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].value, "60 520 32 00");
@@ -215,19 +220,6 @@ TEST(LasReader, ReplacesTheContentOfAUsedDataset)
     EXPECT_EQ(d.header.size(), 3u);
     EXPECT_FALSE(d.wrapped);
 }
-
-namespace {
-
-std::vector<std::string> EntriesOf(const LasData& d, LasSection section)
-{
-    std::vector<std::string> entries;
-    for (const LasHeaderEntry& e : d.header)
-        if (e.section == section)
-            entries.push_back((e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString());
-    return entries;
-}
-
-} // namespace
 
 TEST(LasReader, ReadsTheLogDataSetOfTheLas3StandardExample)
 {

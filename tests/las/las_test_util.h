@@ -42,6 +42,16 @@ inline ReadResult ReadRecorded(const wxString& path)
     return result;
 }
 
+// The entries of one header section as "MNEM|UNIT|VALUE|DESCRIPTION".
+inline std::vector<std::string> EntriesOf(const LasData& d, LasSection section)
+{
+    std::vector<std::string> entries;
+    for (const LasHeaderEntry& e : d.header)
+        if (e.section == section)
+            entries.push_back((e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString());
+    return entries;
+}
+
 // A LAS file of `curves` curves named a and `rows` data lines holding one
 // value each: a small file whose columns need rows x curves x 8 bytes.
 inline std::string ManyCurvesLas(int curves, int rows)

@@ -347,3 +347,24 @@ TEST(LasWriter, ANameHoldingAColonComesBack)
         EXPECT_EQ(ReadRecorded(out.Path()).dataset.GetName(), name);
     }
 }
+
+TEST(LasWriter, FreeTextOfTheOtherSectionIsKeptAndWrittenAsItWasRead)
+{
+    ScratchFile in("other.las");
+    in.Write("~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nWELL. W1 :\n~C\nDEPT.M :\n"
+             "~O\nCasing set at 1500.5 m, see the drilling report.\nNote: cement top unknown\n"
+             "REMARK. 3 : a line that is an entry\n~A\n1000\n");
+    const ReadResult read = ReadRecorded(in.Path());
+    const std::vector<std::string> other = {"|||Casing set at 1500.5 m, see the drilling report.",
+                                            "|||Note: cement top unknown", "REMARK||3|a line that is an entry"};
+    EXPECT_EQ(EntriesOf(read.dataset, LasSection::Other), other);
+
+    ScratchFile out("exported.las");
+    ASSERT_TRUE(read.dataset.WriteLas(out.Path()));
+    const std::string written = out.Read();
+    EXPECT_NE(written.find("~other information\r\nCasing set at 1500.5 m, see the drilling report.\r\n"
+                           "Note: cement top unknown\r\nREMARK . 3 : a line that is an entry\r\n"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(EntriesOf(ReadRecorded(out.Path()).dataset, LasSection::Other), other);
+}

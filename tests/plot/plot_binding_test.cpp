@@ -3,7 +3,9 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 
+#include "las/curve_families.h"
 #include "plot/plot_binding.h"
 #include "plot_core_test_util.h"
 
@@ -147,6 +149,116 @@ TEST(BindPlotData, TellsWhatIsWrongOnceAndSaysWhetherToDraw)
     }
 }
 
+// A small family table of the tests' own, not the program's file.
+CurveFamilies SmallFamilies()
+{
+    CurveFamilies families;
+    families.Parse("depth | M | 0 | 0 | linear | rgb(0,0,0) | DEPT DEPTH MD\n"
+                   "gamma ray | GAPI | 0 | 150 | linear | rgb(0,128,0) | GR GRC GAMN SGR\n"
+                   "deep resistivity | OHMM | 0.2 | 2000 | log | rgb(255,0,0) | ILD RDEP IDID\n",
+                   "families", {});
+    return families;
+}
+
+TEST(BindPlotData, NamesTheDatasetLacksAreBoundThroughTheirFamily)
+{
+    const wxString heading = "The following curves are not exist in log dataset: \n";
+    const struct {
+        const char* name;
+        std::vector<wxString> columns; // DEPTH and depths first when named so
+        std::vector<const char*> curves;
+        std::vector<int> drawn;         // each curve's ColumnX
+        int depth;                      // DepthColumn
+        const char* matches;            // FamilyMatchText
+        wxString missing;               // the one message told; empty: none
+    } cases[] = {
+        {"an exact name wins", {"DEPT", "GAMN", "GR"}, {"GR"}, {2}, 0, "", ""},
+        {"aliases in order of preference", {"DEPT", "SGR", "GAMN"}, {"GR"}, {2}, 0, "GR drawn from GAMN", ""},
+        {"letter case ignored", {"DEPT", "gamn"}, {"Gr"}, {1}, 0, "Gr drawn from gamn", ""},
+        {"two gamma-ray columns: each name takes its own",
+         {"DEPT", "SGR", "GRC"}, {"GR", "SGR"}, {2, 1}, 0, "GR drawn from GRC", ""},
+        {"the same name matched once", {"DEPT", "SGR"}, {"GR", "GR"}, {1, 1}, 0, "GR drawn from SGR", ""},
+        {"a family named instead of a mnemonic", {"DEPT", "GAMN"}, {"gamma ray"}, {1}, 0,
+         "gamma ray drawn from GAMN", ""},
+        {"the depth axis through its family", {"DEPTH", "GR"}, {"GR"}, {1}, 0, "DEPT drawn from DEPTH", ""},
+        {"only what no family found is missing", {"DEPT", "GAMN"}, {"GR", "ILD", "XYZ"}, {1, -1, -1}, 0,
+         "GR drawn from GAMN", heading + "- ILD\n- XYZ\n"},
+        {"another family's column is not taken", {"DEPT", "RDEP"}, {"GR"}, {-1}, 0, "", heading + "- GR\n"},
+    };
+    const CurveFamilies families = SmallFamilies();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NamedColumns columns;
+        for (std::size_t i = 0; i < c.columns.size(); ++i)
+            columns.push_back({c.columns[i], i == 0 ? std::vector<double>{1000, 1250, 1500}
+                                                    : std::vector<double>{double(i), 2, 3}});
+        const LasData dataset = MakeDataset("WELL-1", columns);
+        PlotTemplate plot = MakeTemplate({});
+        for (const char* name : c.curves) {
+            TemplateCurve curve = plot.NewCurve();
+            curve.NameX = name;
+            plot.Tracks[0].Curves.push_back(curve);
+        }
+        const PlotTemplate before = plot;
+        Recorder recorder;
+        const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report(), kPlenty, &families);
+        ASSERT_TRUE(binding.ready);
+        EXPECT_EQ(plot.DepthColumn, c.depth);
+        EXPECT_EQ(plot.DepthMin, 1000);
+        EXPECT_EQ(plot.DepthMax, 1500);
+        std::vector<int> drawn;
+        for (const TemplateCurve& curve : plot.Tracks[0].Curves) {
+            drawn.push_back(curve.ColumnX);
+            EXPECT_EQ(curve.ColumnY, c.depth);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(FamilyMatchText(binding.familyMatches), c.matches);
+        if (c.missing.empty()) {
+            EXPECT_TRUE(recorder.told.empty());
+        } else {
+            ASSERT_EQ(recorder.told.size(), 1u);
+            EXPECT_EQ(recorder.told[0].first, c.missing);
+        }
+        // The names stay the template's own.
+        EXPECT_EQ(plot.AxisY, before.AxisY);
+        for (std::size_t i = 0; i < c.curves.size(); ++i)
+            EXPECT_EQ(plot.Tracks[0].Curves[i].NameX, before.Tracks[0].Curves[i].NameX);
+    }
+}
+
+TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
+{
+    LasData dataset = MakeDataset("WELL-1", {{"DEPTH", {1000, 1500}}, {"IDID", {1, 2}}});
+    dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
+    const CurveFamilies families = SmallFamilies();
+    PlotTemplate plot = MakeTemplate({"ILD"});
+    const PlotBinding binding = BindPlotData(dataset, plot, {}, kPlenty, &families);
+    ASSERT_EQ(binding.familyMatches.size(), 2u);
+    EXPECT_EQ(binding.familyMatches[0].family, "depth");
+    EXPECT_EQ(binding.familyMatches[1].name, "ILD");
+    EXPECT_EQ(binding.familyMatches[1].column, "IDID");
+    EXPECT_EQ(binding.familyMatches[1].family, "deep resistivity");
+    EXPECT_EQ(FamilyMatchText(binding.familyMatches), "DEPT drawn from DEPTH, ILD drawn from IDID");
+    EXPECT_EQ(DepthUnit(dataset, plot), "FT"); // the depth column drawn
+
+    PlotTemplate exactOnly = MakeTemplate({"ILD"});
+    Recorder recorder;
+    const PlotBinding unmatched = BindPlotData(dataset, exactOnly, recorder.Report(), kPlenty);
+    EXPECT_TRUE(unmatched.familyMatches.empty());
+    EXPECT_EQ(exactOnly.DepthColumn, -1);
+    EXPECT_EQ(exactOnly.Tracks[0].Curves[0].ColumnX, -1);
+    ASSERT_EQ(recorder.told.size(), 2u);
+    EXPECT_EQ(recorder.told[0].first, "Cannot find DEPT in log data.");
+
+    // A message about the depth names the column its family chose.
+    const LasData single = MakeDataset("WELL-1", {{"DEPTH", {1200, 1200}}, {"IDID", {1, 2}}});
+    PlotTemplate again = MakeTemplate({"ILD"});
+    Recorder told;
+    EXPECT_TRUE(BindPlotData(single, again, told.Report(), kPlenty, &families).ready);
+    ASSERT_EQ(told.told.size(), 1u);
+    EXPECT_EQ(told.told[0].first, "The depth column DEPTH holds a single depth, 1200: the tracks have no height.");
+}
+
 TEST(BindPlotData, MissingDepthColumnDrawsTracksOfNoHeight)
 {
     const LasData dataset = WellOf1000To1500();
@@ -214,4 +326,53 @@ TEST(DepthScaleRatio, IsTheTemplatesScaleSeenOnTheScreen)
         EXPECT_NEAR(DepthScaleRatio(c.scale, c.zoom, c.dpi, c.unit), c.ratio, 0.01);
         EXPECT_NEAR(ZoomForDepthScaleRatio(c.ratio, c.scale, c.dpi, c.unit), c.zoom, 1e-4);
     }
+}
+
+// The shipped default template over the LAS standard's sample logs, with the
+// shipped family file: every curve whose family a log holds is bound and so
+// drawn, whatever mnemonic the log gives it.
+TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
+{
+    CurveFamilies families;
+    std::vector<wxString> problems;
+    families.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/curve-families.txt",
+                  [&](Severity, const wxString& message) { problems.push_back(message); });
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    PlotTemplate plot;
+    ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
+    wxArrayString files;
+    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
+    if (files.empty())
+        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    files.Sort();
+    const auto holds = [&](const LasData& dataset, const wxString& name) {
+        for (const wxString& column : dataset.GetColumnNames())
+            if (families.FamilyOf(column) == families.FamilyOf(name))
+                return true;
+        return false;
+    };
+    int drawn = 0, matchedByFamily = 0;
+    for (const wxString& path : files) {
+        SCOPED_TRACE(path);
+        LasData dataset;
+        ASSERT_TRUE(dataset.ReadLas(path));
+        const BoundPlot bound = BindPlot(dataset, plot, {}, 0, &families);
+        ASSERT_TRUE(bound.Drawable());
+        const bool depthHeld = holds(dataset, plot.AxisY);
+        EXPECT_EQ(bound.plot.DepthColumn >= 0, depthHeld);
+        for (const TemplateTrack& track : bound.plot.Tracks) {
+            for (const TemplateCurve& curve : track.Curves) {
+                const bool bound = curve.ColumnX >= 0 && curve.ColumnY >= 0;
+                EXPECT_EQ(bound, depthHeld && holds(dataset, curve.NameX)) << curve.NameX;
+                drawn += bound;
+            }
+        }
+        matchedByFamily += int(bound.binding.familyMatches.size());
+    }
+    // Of the eight samples one is a log by time (nothing drawn); the other
+    // seven hold ILD, ILM, RHOB and NPHI, and the two wrapped ones gamma ray
+    // too, naming deep and medium resistivity RESD and RESM (two matches
+    // each); one names its depth DEPTH (one match).
+    EXPECT_EQ(drawn, 5 * 4 + 2 * 5);
+    EXPECT_EQ(matchedByFamily, 5);
 }

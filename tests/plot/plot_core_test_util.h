@@ -39,9 +39,7 @@ inline PlotTemplate MakeTemplate(std::initializer_list<const char*> curves, doub
         curve.ScaleXMax = 150;
         track.Curves.push_back(curve);
     }
-    track.nCurve = int(track.Curves.size());
     plot.Tracks.push_back(track);
-    plot.nTrack = 1;
     return plot;
 }
 

@@ -146,7 +146,6 @@ TEST(RenderPlot, AreasFillBetweenTheirBoundaries)
         Plain(plot.Tracks[0].Curves[0]);
         Plain(plot.Tracks[0].Curves[1]);
         plot.Tracks[0].Areas.push_back({c.left, c.right, "rgb(0,255,0)"});
-        plot.Tracks[0].nArea = 1;
         const wxImage image = RenderForTest(dataset, plot).Compose();
         for (int x : c.filled)
             EXPECT_EQ(PixelText(image, x, 100), kGreen) << "x " << x;
@@ -261,7 +260,6 @@ TEST(RenderPlot, ReducedLineAndAreaInkTheSamePixelsAsAllTheirSamples)
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
     Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
     plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
-    plot.Tracks[0].nArea = 1;
 
     const PlotBinding binding = BindPlotData(dataset, plot, {}, 0);
     ASSERT_TRUE(binding.ready);

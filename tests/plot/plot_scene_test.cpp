@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "las/curve_families.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_scene.h"
 #include "plot_core_test_util.h"
@@ -266,6 +267,29 @@ TEST(BuildPlotScene, HeadersAndDepthLabelsCarryTheDatasetsUnits)
         if (text.across == TextAcross::Right)
             labels.push_back(text.text);
     EXPECT_EQ(labels, (std::vector<std::string>{"1000 M", "1100 M"}));
+}
+
+TEST(BuildPlotScene, AHeaderNamesTheColumnItsFamilyDrewWithThatColumnsUnit)
+{
+    LasData dataset = MakeDataset("WELL-1", {{"DEPTH", {1000, 1100, 1200}}, {"GAMN", {10, 50, 100}}});
+    dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
+    dataset.header.push_back({"GAMN", "API", "", "", LasSection::Curve});
+    CurveFamilies families;
+    families.Parse("depth | M | 0 | 0 | linear | rgb(0,0,0) | DEPT DEPTH\n"
+                   "gamma ray | GAPI | 0 | 150 | linear | rgb(0,128,0) | GR GAMN\n",
+                   "families", {});
+    PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200);
+    ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
+    const BoundPlot bound = BindPlot(dataset, plot, {}, 0, &families);
+    const PlotScene scene = BuildPlotScene(dataset, bound.plot, {});
+    ASSERT_EQ(All<SceneHeader>(scene).size(), 1u);
+    EXPECT_EQ(All<SceneHeader>(scene)[0].name, "GAMN (API)");
+    EXPECT_EQ(All<ScenePolyline>(scene).size(), 1u);
+    std::vector<std::string> labels;
+    for (const SceneText& text : All<SceneText>(scene))
+        if (text.across == TextAcross::Right)
+            labels.push_back(text.text);
+    EXPECT_EQ(labels, (std::vector<std::string>{"1000 FT", "1100 FT"}));
 }
 
 TEST(BuildPlotScene, APartHoldsOnlyWhatItsRowsShowAtItsZoom)

@@ -4,6 +4,11 @@
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
+#include <cmath>
+#include <cstdlib>
+
+#include <wx/print.h>
+#include <wx/prntbase.h>
 #include <wx/stattext.h>
 
 #include "common/function.h"
@@ -11,7 +16,9 @@
 #include "plot/log_plot.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_core_test_util.h"
+#include "plot/paper_dialog.h"
 #include "plot/plot_page.h"
+#include "plot/plot_printout.h"
 #include "plot/plot_view.h"
 #include "support/files.h"
 #include "support/gui_test.h"
@@ -162,7 +169,7 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
     const Case cases[] = {
         {{{"DEPT", {1000, 1500}}, {"GR", {1, 2}}},
          "The following curves are not exist in log dataset: \n- ILD\n", "Tovrel++", true},
-        {{{"MD", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "Cannot find DEPT in log data.", "Message", true},
+        {{{"TIME", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "Cannot find DEPT in log data.", "Message", true},
         {{{" dept ", {1000, 1500}}, {"GR", {1, 2}}, {"ILD", {1, 2}}}, "", "", true},
     };
     for (const Case& c : cases) {
@@ -179,6 +186,35 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
             wxTEST_DIALOG(ActivatePlot(0), ExpectMessage(c.message, c.caption));
         EXPECT_EQ(View()->IsReady(), c.drawn) << c.message;
     }
+}
+
+// The program's own curve families: a log naming its curves otherwise is
+// drawn, and the page says from which columns; only what no family found is
+// told missing.
+TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
+{
+    auto* matches = FindIn<wxStaticText>(Page(), "familyMatchText");
+    frame->GetWorkspace().AddDataset(
+        MakeDataset("W", {{"DEPTH", {1000, 1500}}, {"GAMN", {10, 20}}, {"SGR", {30, 40}}}));
+    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR", "SGR", "RHOB"}));
+    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "P"});
+    wxTEST_DIALOG(ActivatePlot(0),
+                  ExpectMessage("The following curves are not exist in log dataset: \n- RHOB\n", "Tovrel++"));
+    ASSERT_TRUE(View()->IsReady());
+    EXPECT_EQ(matches->GetLabel(), "DEPT drawn from DEPTH, GR drawn from GAMN");
+    EXPECT_TRUE(matches->IsShown());
+    EXPECT_GT(matches->GetSize().x, 0);
+    const std::vector<TemplateCurve>& curves = View()->GetTemplate().Tracks[0].Curves;
+    EXPECT_EQ(curves[0].ColumnX, 1);
+    EXPECT_EQ(curves[1].ColumnX, 2); // its own column: an exact name wins
+    EXPECT_EQ(curves[2].ColumnX, -1);
+    EXPECT_EQ(project().templates[0].Tracks[0].Curves[0].NameX, "GR") << "the template is unchanged";
+
+    // A log with the template's own names: nothing matched, nothing said.
+    frame->GetWorkspace().AddDataset(
+        MakeDataset("V", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}, {"SGR", {1, 2}}, {"RHOB", {2, 3}}}));
+    Choose("datasetChoice", 1);
+    EXPECT_EQ(matches->GetLabel(), "");
 }
 
 TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
@@ -309,7 +345,6 @@ TEST_F(PlotPage, TemplateWithoutTracksShowsItsMessageAndAWhitePlot)
 {
     AddExamplePlot();
     project().templates[0].Tracks.clear();
-    project().templates[0].nTrack = 0;
     wxTEST_DIALOG(ActivatePlot(0),
                   ExpectMessage("Template is not containing any track. Plot might not complete.", "Tovrel++"));
     ExpectImageSize(200, 450); // Width 100, Height 250 + 100
@@ -437,6 +472,130 @@ TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
                   ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
     EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     ExpectWhiteAndUnready();
+}
+
+// Answers the paper dialog with the scale and paper at these positions of
+// its choices.
+ExpectDialog<PaperDialog> ChoosePaper(int scale, int paper)
+{
+    return ExpectDialog<PaperDialog>([scale, paper](PaperDialog* dialog) {
+        Choose(FindIn<wxChoice>(dialog, "scaleChoice"), scale);
+        Choose(FindIn<wxChoice>(dialog, "paperChoice"), paper);
+        return wxID_OK;
+    });
+}
+
+std::string PdfInfo(const wxString& path)
+{
+    std::string out;
+    if (FILE* pipe = popen(("pdfinfo '" + path.ToStdString() + "'").c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST_F(PlotPage, ExportWritesPdfAtTheChosenScaleAndPaperAndSvg)
+{
+    AddExamplePlot();
+    ActivatePlot(0);
+    ScratchDir dir;
+    ScriptedPaths paths;
+    const wxString pdf = dir.File("plot.Pdf");
+    paths.Add(pdf);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ChoosePaper(2, 1)); // 1:1,000 on Letter
+    ASSERT_EQ(paths.Requests().size(), 1u);
+    EXPECT_NE(paths.Requests()[0].wildcard.Find("PDF|*.PDF"), wxNOT_FOUND) << paths.Requests()[0].wildcard;
+    EXPECT_NE(paths.Requests()[0].wildcard.Find("SVG|*.SVG"), wxNOT_FOUND) << paths.Requests()[0].wildcard;
+    const std::string info = PdfInfo(pdf);
+    EXPECT_NE(info.find("Page size:       612 x 792 pts (letter)"), std::string::npos) << info;
+    // 500 m at 1:1,000 are 500 mm of paper: three sheets of letter, whose
+    // pages hold less than 250 mm of data each.
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+
+    // Cancelled: nothing written; the SVG asks nothing.
+    const wxString cancelled = dir.File("cancelled.pdf");
+    paths.Add(cancelled);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+                  ExpectDialog<PaperDialog>([](PaperDialog*) { return wxID_CANCEL; }));
+    EXPECT_FALSE(wxFileName::Exists(cancelled));
+    const wxString svg = dir.File("plot.svg");
+    paths.Add(svg);
+    SendMenu(frame, frame->Ids().exportLogPlot);
+    EXPECT_NE(ReadBytes(svg).find("<text"), std::string::npos);
+}
+
+TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
+{
+    // 1000 m: more than one A4 page at 1:500.
+    std::vector<double> gr;
+    for (int i = 0; i <= 1000; ++i)
+        gr.push_back(75 + 50 * std::sin(i / 7.0));
+    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
+    PlotTemplate plot = MakeTemplate({"GR"}, 60, 80);
+    plot.Tracks[0].Curves[0].LineWidth = 2;
+    plot.Tracks[0].Curves[0].GridY.MacroStep = 50;
+    plot.Tracks[0].Curves[0].GridY.MicroStep = 10;
+    frame->GetWorkspace().AddTemplate(plot);
+    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    ActivatePlot(0);
+    ScratchDir dir;
+    ScriptedPaths paths;
+    paths.Add(dir.File("plot.pdf"));
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ChoosePaper(1, 0)); // 1:500 on A4
+    const std::string info = PdfInfo(dir.File("plot.pdf"));
+
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().printPreview), ChoosePaper(1, 0));
+    PlotPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window->GetName() == "printPreviewFrame")
+            preview = dynamic_cast<PlotPreviewFrame*>(window);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTitle(), "Print Preview");
+    wxPrintPreviewBase* printPreview = preview->Preview();
+    ASSERT_NE(printPreview, nullptr);
+    ASSERT_TRUE(printPreview->RenderPage(1)); // what the window does when it is idle
+    const int pages = printPreview->GetMaxPage();
+    EXPECT_GT(pages, 1);
+    EXPECT_NE(info.find("Pages:           " + std::to_string(pages) + "\n"), std::string::npos) << info;
+    EXPECT_EQ(printPreview->GetCurrentPage(), 1);
+
+    // The page shown holds the track's red frame and the black title.
+    wxPreviewCanvas* canvas = printPreview->GetCanvas();
+    const wxSize size = canvas->GetClientSize();
+    wxBitmap shown(size.x, size.y, 24);
+    {
+        wxMemoryDC dc(shown);
+        dc.SetBackground(*wxBLUE_BRUSH);
+        dc.Clear();
+        printPreview->PaintPage(canvas, dc);
+    }
+    const wxImage image = shown.ConvertToImage();
+    int red = 0, black = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            red += r > 200 && g < 80 && b < 80;
+            black += r < 60 && g < 60 && b < 60;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(black, 20);
+
+    // TOVREL_SHOT_DIR=DIR saves the screen with the preview on it as
+    // DIR/print_preview.png, to look at.
+    if (const char* shots = std::getenv("TOVREL_SHOT_DIR")) {
+        preview->SetSize(0, 0, 900, 1000);
+        preview->Raise();
+        for (int i = 0; i < 20; ++i) {
+            wxYield();
+            wxMilliSleep(50);
+        }
+        const std::string command = std::string("import -window root '") + shots + "/print_preview.png'";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    }
+    preview->Destroy();
 }
 
 } // namespace

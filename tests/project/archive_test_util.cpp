@@ -86,7 +86,6 @@ TemplateTrack Track(const PlotTemplate& plotTemplate, double posX, const wxStrin
     curve.ScaleXMin = 0;
     curve.ScaleXMax = 150;
     track.Curves.push_back(curve);
-    track.nCurve = 1;
     return track;
 }
 
@@ -98,8 +97,6 @@ PlotTemplate Template(const wxString& name, const std::vector<wxString>& curves)
     for (std::size_t t = 0; t < curves.size(); ++t)
         plotTemplate.Tracks.push_back(Track(plotTemplate, 10 + 220.0 * t, curves[t]));
     plotTemplate.Tracks[0].Areas.push_back({"$LEFT_BORDER", curves[0], "rgb(0, 128, 0)"});
-    plotTemplate.Tracks[0].nArea = 1;
-    plotTemplate.nTrack = static_cast<int>(plotTemplate.Tracks.size());
     plotTemplate.Loaded = true;
     plotTemplate.SetName(name);
     return plotTemplate;

@@ -210,7 +210,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         if (s.kind == LasMarker::LogParameter)
             keep(&s, LasSection::Parameter, false, 0, 0);
     if (last(LasMarker::Other))
-        keep(last(LasMarker::Other), LasSection::Other, false, 0, 0);
+        keep(last(LasMarker::Other), LasSection::Other, true, 0, 0);
     std::vector<wxString> otherSets;
     const auto keepSet = [&](const RefSection& s, bool counted) {
         LasHeaderEntry title;

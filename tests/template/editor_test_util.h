@@ -69,8 +69,5 @@ inline PlotTemplate ThreeTracks()
         first.Curves.push_back(curve);
     }
     first.Areas.push_back({"GR", "$RIGHT_BORDER", "rgb(10,20,30)"});
-    first.nCurve = 2;
-    first.nArea = 1;
-    t.nTrack = 3;
     return t;
 }

@@ -116,7 +116,7 @@ TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
     EXPECT_EQ(t.GetName(), "New Template");
     EXPECT_TRUE(t.Loaded);
     EXPECT_EQ(t.AxisY, "DEPT");
-    EXPECT_EQ(t.nTrack, 4);
+    EXPECT_EQ(t.Tracks.size(), 4u);
     EXPECT_NE(t.GetId(), ItemId::None);
     EXPECT_TRUE(NodeOf(ItemKind::Template, 0).IsOk());
 }
@@ -135,7 +135,7 @@ TEST_F(TemplateCommands, NewTemplateFromAnotherFolderReadsTheDefaultFileBesideTh
     ASSERT_EQ(Templates().size(), 1u);
     EXPECT_EQ(Templates()[0].GetName(), "New Template");
     EXPECT_TRUE(Templates()[0].Loaded);
-    EXPECT_EQ(Templates()[0].nTrack, 4);
+    EXPECT_EQ(Templates()[0].Tracks.size(), 4u);
 }
 
 TEST_F(TemplateCommands, NewTemplatePrefersTheWorkingFoldersDefaultFile)

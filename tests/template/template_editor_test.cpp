@@ -12,6 +12,10 @@
 #include <wx/statline.h>
 
 #include "editor_test_util.h"
+#include "las/curve_families.h"
+#include "project/designated_dataset.h"
+#include "project/project.h"
+#include "support/dataset_builder.h"
 #include "template/template_picker_dialog.h"
 #include "template/template_editor.h"
 #include "template_test_util.h"
@@ -66,6 +70,15 @@ protected:
         return contents;
     }
     bool PageIsEmpty() { return Grid()->GetRoot()->GetChildCount() == 0; }
+    // The names a property's drop-down offers.
+    std::vector<wxString> Offered(const wxString& name)
+    {
+        const wxPGProperty* property = Grid()->GetPropertyByName(name);
+        if (property == nullptr)
+            return {"no property " + name};
+        const wxArrayString labels = property->GetChoices().GetLabels();
+        return std::vector<wxString>(labels.begin(), labels.end());
+    }
     PlotTemplate Edited() { return editor->GetEditedTemplate(); }
 
     wxFrame* frame = nullptr;
@@ -167,9 +180,9 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     wxTEST_DIALOG(Press("addAreaButton"), PickTrack(-1));
     PlotTemplate t = Edited();
     ASSERT_EQ(t.Tracks.size(), 1u);
-    EXPECT_EQ(t.nTrack, 1);
-    EXPECT_EQ(t.Tracks[0].nCurve, 1);
-    EXPECT_EQ(t.Tracks[0].nArea, 1);
+    EXPECT_EQ(t.Tracks.size(), 1u);
+    EXPECT_EQ(t.Tracks[0].Curves.size(), 1u);
+    EXPECT_EQ(t.Tracks[0].Areas.size(), 1u);
     EXPECT_EQ(t.Tracks[0].Curves.at(0).NameY, "DEPT");
     EXPECT_EQ(t.Tracks[0].Areas.at(0).Color, "rgb(0,0,255)");
 
@@ -181,7 +194,7 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_EQ(ChildLabels(Tree(), Item({})), std::vector<wxString>{"Track-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
-    EXPECT_EQ(t.nTrack, 1);
+    EXPECT_EQ(t.Tracks.size(), 1u);
     ASSERT_EQ(t.Tracks.size(), 1u);
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 
@@ -193,9 +206,9 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_EQ(offered, std::vector<wxString>{"Area-1"});
     EXPECT_EQ(ChildLabels(Tree(), Item({0})), std::vector<wxString>{"Curve-1"});
     t = Edited();
-    EXPECT_EQ(t.Tracks[0].nCurve, 1);
+    EXPECT_EQ(t.Tracks[0].Curves.size(), 1u);
     EXPECT_EQ(t.Tracks[0].Curves.at(0).NameX, "NPHI");
-    EXPECT_EQ(t.Tracks[0].nArea, 0);
+    EXPECT_EQ(t.Tracks[0].Areas.size(), 0u);
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 }
 
@@ -233,21 +246,21 @@ TEST_F(TemplateEditorTest, PagesListTheirPropertiesInOrder)
     editor->SetEditedTemplate(ThreeTracks());
     Activate({});
     EXPECT_EQ(PageContents(), (std::vector<wxString>{"Pos X wxIntProperty", "Pos Y wxIntProperty",
-                                                     "Depth wxStringProperty", "Scale wxFloatProperty"}));
+                                                     "Depth wxEditEnumProperty", "Scale wxFloatProperty"}));
     EXPECT_EQ(Shown("Depth").GetString(), "DEPT");
     Activate({0});
     EXPECT_EQ(PageContents(), (std::vector<wxString>{"Pos X wxIntProperty", "Pos Y wxIntProperty",
                                                      "Width wxFloatProperty"}));
     Activate({0, 2});
-    EXPECT_EQ(PageContents(), (std::vector<wxString>{"Curve Left wxStringProperty",
-                                                     "Curve Right wxStringProperty",
+    EXPECT_EQ(PageContents(), (std::vector<wxString>{"Curve Left wxEditEnumProperty",
+                                                     "Curve Right wxEditEnumProperty",
                                                      "Fill Colour wxColourProperty"}));
     wxColour fill;
     fill << Shown("Fill Colour");
     EXPECT_EQ(fill, wxColour(10, 20, 30));
 
     Activate({0, 1});
-    std::vector<wxString> curvePage = {"Curve wxStringProperty",         "Min wxFloatProperty",
+    std::vector<wxString> curvePage = {"Curve wxEditEnumProperty",        "Min wxFloatProperty",
                                        "Max wxFloatProperty",            "Logaritmic Scale wxBoolProperty",
                                        "Reverse Scale wxBoolProperty",   "Line Type wxIntProperty",
                                        "Line Width wxIntProperty",       "Line Colour wxColourProperty"};
@@ -265,6 +278,49 @@ TEST_F(TemplateEditorTest, PagesListTheirPropertiesInOrder)
     EXPECT_EQ(PageContents(), curvePage);
     EXPECT_EQ(Shown("Curve").GetString(), "NPHI");
     EXPECT_EQ(Grid()->GetPropertyByName("Grid-X")->GetChildCount(), 12u);
+}
+
+TEST_F(TemplateEditorTest, CurveNamesOfferTheDatasetsColumnsAndTheFamiliesAndTakeAnyText)
+{
+    Project project;
+    project.Add(MakeDataset("W", {{"DEPTH", {1, 2}}, {"GAMN", {3, 4}}, {"IDID", {5, 6}}}));
+    CurveFamilies families;
+    families.Parse("depth | M | 0 | 0 | linear | rgb(0,0,0) | DEPT DEPTH\n"
+                   "gamma ray | GAPI | 0 | 150 | linear | rgb(0,128,0) | GR GAMN\n",
+                   "families", {});
+    editor->SetCurveFamilies(families);
+    editor->SetDataset(DesignatedDataset(project, 0));
+    editor->SetEditedTemplate(ThreeTracks());
+
+    // The log's columns, then the families (the depth family is its DEPTH).
+    const std::vector<wxString> names = {"DEPTH", "GAMN", "IDID", "gamma ray"};
+    Activate({0, 0});
+    EXPECT_EQ(Offered("Curve"), names);
+    EXPECT_EQ(Shown("Curve").GetString(), "GR");
+    Change("Curve", wxVariant("GAMN"));
+    EXPECT_EQ(Edited().Tracks[0].Curves[0].NameX, "GAMN");
+    Change("Curve", wxVariant("NEW CURVE")); // a name the list does not hold
+    EXPECT_EQ(Edited().Tracks[0].Curves[0].NameX, "NEW CURVE");
+    Activate({});
+    EXPECT_EQ(Offered("Depth"), names);
+    Change("Depth", wxVariant("DEPTH"));
+    EXPECT_EQ(Edited().AxisY, "DEPTH");
+    Change("Depth", wxVariant("TVD"));
+    EXPECT_EQ(Edited().AxisY, "TVD");
+
+    // An area's sides: the track's curves as they are now, then its edges.
+    Activate({0, 2});
+    EXPECT_EQ(Offered("Curve Left"), (std::vector<wxString>{"NEW CURVE", "NPHI", "$LEFT_BORDER", "$RIGHT_BORDER"}));
+    EXPECT_EQ(Offered("Curve Right"), Offered("Curve Left"));
+
+    // The dataset is read when a page is shown: a column renamed since shows.
+    project.datasets[0].RenameColumn(2, "RDEP");
+    Activate({0, 1});
+    EXPECT_EQ(Offered("Curve"), (std::vector<wxString>{"DEPTH", "GAMN", "RDEP", "gamma ray"}));
+    // Without a dataset the families alone.
+    editor->SetDataset(DesignatedDataset());
+    Activate({0, 1});
+    EXPECT_EQ(Offered("Curve"), (std::vector<wxString>{"depth", "gamma ray"}));
 }
 
 TEST_F(TemplateEditorTest, EveryPropertyIsStoredInItsOwnField)
@@ -527,4 +583,23 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     EXPECT_EQ(curve.Color, "rgb(0, 0, 255)");
     EXPECT_EQ(curve.GridY.MacroStep, 12.5);
     EXPECT_EQ(read.Tracks.at(added).Width, 321);
+}
+
+TEST_F(TemplatePageEditor, CurveNamesOfferTheColumnsOfTheDatasetOnTheDatasetPage)
+{
+    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {1, 2}}, {"GR", {1, 2}}}));
+    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPTH", {1, 2}}, {"GAMN", {1, 2}}}));
+    frame->GetWorkspace().AddTemplate(ThreeTracks());
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, 1));
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Template, 0));
+    auto* editor = FindIn<TemplateEditor>(frame, "templateEditor");
+    auto* tree = FindIn<wxTreeCtrl>(editor, "templateTree");
+    ActivateTreeItem(tree, Children(tree, Children(tree, tree->GetRootItem()).at(0)).at(0));
+    const wxArrayString offered =
+        FindIn<wxPropertyGrid>(editor, "propertyGrid")->GetPropertyByName("Curve")->GetChoices().GetLabels();
+    ASSERT_GE(offered.size(), 3u);
+    EXPECT_EQ(offered[0], "DEPTH");
+    EXPECT_EQ(offered[1], "GAMN");
+    EXPECT_NE(offered.Index("gamma ray"), wxNOT_FOUND) << "the program's own families follow";
+    EXPECT_EQ(offered.Index("GR"), wxNOT_FOUND) << "not the columns of another dataset";
 }

@@ -39,9 +39,7 @@ PlotTemplate OneOfEach()
     TemplateTrack track;
     track.Curves.push_back(t.NewCurve());
     track.Areas.push_back(TemplateArea());
-    track.nCurve = track.nArea = 1;
     t.Tracks.push_back(track);
-    t.nTrack = 1;
     return t;
 }
 
@@ -263,7 +261,7 @@ TEST(TemplateRead, MissingKeysAreToldInOneMessageInLookupOrder)
     EXPECT_TRUE(ok);
     EXPECT_TRUE(read.Loaded);
     ASSERT_EQ(read.Tracks.size(), 1u);
-    EXPECT_EQ(read.Tracks[0].nArea, 0);
+    EXPECT_EQ(read.Tracks[0].Areas.size(), 0u);
     EXPECT_TRUE(read.Tracks[0].Areas.empty());
     EXPECT_EQ(read.Tracks[0].Curves.size(), 1u);
 
@@ -324,8 +322,6 @@ TEST(TemplateRead, ElementsLackingSomeKeysAreKeptWithTheDefaultsOfThoseKeys)
             const TemplateTrack& got = read.Tracks[t];
             ASSERT_EQ(got.Curves.size(), want.Curves.size());
             ASSERT_EQ(got.Areas.size(), want.Areas.size());
-            EXPECT_EQ(got.nCurve, static_cast<int>(want.Curves.size()));
-            EXPECT_EQ(got.nArea, static_cast<int>(want.Areas.size()));
             for (std::size_t c = 0; c < got.Curves.size(); ++c) {
                 EXPECT_EQ(got.Curves[c].NameX, want.Curves[c].NameX);
                 if (kept == noGrids) {
@@ -356,7 +352,6 @@ TEST(TemplateRead, ZeroOrNegativeTrackCountReadsNoTracks)
         const PlotTemplate read = ReadText(dir, text, recorder, &ok);
         EXPECT_TRUE(ok) << count;
         EXPECT_TRUE(read.Loaded) << count;
-        EXPECT_EQ(read.nTrack, 0) << count;
         EXPECT_TRUE(read.Tracks.empty()) << count;
         EXPECT_TRUE(recorder.messages.empty()) << count;
     }
@@ -370,8 +365,8 @@ TEST(TemplateRead, NegativeCurveAndAreaCountsReadNoElements)
         ReadText(dir, "All.nTrack=1\nTrack1.PosX=1\nTrack1.PosY=2\nTrack1.Width=3\nTrack1.nCurve=-5\n"
                          "Track1.nArea=-2147483648\n", recorder);
     ASSERT_EQ(read.Tracks.size(), 1u);
-    EXPECT_EQ(read.Tracks[0].nCurve, 0);
-    EXPECT_EQ(read.Tracks[0].nArea, 0);
+    EXPECT_EQ(read.Tracks[0].Curves.size(), 0u);
+    EXPECT_EQ(read.Tracks[0].Areas.size(), 0u);
     EXPECT_TRUE(read.Loaded);
 }
 
@@ -425,11 +420,6 @@ TEST(TemplateRead, ACountTheFileCannotHoldIsRefusedWithOneMessage)
         EXPECT_EQ(recorder.messages.back().text, c.refused);
         EXPECT_EQ(recorder.messages.back().severity, Severity::information);
         EXPECT_EQ(read.Tracks.size(), c.tracks);
-        EXPECT_EQ(read.nTrack, static_cast<int>(read.Tracks.size()));
-        for (const TemplateTrack& track : read.Tracks) {
-            EXPECT_EQ(track.nCurve, static_cast<int>(track.Curves.size()));
-            EXPECT_EQ(track.nArea, static_cast<int>(track.Areas.size()));
-        }
     }
 }
 
@@ -444,7 +434,7 @@ TEST(TemplateRead, AMissingFileAnswersFalseAndKeepsTheBookkeeping)
     EXPECT_TRUE(t.Loaded);
     EXPECT_EQ(t.Name, "kept");
     EXPECT_TRUE(t.Tracks.empty());
-    EXPECT_EQ(t.nTrack, 0);
+    EXPECT_EQ(t.Tracks.size(), 0u);
     EXPECT_EQ(t.Scale, 250);
     EXPECT_EQ(t.AxisY, "");
 }
@@ -458,7 +448,7 @@ TEST(TemplateRead, TheDefaultTemplateReadsWithoutAMessageAndIsWrittenAsItStands)
     EXPECT_EQ(recorder.Texts(), std::vector<wxString>{});
     EXPECT_EQ(t.AxisY, "DEPT");
     // Gamma ray | depth | resistivity | density and neutron, side by side.
-    ASSERT_EQ(t.nTrack, 4);
+    ASSERT_EQ(t.Tracks.size(), 4u);
     std::vector<wxString> tracks;
     double right = t.Tracks[0].PosX;
     for (const TemplateTrack& track : t.Tracks) {

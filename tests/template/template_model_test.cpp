@@ -11,7 +11,7 @@ TEST(TemplateModel, NewTemplateTrackAndAreaHoldTheirDefaults)
     EXPECT_EQ(t.Width, 500);
     EXPECT_EQ(t.Height, 1000);
     EXPECT_EQ(t.Scale, 250);
-    EXPECT_EQ(t.nTrack, 0);
+    EXPECT_EQ(t.Tracks.size(), 0u);
     EXPECT_TRUE(t.Tracks.empty());
     EXPECT_EQ(t.AxisY, "");
     EXPECT_EQ(t.DepthMin, 0);
@@ -26,8 +26,8 @@ TEST(TemplateModel, NewTemplateTrackAndAreaHoldTheirDefaults)
     EXPECT_EQ(track.PosY, 0);
     EXPECT_EQ(track.Width, 100);
     EXPECT_EQ(track.Height, 1000);
-    EXPECT_EQ(track.nCurve, 0);
-    EXPECT_EQ(track.nArea, 0);
+    EXPECT_EQ(track.Curves.size(), 0u);
+    EXPECT_EQ(track.Areas.size(), 0u);
     EXPECT_TRUE(track.Curves.empty() && track.Areas.empty());
 
     const TemplateArea area;
@@ -88,9 +88,7 @@ TEST(TemplateModel, AnUnknownLineTypeIsKeptAndWrittenAsItIs)
     TemplateTrack track;
     track.Curves.push_back(t.NewCurve());
     track.Curves[0].LineType = 7;
-    track.nCurve = 1;
     t.Tracks.push_back(track);
-    t.nTrack = 1;
     ScratchDir dir;
     ASSERT_TRUE(t.Write(dir.File("t.template")));
     EXPECT_NE(ReadBytes(dir.File("t.template")).find("\r\nTrack1.Curve1.LineType=7\r\n"), std::string::npos);

@@ -67,7 +67,6 @@ TEST_F(TemplatePickers, CurveListRefillsItsCurvesForTheChosenTrack)
 
     PlotTemplate t = ThreeTracks();
     t.Tracks[1].Curves.push_back(t.NewCurve());
-    t.Tracks[1].nCurve = 1;
     picker->Fill(t);
     EXPECT_EQ(Entries(tracks), (std::vector<wxString>{"Track-1", "Track-2", "Track-3"}));
     EXPECT_TRUE(Entries(curves).empty());

@@ -84,11 +84,8 @@ inline PlotTemplate DistinctTemplate()
             track.Areas.push_back({"$LEFT_BORDER", "GR1", "rgb(1, 2, 3)"});
             track.Areas.push_back({"GR1", "$RIGHT_BORDER", "yellow"});
         }
-        track.nCurve = static_cast<int>(track.Curves.size());
-        track.nArea = static_cast<int>(track.Areas.size());
         t.Tracks.push_back(track);
     }
-    t.nTrack = 2;
     return t;
 }
 
@@ -115,7 +112,6 @@ inline void ExpectSameStoredFields(const PlotTemplate& a, const PlotTemplate& b)
     EXPECT_EQ(a.PosX, b.PosX);
     EXPECT_EQ(a.PosY, b.PosY);
     EXPECT_EQ(a.Scale, b.Scale);
-    EXPECT_EQ(a.nTrack, b.nTrack);
     EXPECT_EQ(a.AxisY, b.AxisY);
     ASSERT_EQ(a.Tracks.size(), b.Tracks.size());
     for (std::size_t t = 0; t < a.Tracks.size(); ++t) {
@@ -125,8 +121,6 @@ inline void ExpectSameStoredFields(const PlotTemplate& a, const PlotTemplate& b)
         EXPECT_EQ(x.PosX, y.PosX);
         EXPECT_EQ(x.PosY, y.PosY);
         EXPECT_EQ(x.Width, y.Width);
-        EXPECT_EQ(x.nCurve, y.nCurve);
-        EXPECT_EQ(x.nArea, y.nArea);
         ASSERT_EQ(x.Curves.size(), y.Curves.size());
         for (std::size_t c = 0; c < x.Curves.size(); ++c) {
             const TemplateCurve& p = x.Curves[c];

@@ -27,5 +27,5 @@ int RunHeader(const Args& args);   // header FILE.las
 int RunConvert(const Args& args);  // convert IN.las OUT.las
 int RunCalc(const Args& args);     // calc IN.las "FORMULA" NAME OUT.las
 int RunProjectInfo(const Args& args); // project-info FILE.pro++
-int RunRender(const Args& args);   // render IN.las TEMPLATE OUT.{PNG,JPEG,BMP}
+int RunRender(const Args& args);   // render IN.las TEMPLATE OUT.{PNG,JPEG,BMP,PDF,SVG} [--scale 1:N] [--paper P]
 int RunAt(const Args& args);       // at FILE.las DEPTH [DEPTH2]
