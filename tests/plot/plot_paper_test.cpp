@@ -44,7 +44,6 @@ PlotTemplate GammaRayTemplate()
     gr.GridY.MacroLabelShown = true;
     gr.GridY.MicroLabelShown = false;
     plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
-    plot.Tracks[0].nArea = 1;
     return plot;
 }
 
