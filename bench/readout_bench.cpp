@@ -4,10 +4,12 @@
 //   readout_1e6_move       microseconds per reading of every curve
 //   readout_1e6_index      milliseconds to prepare the depth column (once per binding)
 //   readout_1e6_interval   milliseconds for the statistics of every curve over half the log
+//   readout_1e6_table      microseconds per readout table of every curve (the panel's texts)
 #include <random>
 
 #include "bench_util.h"
 #include "las/depth_readout.h"
+#include "plot/plot_readout.h"
 #include "synthetic_las.h"
 
 int main(int argc, char** argv)
@@ -42,6 +44,20 @@ int main(int argc, char** argv)
                 sink = sink + ComputeIntervalStatistics(dataset, column, inside).count;
         });
         Report("readout_1e6_interval", ms, "ms");
+    }
+    if (Selected(argc, argv, "readout_1e6_table")) {
+        std::vector<ReadoutCurve> all;
+        for (int column = 1; column <= curves; ++column)
+            all.push_back({column, "rgb(0,0,0)"});
+        const int moves = 20000;
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> depth(first, last);
+        volatile std::size_t sink = 0;
+        const double ms = MedianMs(5, [&] {
+            for (int i = 0; i < moves; ++i)
+                sink = sink + ReadoutAtDepth(dataset, index, 0, all, depth(random)).curveRows.size();
+        });
+        Report("readout_1e6_table", ms * 1000.0 / moves, "us");
     }
     return 0;
 }

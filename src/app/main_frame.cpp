@@ -29,6 +29,7 @@
 #include "template/template_page.h"
 #include "ui/help_dialog.h"
 #include "ui/message_box_reporter.h"
+#include "ui/status_bar.h"
 
 
 namespace {
@@ -155,7 +156,7 @@ void MainFrame::BuildMenus()
 {
     auto id = [] { return wxWindow::NewControlId(); };
     ids_ = MenuIds{id(), id(), id(), id(), id(), id(), id(), id(), id(), id(),
-                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
+                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
     auto* menuBar = new wxMenuBar;
 
     auto* file = new wxMenu;
@@ -188,6 +189,9 @@ void MainFrame::BuildMenus()
     plots->Append(ids_.zoomIn, "Zoom +\tCtrl++", "");
     plots->Append(ids_.zoomOut, "Zoom -\tCtrl+-", "");
     plots->Append(ids_.refreshPlot, "Refresh\tF5", "");
+    plots->AppendSeparator();
+    plots->AppendCheckItem(ids_.readout, "Readout", "Show or hide the values read at the depth cursor");
+    plots->Check(ids_.readout, plotPage_->ReadoutShown());
     menuBar->Append(plots, "&Log Plot");
 
     auto* help = new wxMenu;
@@ -218,7 +222,7 @@ void MainFrame::BuildMenus()
     }
     ShowRecentProjects();
 
-    auto* statusBar = new wxStatusBar(this, wxID_ANY, 0, "statusBar");
+    auto* statusBar = new StatusBar(this, "statusBar");
     const int widths[] = {-1};
     const int styles[] = {wxSB_NORMAL};
     statusBar->SetFieldsCount(1, widths);
@@ -254,6 +258,7 @@ void MainFrame::ConnectEvents()
         {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
         {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
         {ids_.refreshPlot, [this] { plotPage_->RefreshPlot(); }},
+        {ids_.readout, [this] { ToggleReadout(); }},
         {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, ProgramFile("Doc/Help.htm")); }},
         {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
         {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},
@@ -275,6 +280,14 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     event.Skip();
+}
+
+// The menu item's check follows the page, whether the toolkit or a test
+// sent the command.
+void MainFrame::ToggleReadout()
+{
+    plotPage_->ShowReadout(!plotPage_->ReadoutShown());
+    GetMenuBar()->Check(ids_.readout, plotPage_->ReadoutShown());
 }
 
 void MainFrame::ShowPage(ItemKind kind)

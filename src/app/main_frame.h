@@ -55,7 +55,7 @@ public:
         int newProject, openProject, saveProject, saveAsProject, quit;
         int importLas, exportLas;
         int newTemplate, importTemplate, exportTemplate;
-        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot;
+        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot, readout;
         int printLogPlot, printPreview;
         int howTo, about;
         int itemRename, itemDuplicate, itemDelete;
@@ -70,6 +70,7 @@ private:
     void ConnectEvents();
     void OnClose(wxCloseEvent& event);
     void OnRecentProject(int n);
+    void ToggleReadout();
     void SaveRecentProjects();
     void ShowRecentProjects();
 

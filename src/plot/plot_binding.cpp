@@ -205,7 +205,7 @@ BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Repo
     bound.binding = BindPlotData(dataset, bound.plot, report, availableMemoryBytes, families);
     const int depth = bound.plot.DepthColumn;
     if (bound.binding.ready && depth >= 0 && depth < dataset.GetColumnCount())
-        bound.index = DepthIndex(dataset.columns[depth].values, dataset.nullValue);
+        bound.index = DepthBlockIndex(dataset.columns[depth].values, dataset.nullValue);
     return bound;
 }
 

@@ -82,7 +82,7 @@ struct BoundPlot {
     const LasData* dataset = nullptr;
     PlotTemplate plot;
     PlotBinding binding;
-    DepthIndex index;
+    DepthBlockIndex index;
 
     bool Drawable() const { return binding.ready && dataset != nullptr; }
 };

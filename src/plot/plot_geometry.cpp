@@ -309,7 +309,7 @@ void ForRows(const std::vector<RowRange>* rows, std::size_t n, Visit visit, Gap 
 
 } // namespace
 
-DepthIndex::DepthIndex(const std::vector<double>& depths, double nullValue) : rows_(depths.size())
+DepthBlockIndex::DepthBlockIndex(const std::vector<double>& depths, double nullValue) : rows_(depths.size())
 {
     blocks_.reserve(rows_ / kBlockRows + 1);
     for (std::size_t first = 0; first < rows_; first += kBlockRows) {
@@ -326,7 +326,7 @@ DepthIndex::DepthIndex(const std::vector<double>& depths, double nullValue) : ro
     }
 }
 
-std::vector<RowRange> DepthIndex::Rows(double low, double high) const
+std::vector<RowRange> DepthBlockIndex::Rows(double low, double high) const
 {
     std::vector<RowRange> ranges;
     for (std::size_t b = 0; b < blocks_.size(); ++b) {

@@ -158,11 +158,11 @@ struct RowRange {
 // segment between neighbouring rows lies within some block's range. A part
 // of the plot then reads only the blocks whose depths meet it: drawing a
 // log part by part costs what drawing it whole does.
-class DepthIndex {
+class DepthBlockIndex {
 public:
     static constexpr std::size_t kBlockRows = 1024;
-    DepthIndex() = default;
-    DepthIndex(const std::vector<double>& depths, double nullValue);
+    DepthBlockIndex() = default;
+    DepthBlockIndex(const std::vector<double>& depths, double nullValue);
     // The rows whose depths may lie in [low, high], adjoining blocks merged
     // and each range one row longer so its last segment reaches the next
     // row; nulls and depths that are not finite are in no block's range.

@@ -2,19 +2,24 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 
 #include <wx/gdicmn.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
 #include "common/function.h"
 #include "plot/log_plot.h"
 #include "plot/plot_binding.h"
+#include "plot/plot_readout.h"
 #include "plot/plot_view.h"
+#include "plot/readout_panel.h"
 #include "project/project_workspace.h"
 #include "ui/message_box_reporter.h"
 
@@ -29,6 +34,9 @@ wxString FormatThousands(long value)
         digits.insert(at, ",");
     return digits;
 }
+
+// The readout panel's width when it is first shown, in pixels at 96 dpi.
+constexpr int kReadoutWidth = 300;
 
 } // namespace
 
@@ -73,10 +81,16 @@ PlotPanel::PlotPanel(wxWindow* parent)
                                         "familyMatchText");
     scaleRow->Add(familyMatchText_, 1, wxALL | wxALIGN_CENTER_VERTICAL, 5);
     box->Add(scaleRow, 0, wxEXPAND, 0);
-    auto* viewBox = new wxBoxSizer(wxHORIZONTAL);
-    view_ = new PlotView(this);
-    viewBox->Add(view_, 1, wxEXPAND, 0);
-    box->Add(viewBox, 1, wxEXPAND, 0);
+    // The view and, beside it, the readout panel; the view takes what the
+    // page gains in width.
+    splitter_ = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxSP_LIVE_UPDATE | wxSP_3DSASH, "plotSplitter");
+    splitter_->SetSashGravity(1.0);
+    splitter_->SetMinimumPaneSize(FromDIP(60));
+    view_ = new PlotView(splitter_);
+    readout_ = new ReadoutPanel(splitter_);
+    splitter_->SplitVertically(view_, readout_, -FromDIP(kReadoutWidth));
+    box->Add(splitter_, 1, wxEXPAND, 0);
     SetSizer(box);
     box->Fit(this);
     box->SetSizeHints(this);
@@ -86,6 +100,75 @@ PlotPanel::PlotPanel(wxWindow* parent)
     refreshButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRefresh(); });
     depthScaleChoice_->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnDepthScaleChosen(); });
     view_->SetZoomListener([this] { ShowDepthScale(); });
+    view_->SetReadoutListener([this] {
+        ShowCursorDepth();
+        ShowReading();
+    });
+    readout_->SetCurvesListener([this] { ShowReading(); });
+}
+
+void PlotPanel::ShowReadout(bool shown)
+{
+    if (shown == ReadoutShown())
+        return;
+    if (shown) {
+        readout_->Show();
+        splitter_->SplitVertically(view_, readout_, -FromDIP(kReadoutWidth));
+        ShowReading();
+    } else {
+        splitter_->Unsplit(readout_);
+    }
+}
+
+bool PlotPanel::ReadoutShown() const
+{
+    return splitter_->IsSplit();
+}
+
+void PlotPanel::ShowReading()
+{
+    if (!ReadoutShown())
+        return;
+    const LasData* dataset = view_->BoundDataset();
+    const DepthIndex* index = view_->SampleIndex();
+    const std::vector<double>& pins = view_->Pins();
+    const double depth = view_->ReadingDepth();
+    if (dataset == nullptr || index == nullptr || (pins.size() < 2 && !std::isfinite(depth))) {
+        readout_->Clear();
+        return;
+    }
+    const PlotTemplate& plot = view_->GetTemplate();
+    const std::vector<ReadoutCurve> curves = ReadoutCurves(*dataset, plot, readout_->ShowsAllCurves());
+    if (pins.size() == 2)
+        readout_->ShowTable(ReadoutOverInterval(*dataset, *index, plot.DepthColumn, curves, pins[0], pins[1]));
+    else
+        readout_->ShowTable(ReadoutAtDepth(*dataset, *index, plot.DepthColumn, curves, depth));
+    // A wider table (an interval's statistics) widens the panel into the
+    // view's room right of the tracks, never over them; the panel never
+    // narrows by itself.
+    const int room = view_->GetClientSize().x - view_->TracksRightColumn() - FromDIP(16);
+    const int wanted = std::min(readout_->WantedWidth(), readout_->GetSize().x + std::max(0, room));
+    if (readout_->GetSize().x < wanted)
+        splitter_->SetSashPosition(splitter_->GetSashPosition() - (wanted - readout_->GetSize().x));
+}
+
+// "Depth: 1234.5 M" in the status bar while the cursor is on the tracks.
+void PlotPanel::ShowCursorDepth()
+{
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    if (frame == nullptr || frame->GetStatusBar() == nullptr)
+        return;
+    const double depth = view_->CursorDepth();
+    const LasData* dataset = view_->BoundDataset();
+    if (!std::isfinite(depth) || dataset == nullptr) {
+        if (statusShown_)
+            frame->SetStatusText("");
+        statusShown_ = false;
+        return;
+    }
+    const wxString unit = DepthUnit(*dataset, view_->GetTemplate()).Trim(true).Trim(false);
+    frame->SetStatusText("Depth: " + FormatReading(depth) + (unit.empty() ? "" : " " + unit));
+    statusShown_ = true;
 }
 
 double PlotPanel::ScreenDotsPerInch() const

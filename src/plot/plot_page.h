@@ -1,7 +1,9 @@
 // The plot page: the dataset and template choices, Refresh and the depth
-// scale above the plot view. It binds the shown plot to the view: a choice
-// made writes into the current plot and draws again. The depth scale shows
-// the ratio the plot is seen at on this screen and offers the usual ones.
+// scale above the plot view, and the readout panel beside it. It binds the
+// shown plot to the view: a choice made writes into the current plot and
+// draws again. The depth scale shows the ratio the plot is seen at on this
+// screen and offers the usual ones. The readout panel shows what the view's
+// depth cursor and pins read, and the status bar the cursor's depth.
 #pragma once
 
 #include <wx/panel.h>
@@ -9,6 +11,8 @@
 struct LogPlot;
 class PlotView;
 class ProjectWorkspace;
+class ReadoutPanel;
+class wxSplitterWindow;
 class wxButton;
 class wxChoice;
 class wxStaticText;
@@ -32,6 +36,10 @@ public:
     wxChoice* DatasetChoice() const { return datasetChoice_; }
     wxChoice* TemplateChoice() const { return templateChoice_; }
     PlotView* View() const { return view_; }
+    ReadoutPanel* Readout() const { return readout_; }
+    // The readout panel beside the view, or the view alone.
+    void ShowReadout(bool shown);
+    bool ReadoutShown() const;
     // What "Refresh" does (also F5 in the Log Plot menu).
     void RefreshPlot() { OnRefresh(); }
 
@@ -47,6 +55,10 @@ private:
     double ScreenDotsPerInch() const;
     // UpdatePlot with its messages shown after the busy cursor.
     void DrawAgain();
+    // The readout of the view's pins or cursor into the panel, and the
+    // cursor's depth into the status bar.
+    void ShowReading();
+    void ShowCursorDepth();
 
     ProjectWorkspace* workspace_ = nullptr;
     wxChoice* datasetChoice_ = nullptr;
@@ -55,5 +67,8 @@ private:
     wxStaticText* depthScaleText_ = nullptr;
     wxChoice* depthScaleChoice_ = nullptr;
     wxStaticText* familyMatchText_ = nullptr;
+    wxSplitterWindow* splitter_ = nullptr;
     PlotView* view_ = nullptr;
+    ReadoutPanel* readout_ = nullptr;
+    bool statusShown_ = false;
 };

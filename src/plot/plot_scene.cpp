@@ -62,7 +62,7 @@ wxString WithUnit(const wxString& text, const wxString& unit, const wxString& op
 class SceneBuilder {
 public:
     SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const Reporter& report, const SceneWindow& window,
-                 const DepthIndex* index)
+                 const DepthBlockIndex* index)
         : dataset_(dataset), plot_(Zoomed(plot, window.zoom)), report_(report), zoom_(window.zoom),
           index_(index != nullptr && index->RowCount() > 0 && plot.DepthColumn >= 0 ? index : nullptr),
           window_(window),
@@ -298,7 +298,7 @@ private:
     const PlotTemplate plot_;
     const Reporter& report_;
     const double zoom_;
-    const DepthIndex* const index_;
+    const DepthBlockIndex* const index_;
     const SceneWindow window_;
     const PlotBox image_;
     std::vector<RowRange> rows_;
@@ -308,7 +308,7 @@ private:
 } // namespace
 
 PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
-                         const SceneWindow& window, const DepthIndex* index)
+                         const SceneWindow& window, const DepthBlockIndex* index)
 {
     return SceneBuilder(dataset, plot, report, window, index).Build();
 }

@@ -151,7 +151,7 @@ struct SceneWindow {
     double rowParts = kRowParts;
 };
 
-class DepthIndex;
+class DepthBlockIndex;
 
 // The drawing of a plot that BindPlotData answered ready and with tracks
 // for: the title (the dataset's name) and its underline, then per track,
@@ -163,4 +163,4 @@ class DepthIndex;
 // of the track (with the depth column's unit). The two logarithmic-scale
 // messages are told through `report` (title "Message"), once per curve.
 PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
-                         const SceneWindow& window = {}, const DepthIndex* index = nullptr);
+                         const SceneWindow& window = {}, const DepthBlockIndex* index = nullptr);

@@ -7,14 +7,25 @@
 
 #include <wx/dc.h>
 #include <wx/dcmemory.h>
+#include <wx/pen.h>
 #include <wx/utils.h>
 
 #include "las/curve_families.h"
+#include "plot/plot_readout.h"
 
 namespace {
 
 // The largest virtual size the window's scrollbars hold, in pixels.
 constexpr double kMostVirtualPixels = 1 << 30;
+
+// The depth cursor and the pins, in colours a log seldom uses.
+const wxColour kCursorColour(0, 120, 215);
+const wxColour kPinColour(220, 0, 120);
+
+bool SameDepth(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
 
 } // namespace
 
@@ -26,6 +37,10 @@ PlotView::PlotView(wxWindow* parent)
     // the window is never scrolled by copying its pixels.
     EnableScrolling(false, false);
     Bind(wxEVT_MOUSEWHEEL, &PlotView::OnWheel, this);
+    Bind(wxEVT_MOTION, &PlotView::OnMouseMove, this);
+    Bind(wxEVT_LEAVE_WINDOW, &PlotView::OnMouseLeave, this);
+    Bind(wxEVT_LEFT_DOWN, &PlotView::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &PlotView::OnKeyDown, this);
     ResetView();
 }
 
@@ -37,6 +52,10 @@ void PlotView::ResetView()
     ready_ = false;
     bound_ = BoundPlot();
     tracks_ = header_ = Picture();
+    sampleIndex_.reset();
+    cursorDepth_ = lastCursorDepth_ = NAN;
+    pins_.clear();
+    TellReadout();
     SetScrollbars(0, 0, 0, 0);
     ClearBackground();
     Refresh();
@@ -48,6 +67,9 @@ void PlotView::UpdatePlot(const Reporter& report)
 {
     ready_ = false;
     tracks_ = header_ = Picture();
+    sampleIndex_.reset();
+    cursorDepth_ = lastCursorDepth_ = NAN;
+    pins_.clear();
     {
         wxBusyCursor busy;
         const LasData* bound = dataset_.Get();
@@ -58,8 +80,10 @@ void PlotView::UpdatePlot(const Reporter& report)
             SetPlotScrollbars();
             ScrollToPixels(0, 0);
             // The scene's own messages (logarithmic scales), told once.
-            if (bound_.binding.hasTracks)
+            if (bound_.binding.hasTracks) {
+                ++renderCount_;
                 RenderPlotPart(bound_, 1, wxRect(0, 0, 1, 1), report);
+            }
         } else {
             SetScrollbars(0, 0, 0, 0);
         }
@@ -67,6 +91,7 @@ void PlotView::UpdatePlot(const Reporter& report)
     Refresh();
     if (zoomListener_)
         zoomListener_();
+    TellReadout();
 }
 
 PlotImage PlotView::RenderPlotImage(const Reporter& report) const
@@ -195,7 +220,8 @@ int PlotView::WindowRowOfDepth(double depth) const
     return int(std::lround(RowOfDepth(depth) - double(vy) * kScrollUnit));
 }
 
-void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at)
+void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at,
+                        const wxRect& damaged)
 {
     if (part.IsEmpty())
         return;
@@ -208,13 +234,19 @@ void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int marg
         grown.Intersect(plot);
         BoundPlot current = bound_;
         current.dataset = dataset_.Get();
+        ++renderCount_;
         const wxImage image = RenderPlotPart(current, zoom_, grown);
         if (!image.IsOk())
             return;
         picture = {wxBitmap(image), grown, zoom_};
     }
+    // The copy costs what it covers: a moved cursor line repaints a strip.
+    const wxRect window = wxRect(at, part.GetSize()).Intersect(damaged);
+    if (window.IsEmpty())
+        return;
     wxMemoryDC source(picture.bitmap);
-    dc.Blit(at.x, at.y, part.width, part.height, &source, part.x - picture.rect.x, part.y - picture.rect.y);
+    dc.Blit(window.x, window.y, window.width, window.height, &source,
+            part.x - picture.rect.x + (window.x - at.x), part.y - picture.rect.y + (window.y - at.y));
 }
 
 // Draws in window coordinates: the fixed rows at the top, the scrolling
@@ -227,7 +259,192 @@ void PlotView::OnDraw(wxDC& dc)
         return;
     const int fixed = FixedRows();
     const wxSize client = GetClientSize();
-    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed));
+    // What the repaint is clipped to (the whole window when nothing is).
+    wxRect damaged;
+    dc.GetClippingBox(damaged);
+    if (damaged.IsEmpty())
+        damaged = wxRect(client);
+    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed), damaged);
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
-    DrawPart(dc, header_, top, 0, wxPoint(0, 0));
+    DrawPart(dc, header_, top, 0, wxPoint(0, 0), damaged);
+    DrawMarks(dc);
+    // Scrolled or zoomed under a still mouse: the cursor goes to the depth
+    // now under it, once this repaint is over.
+    if (std::isfinite(cursorDepth_) && (GetViewStart() != cursorViewStart_ || zoom_ != cursorZoom_)) {
+        cursorViewStart_ = GetViewStart();
+        cursorZoom_ = zoom_;
+        CallAfter(&PlotView::FollowMouse);
+    }
+}
+
+void PlotView::FollowMouse()
+{
+    const wxPoint mouse = ScreenToClient(wxGetMousePosition());
+    SetCursorDepth(GetClientRect().Contains(mouse) ? TrackDepthAtWindowRow(mouse.y) : NAN);
+}
+
+const DepthIndex* PlotView::SampleIndex() const
+{
+    const LasData* dataset = BoundDataset();
+    if (dataset == nullptr || !bound_.binding.hasTracks)
+        return nullptr;
+    if (!sampleIndex_)
+        sampleIndex_.emplace(*dataset, bound_.plot.DepthColumn);
+    return &*sampleIndex_;
+}
+
+double PlotView::TrackDepthAtWindowRow(int y) const
+{
+    if (!ready_ || bound_.plot.Tracks.empty() || y < FixedRows() || y >= GetClientSize().y)
+        return NAN;
+    const double depth = DepthAtWindowRow(y);
+    return depth >= bound_.plot.DepthMin && depth <= bound_.plot.DepthMax ? depth : NAN;
+}
+
+std::pair<int, int> PlotView::TrackColumns() const
+{
+    double left = INFINITY, right = -INFINITY;
+    for (const TemplateTrack& track : bound_.plot.Tracks) {
+        left = std::min(left, track.PosX);
+        right = std::max(right, track.PosX + track.Width);
+    }
+    if (!(left <= right))
+        return {0, -1};
+    int vx = 0, vy = 0;
+    GetViewStart(&vx, &vy);
+    const double shift = double(vx) * kScrollUnit;
+    return {int(std::lround(left * zoom_ - shift)), int(std::lround(right * zoom_ - shift))};
+}
+
+wxRect PlotView::MarkRect(double depth, bool labelled) const
+{
+    const int row = WindowRowOfDepth(depth);
+    if (row == INT_MIN)
+        return {};
+    const int above = labelled ? GetCharHeight() + 4 : 1;
+    return wxRect(0, row - above, GetClientSize().x, above + 2);
+}
+
+void PlotView::SetCursorDepth(double depth)
+{
+    if (SameDepth(depth, cursorDepth_))
+        return;
+    if (std::isfinite(cursorDepth_))
+        RefreshRect(MarkRect(cursorDepth_, false), false);
+    cursorDepth_ = depth;
+    cursorViewStart_ = GetViewStart();
+    cursorZoom_ = zoom_;
+    if (std::isfinite(depth))
+        lastCursorDepth_ = depth;
+    if (std::isfinite(cursorDepth_))
+        RefreshRect(MarkRect(cursorDepth_, false), false);
+    TellReadout();
+}
+
+void PlotView::SetPins(std::vector<double> pins)
+{
+    pins_ = std::move(pins);
+    Refresh(false); // a click or a key: the marks are drawn again over the kept pictures
+    TellReadout();
+}
+
+void PlotView::ClearPins()
+{
+    if (!pins_.empty())
+        SetPins({});
+}
+
+void PlotView::TellReadout()
+{
+    if (readoutListener_)
+        readoutListener_();
+}
+
+void PlotView::OnMouseMove(wxMouseEvent& event)
+{
+    SetCursorDepth(TrackDepthAtWindowRow(event.GetY()));
+    event.Skip();
+}
+
+void PlotView::OnMouseLeave(wxMouseEvent& event)
+{
+    SetCursorDepth(NAN);
+    event.Skip();
+}
+
+void PlotView::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus(); // for Escape, Up and Down
+    if (pins_.size() >= 2) {
+        ClearPins();
+        return;
+    }
+    const double depth = TrackDepthAtWindowRow(event.GetY());
+    if (!std::isfinite(depth))
+        return;
+    std::vector<double> pins = pins_;
+    pins.push_back(depth);
+    SetPins(std::move(pins));
+}
+
+void PlotView::OnKeyDown(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE && !pins_.empty()) {
+        ClearPins();
+        return;
+    }
+    const DepthIndex* index = SampleIndex();
+    if ((key == WXK_UP || key == WXK_DOWN) && pins_.size() == 1 && index != nullptr) {
+        // Depths grow down the plot: Up goes to the sample above.
+        if (const std::optional<double> depth = index->StepFrom(pins_.front(), key == WXK_UP ? -1 : +1))
+            SetPins({*depth});
+        return;
+    }
+    event.Skip();
+}
+
+void PlotView::DrawMarks(wxDC& dc)
+{
+    const auto [left, right] = TrackColumns();
+    if (left > right)
+        return;
+    const int fixed = FixedRows();
+    const int bottom = GetClientSize().y;
+    // Labels and the interval's bracket stay inside the window when the
+    // tracks reach beyond it.
+    const int labelRight = std::min(right, GetClientSize().x - 2);
+    const auto shown = [&](int row) { return row != INT_MIN && row >= fixed && row < bottom; };
+    const LasData* dataset = BoundDataset();
+    const wxString unit = dataset != nullptr ? DepthUnit(*dataset, bound_.plot).Trim(true).Trim(false) : wxString();
+    dc.SetPen(wxPen(kPinColour, 1));
+    dc.SetTextForeground(kPinColour);
+    dc.SetTextBackground(*wxWHITE);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    std::vector<int> pinRows;
+    for (double pin : pins_) {
+        const int row = WindowRowOfDepth(pin);
+        pinRows.push_back(row);
+        if (!shown(row))
+            continue;
+        dc.DrawLine(left, row, right + 1, row);
+        const wxString label = FormatReading(pin) + (unit.empty() ? "" : " " + unit);
+        const wxSize size = dc.GetTextExtent(label);
+        dc.DrawText(label, std::max(left, labelRight - size.x - 2), row - size.y - 1);
+    }
+    if (pinRows.size() == 2 && pinRows[0] != INT_MIN && pinRows[1] != INT_MIN) {
+        // The interval: a bracket beside the tracks from one pin to the other.
+        const int top = std::max(fixed, std::min(pinRows[0], pinRows[1]));
+        const int base = std::min(bottom - 1, std::max(pinRows[0], pinRows[1]));
+        if (top <= base) {
+            const int x = std::min(right + 4, GetClientSize().x - 3);
+            dc.SetPen(wxPen(kPinColour, 3));
+            dc.DrawLine(x, top, x, base + 1);
+        }
+    }
+    if (std::isfinite(cursorDepth_) && shown(WindowRowOfDepth(cursorDepth_))) {
+        const int row = WindowRowOfDepth(cursorDepth_);
+        dc.SetPen(wxPen(kCursorColour, 1));
+        dc.DrawLine(left, row, right + 1, row);
+    }
 }

@@ -8,11 +8,15 @@
 #pragma once
 
 #include <functional>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 #include "common/reporter.h"
+#include "las/depth_readout.h"
 #include "las/las_data.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
@@ -75,6 +79,32 @@ public:
     // The window row the zoom keeps its depth at: the scrolling part's centre.
     int CentreRow() const;
 
+    // The depth cursor: the depth under the mouse while it is over the
+    // tracks' rows, NaN otherwise. It is drawn over the plot as a line
+    // across every track; moving it draws nothing of the plot again.
+    double CursorDepth() const { return cursorDepth_; }
+    // Pinned depths: a click pins the cursor's depth, a second click makes
+    // an interval, a third click (or Escape) clears them. Up and Down move
+    // a single pin by one sample.
+    const std::vector<double>& Pins() const { return pins_; }
+    // The depth a readout reads: the single pin, else the cursor or, once
+    // the mouse has left the tracks, where it last was (so the reading
+    // can still be copied); NaN before the cursor was ever on this plot.
+    double ReadingDepth() const { return pins_.size() == 1 ? pins_.front() : lastCursorDepth_; }
+    void ClearPins();
+    // Told after every move of the cursor and every change of the pins.
+    void SetReadoutListener(std::function<void()> listener) { readoutListener_ = std::move(listener); }
+    // The bound dataset's samples by depth, for reading values off the
+    // plot; null when no plot is shown. Prepared on first use per binding.
+    const DepthIndex* SampleIndex() const;
+    // The bound dataset, or null when no plot is shown.
+    const LasData* BoundDataset() const { return ready_ ? dataset_.Get() : nullptr; }
+    // How many times a part of the plot was drawn (not merely copied to
+    // the window) since construction.
+    int RenderCount() const { return renderCount_; }
+    // The window column of the tracks' right edge at the scroll position.
+    int TracksRightColumn() const { return TrackColumns().second; }
+
     void OnDraw(wxDC& dc) override;
 
 private:
@@ -89,9 +119,27 @@ private:
     void SetPlotScrollbars();
     void ScrollToPixels(int x, int y);
     void OnWheel(wxMouseEvent& event);
-    // Draws `part` from `picture`, drawing the picture again (grown by
-    // `margin` rows each way) when it does not cover the part.
-    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at);
+    // Draws `part` from `picture` at window point `at`, drawing the picture
+    // again (grown by `margin` rows each way) when it does not cover the
+    // part. Only what lies in `damaged` (window pixels) is copied.
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at, const wxRect& damaged);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnMouseLeave(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    // The depth at window row y when it lies on the tracks' rows; NaN else.
+    double TrackDepthAtWindowRow(int y) const;
+    void SetCursorDepth(double depth);
+    // The cursor to the depth now under the mouse (after a scroll or zoom).
+    void FollowMouse();
+    void SetPins(std::vector<double> pins);
+    // The window columns the tracks span at the current scroll position.
+    std::pair<int, int> TrackColumns() const;
+    // Window rows a mark at `depth` covers, its label included.
+    wxRect MarkRect(double depth, bool labelled) const;
+    // The cursor line and the pins with their depth labels, over the plot.
+    void DrawMarks(wxDC& dc);
+    void TellReadout();
     double DepthAtRow(double row) const;
     double RowOfDepth(double depth) const;
 
@@ -103,5 +151,14 @@ private:
     Picture tracks_;
     Picture header_;
     std::function<void()> zoomListener_;
+    std::function<void()> readoutListener_;
+    double cursorDepth_ = std::numeric_limits<double>::quiet_NaN();
+    // The scroll position and zoom the cursor was read at.
+    wxPoint cursorViewStart_;
+    double cursorZoom_ = 1;
+    double lastCursorDepth_ = std::numeric_limits<double>::quiet_NaN();
+    std::vector<double> pins_;
+    mutable std::optional<DepthIndex> sampleIndex_;
+    int renderCount_ = 0;
     LasData emptyDataset_; // never loaded: the binding when no dataset is set
 };

@@ -35,7 +35,7 @@ TEST_F(MainFrameTest, MenuBarHoldsEveryCommandInOrder)
                    "Save As Project\tCtrl+Shift+S", "", "Quit\tCtrl+Q"}},
         {"&ASCI File", {"Import Las File\tCtrl+I", "Export Las file"}},
         {"&Template", {"New Template", "Import Template", "Export Template"}},
-        {"&Log Plot", {"New Log Plot", "Export Log plot", "Print...", "Print Preview", "", "Zoom +\tCtrl++", "Zoom -\tCtrl+-", "Refresh\tF5"}},
+        {"&Log Plot", {"New Log Plot", "Export Log plot", "Print...", "Print Preview", "", "Zoom +\tCtrl++", "Zoom -\tCtrl+-", "Refresh\tF5", "", "Readout"}},
         {"&Help", {"How to...\tF1", "About"}},
     };
     wxMenuBar* bar = frame->GetMenuBar();

@@ -316,7 +316,7 @@ TEST(BuildPlotScene, APartHoldsOnlyWhatItsRowsShowAtItsZoom)
     // The part's rows hold about 600 depths (a block of index rows either
     // side), far fewer than the 10,001 of the whole curve.
     EXPECT_GT(points, 50u);
-    EXPECT_LT(points, 2 * DepthIndex::kBlockRows + 1000);
+    EXPECT_LT(points, 2 * DepthBlockIndex::kBlockRows + 1000);
     // Depth lines every 10 m: 2,500 pixels apart at zoom 2, so the part
     // shows the one of 1500 m only, with its label at twice the size.
     std::vector<std::string> labels;

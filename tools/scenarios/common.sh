@@ -1,9 +1,11 @@
 # Helpers for the screenshot scenarios, sourced by them: the program's
-# window sized to 1000 x 740, menus through the keyboard, file dialogs
-# answered by typing a path, choices picked by their first entry.
+# window sized to 1000 x 740 (or TOVREL_SHOT_WINDOW, e.g. 1400x860), menus
+# through the keyboard, file dialogs answered by typing a path, choices
+# picked by their first entry.
 WINDOW=$(xdotool search --name "Tovrel ++" | head -1)
 xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus "$WINDOW"
-xdotool windowsize --sync "$WINDOW" 1000 740
+SIZE="${TOVREL_SHOT_WINDOW:-1000x740}"
+xdotool windowsize --sync "$WINDOW" "${SIZE%x*}" "${SIZE#*x}"
 sleep 0.5
 
 # Opens menu number $1 (0: File) of the menu bar and its item number $2.
