@@ -3,8 +3,19 @@
 #include <cmath>
 #include <cwchar>
 
+#include "common/item_name.h"
 #include "las/las_format.h"
 #include "las/las_reader.h"
+
+wxString KeptHeaderText(const wxString& line)
+{
+    wxString kept(line);
+    for (wxString::iterator it = kept.begin(); it != kept.end(); ++it) {
+        if (*it != '\t' && IsControlCharacter(*it))
+            *it = ' ';
+    }
+    return kept;
+}
 
 bool IsHeaderLine(const wxString& line)
 {

@@ -479,7 +479,10 @@ void KeepLines(LasData& dataset, const std::vector<Span<Ch>>& lines, std::size_t
         const bool colon = period && std::find(line.begin, line.end, ':') != line.end;
         if (!freeText && (!period || (!colon && !curveLines)))
             continue;
-        wxString text(source.Wide(line.begin, line.end));
+        // A control character (a NUL, a line break) kept in a name or text
+        // would be written back into a file that reads as other lines, or
+        // as no text at all.
+        wxString text = KeptHeaderText(wxString(source.Wide(line.begin, line.end)));
         if (period && !colon && curveLines && IsCurveLineWithoutColon(text))
             text += ':';
         if (!IsHeaderLine(text)) {
@@ -508,7 +511,7 @@ void KeepOtherSet(LasData& dataset, const std::vector<Span<Ch>>& lines, const Se
 {
     const Span<Ch> marker = lines[section.firstLine - 1];
     LasHeaderEntry title;
-    title.description = wxString(source.Wide(marker.begin + 1, marker.end));
+    title.description = KeptHeaderText(wxString(source.Wide(marker.begin + 1, marker.end)));
     title.section = LasSection::Other;
     dataset.header.push_back(std::move(title));
     KeepLines(dataset, lines, section.firstLine, section.endLine, LasSection::Other,

@@ -24,6 +24,11 @@ wxString NoCurvesMessage(const wxString& path);
 // if a colon ended it.
 bool IsCurveLineWithoutColon(const wxString& line);
 
+// A header line's text as the reader keeps it: every control character but
+// the tab (a NUL, a line break, an escape) is a blank, so that what is kept
+// can be written back as the same one line of text.
+wxString KeptHeaderText(const wxString& line);
+
 // Whether a trimmed line inside a header section is an entry line: not empty,
 // not a "#" comment, holding a period and a colon, and not exactly ".:".
 bool IsHeaderLine(const wxString& line);

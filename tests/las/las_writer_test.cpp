@@ -368,3 +368,24 @@ TEST(LasWriter, FreeTextOfTheOtherSectionIsKeptAndWrittenAsItWasRead)
         << written;
     EXPECT_EQ(EntriesOf(ReadRecorded(out.Path()).dataset, LasSection::Other), other);
 }
+
+TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack)
+{
+    ScratchFile in("control.las");
+    in.Write("~V\nVERS. 2.0 :\n~W\nWELL. W\x01" "1 :\n~C\nDEPT.M :\nGR\x02X.API : gamma\x7f ray\n"
+             "~O\nnote\x1b" "d\n~A\n1000 42\n");
+    const LasData read = ReadRecorded(in.Path()).dataset;
+    EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR X"}));
+    EXPECT_EQ(read.CurveLine(1).description, "gamma  ray");
+    EXPECT_EQ(read.GetName(), "W 1");
+
+    ScratchFile out("exported.las");
+    ASSERT_TRUE(read.WriteLas(out.Path()));
+    const std::string written = out.Read();
+    EXPECT_EQ(std::count_if(written.begin(), written.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; }),
+              0);
+    const LasData again = ReadRecorded(out.Path()).dataset;
+    EXPECT_EQ(again.GetColumnNames(), read.GetColumnNames());
+    EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d"}));
+}

@@ -172,13 +172,14 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
                 break;
             if (lines[i].empty() || lines[i].StartsWith("#"))
                 continue;
+            const wxString kept = KeptHeaderText(lines[i]);
             const bool withoutColon = section == LasSection::Curve && marked && !freeText &&
-                                      IsCurveLineWithoutColon(lines[i]);
-            const wxString line = withoutColon ? lines[i] + ":" : lines[i];
+                                      IsCurveLineWithoutColon(kept);
+            const wxString line = withoutColon ? kept + ":" : kept;
             if (!IsHeaderLine(line)) {
                 if (freeText) {
                     LasHeaderEntry text;
-                    text.description = lines[i];
+                    text.description = kept;
                     text.section = section;
                     dataset.header.push_back(text);
                 }
@@ -214,7 +215,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
     std::vector<wxString> otherSets;
     const auto keepSet = [&](const RefSection& s, bool counted) {
         LasHeaderEntry title;
-        title.description = lines[s.first - 1].Mid(1);
+        title.description = KeptHeaderText(lines[s.first - 1].Mid(1));
         title.section = LasSection::Other;
         dataset.header.push_back(title);
         keep(&s, LasSection::Other, true, 0, 0);
