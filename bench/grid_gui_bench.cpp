@@ -18,6 +18,7 @@
 #include "app/main_frame.h"
 #include "las/dataset_page.h"
 #include "bench_util.h"
+#include "gui_bench_start.h"
 #include "common/function.h"
 #include "synthetic_las.h"
 
@@ -130,13 +131,8 @@ int main(int argc, char** argv)
 {
     // The toolkit may take its own options out of argv; keep the filter.
     std::vector<char*> args(argv, argv + argc);
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
+    if (!StartGuiToolkit(argv))
         return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int count = static_cast<int>(args.size());
     BenchVirtual(count, args.data(), 10000, "grid_fill_1e4");
     BenchVirtual(count, args.data(), 100000, "grid_fill_1e5");

@@ -18,6 +18,7 @@
 #include <wx/log.h>
 
 #include "bench_util.h"
+#include "gui_bench_start.h"
 #include "plot/plot_page.h"
 #include "plot/plot_view.h"
 #include "project/project.h"
@@ -27,13 +28,8 @@
 int main(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
+    if (!StartGuiToolkit(argv))
         return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int count = static_cast<int>(args.size());
     if (!Selected(count, args.data(), "readout_page_move_1e6") && !Selected(count, args.data(), "readout_page_renders")) {
         wxEntryCleanup();

@@ -17,6 +17,7 @@
 #include <wx/log.h>
 
 #include "bench_util.h"
+#include "gui_bench_start.h"
 #include "plot/plot_view.h"
 #include "project/project.h"
 #include "synthetic_las.h"
@@ -90,13 +91,8 @@ void Bench(int argc, char** argv, const Project& project, const PlotTemplate& de
 int main(int argc, char** argv)
 {
     std::vector<char*> args(argv, argv + argc);
-    wxApp::SetInstance(new wxApp);
-    int wxArgc = 1;
-    if (!wxEntryStart(wxArgc, argv)) {
-        std::fprintf(stderr, "cannot start the toolkit: is a display (xvfb-run) available?\n");
+    if (!StartGuiToolkit(argv))
         return 1;
-    }
-    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int count = static_cast<int>(args.size());
     if (!Selected(count, args.data(), "view_")) {
         wxEntryCleanup();
