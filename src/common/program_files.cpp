@@ -87,12 +87,10 @@ wxString FormulaHistoryFile()
     const wxString folder = wxStandardPaths::Get().GetUserDataDir();
     const wxString history = Joined(folder, "formula.Tovrel++");
     const wxString old = Joined(wxGetCwd(), kOldHistory);
-    if (!wxFileName::FileExists(history) && wxFileName::FileExists(old) && !ProgramDataFolder().empty()) {
+    if (wxFileName::FileExists(old)) {
         wxLogNull quiet; // a history that cannot move is read where it is next time
-        if (wxCopyFile(old, history, /*overwrite*/ false)) {
-            wxRemoveFile(old);
-            wxFileName::Rmdir(wxFileName(old).GetPath()); // only when now empty
-        }
+        MoveOnce(old, history);
+        wxFileName::Rmdir(wxFileName(old).GetPath()); // only when now empty
     }
     return history;
 }
