@@ -171,6 +171,14 @@ TEST_F(TemplatePreviewTest, ReportsOfBindingGoToTheNoteNotToMessageBoxes)
              wxTEST_DIALOG(Click(FindIn<wxButton>(test.Editor(), "removeTrackButton")), PickTrack(0));
          },
          "Template is not containing any track. Plot might not complete.", true},
+        {"a Scale typed as 0",
+         [](TemplatePreviewTest& test) {
+             test.ActivateInEditor({});
+             FindIn<wxPropertyGrid>(test.Editor(), "propertyGrid")->ChangePropertyValue("Scale", wxVariant(0.0));
+         },
+         "The following curves are not exist in log dataset: XYZ, ABC  "
+         "Cannot draw the plot: the template's Scale is 0; it must be more than 0.",
+         false},
     };
     Add(SwingingLog());
     Add(Curves("gamma", {{"GR", kPurple}, {"XYZ", kGreen}, {"ABC", kBlue}}));
