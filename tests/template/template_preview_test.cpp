@@ -110,6 +110,9 @@ TEST_F(TemplatePreviewTest, StandsLabelledBelowTheEditorOnAPageThatFitsTheWindow
     frame->SetSize(1000, 740);
     Add(SwingingLog());
     Add(Curves("gamma", {{"GR", kPurple}}));
+    PlotTemplate wide = Curves("wide", {{"GR", kPurple}});
+    wide.Tracks[0].Width = 2000;
+    Add(wide);
     ShowTemplate(0);
     EXPECT_EQ(FindIn<wxStaticText>(Page(), "templatePreviewLabel")->GetLabel(), "Preview");
     const wxRect editor = Editor()->GetScreenRect();
@@ -118,10 +121,14 @@ TEST_F(TemplatePreviewTest, StandsLabelledBelowTheEditorOnAPageThatFitsTheWindow
     EXPECT_GE(preview.GetHeight(), 120);
     EXPECT_LE(Page()->GetMinSize().y, Page()->GetSize().y);
     EXPECT_TRUE(Page()->GetScreenRect().Contains(preview));
-    // Its zoom fits the track's right edge into the view, never above 1.
-    EXPECT_GT(Preview()->GetZoom(), 0);
-    EXPECT_LE(Preview()->GetZoom(), 1);
-    EXPECT_LE(std::lround(220 * Preview()->GetZoom()), Preview()->GetClientSize().x);
+    // A narrow template is shown at zoom 1, a wide one zoomed out until its
+    // tracks' right edge fits the view's width.
+    EXPECT_EQ(Preview()->GetZoom(), 1);
+    ShowTemplate(1);
+    const int width = Preview()->GetClientSize().x;
+    EXPECT_LT(Preview()->GetZoom(), 1);
+    EXPECT_LE(2020 * Preview()->GetZoom(), width);
+    EXPECT_GT(2020 * Preview()->GetZoom(), width - 2);
 }
 
 TEST_F(TemplatePreviewTest, DrawsTheEditedTemplateAndEveryChangeOfIt)
