@@ -1,6 +1,7 @@
 // The template page's preview: the edited template drawn over the dataset
 // the editor designates, drawn again after every edit, with binding's
 // reports in a note below it instead of message boxes.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
