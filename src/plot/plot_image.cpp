@@ -297,9 +297,9 @@ void PaintScene(wxGraphicsContext& context, const PlotScene& scene)
 }
 
 void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
-                   const Reporter& report)
+                   const Reporter& report, const PaintOptions& options)
 {
-    PaintPlotArea(context, plot, zoom, wxRect2DDouble(part.x, part.y, part.width, part.height), report);
+    PaintPlotArea(context, plot, zoom, wxRect2DDouble(part.x, part.y, part.width, part.height), report, options);
 }
 
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
@@ -307,7 +307,7 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 {
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
-    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts};
+    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts, options.depthLabels};
     const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, plot.binding, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);
@@ -319,14 +319,15 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
     context.PopState();
 }
 
-wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report)
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report,
+                       const PaintOptions& options)
 {
     if (!plot.Drawable() || part.IsEmpty())
         return {};
     ImageCanvas canvas(part.width, part.height);
     if (!canvas.IsOk())
         return {};
-    PaintPlotPart(canvas.Context(), plot, zoom, part, report);
+    PaintPlotPart(canvas.Context(), plot, zoom, part, report, options);
     return canvas.Finish();
 }
 

@@ -53,12 +53,6 @@ private:
 // Replays `scene` on `context` (already translated to the part it shows).
 void PaintScene(wxGraphicsContext& context, const PlotScene& scene);
 
-// Draws the part `part` (pixels of the plot at `zoom`, its top-left corner
-// at the context's origin) of a drawable bound plot onto `context`, which
-// is white there already. Reads only the samples inside the part.
-void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
-                   const Reporter& report = {});
-
 // Where texts go instead of being drawn: the text, its left edge and
 // baseline in the context's user units, its size in points, its colour.
 using SceneTextSink = std::function<void(const wxString& text, double x, double baseline, double points,
@@ -74,7 +68,17 @@ struct PaintOptions {
     bool offsetStrokes = false;
     // Groups per pixel row that curves and fills are reduced to.
     double rowParts = kRowParts;
+    // The depth labels left of the tracks; a view's fixed header rows leave
+    // them out once the tracks have scrolled under it.
+    bool depthLabels = true;
 };
+
+// Draws the part `part` (pixels of the plot at `zoom`, its top-left corner
+// at the context's origin) of a drawable bound plot onto `context`, which
+// is white there already. Reads only the samples inside the part.
+void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
+                   const Reporter& report = {}, const PaintOptions& options = {});
+
 
 // PaintPlotPart for a part with fractional edges (a page of a plot on
 // paper), clipped to the part: nothing drawn reaches outside it.
@@ -83,7 +87,8 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.
-wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {});
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {},
+                       const PaintOptions& options = {});
 
 // The whole plot at zoom 1, strip by strip, each strip from a scene of its
 // own rows; the messages of the scene (logarithmic scales) told once. An

@@ -219,7 +219,7 @@ private:
             if (!Drawn(track, c) || GridsRefused(curve))
                 continue;
             const AxisGrid& g = curve.GridY;
-            if (!g.MacroLabelShown && !g.MicroLabelShown)
+            if (!window_.depthLabels || (!g.MacroLabelShown && !g.MicroLabelShown))
                 continue;
             const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
             if (g.MacroLabelShown)

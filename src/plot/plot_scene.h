@@ -149,6 +149,8 @@ struct SceneWindow {
     double bottom = std::numeric_limits<double>::infinity();
     // Groups per pixel row that curves and fills are reduced to (RowReducer).
     double rowParts = kRowParts;
+    // The depth labels left of the tracks are drawn.
+    bool depthLabels = true;
 };
 
 class DepthBlockIndex;

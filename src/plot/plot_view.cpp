@@ -228,12 +228,12 @@ int PlotView::WindowRowOfDepth(double depth) const
     return int(std::lround(RowOfDepth(depth) - double(vy) * kScrollUnit));
 }
 
-void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at,
+void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
                         const wxRect& damaged)
 {
     if (part.IsEmpty())
         return;
-    if (!picture.Covers(part, zoom_)) {
+    if (!picture.Covers(part, zoom_, depthLabels)) {
         picture = Picture();
         wxRect grown = part;
         grown.Inflate(0, margin);
@@ -241,10 +241,12 @@ void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int marg
         BoundPlot current = bound_;
         current.dataset = dataset_.Get();
         ++renderCount_;
-        const wxImage image = RenderPlotPart(current, zoom_, grown);
+        PaintOptions options;
+        options.depthLabels = depthLabels;
+        const wxImage image = RenderPlotPart(current, zoom_, grown, {}, options);
         if (!image.IsOk())
             return;
-        picture = {wxBitmap(image), grown, zoom_};
+        picture = {wxBitmap(image), grown, zoom_, depthLabels};
     }
     // The copy costs what it covers: a moved cursor line repaints a strip.
     const wxRect window = wxRect(at, part.GetSize()).Intersect(damaged);
@@ -270,9 +272,12 @@ void PlotView::OnDraw(wxDC& dc)
     dc.GetClippingBox(damaged);
     if (damaged.IsEmpty())
         damaged = wxRect(client);
-    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed), damaged);
+    DrawPart(dc, tracks_, shown, client.y / 4, true, wxPoint(0, fixed), damaged);
+    // The fixed rows hold the title and the curve headers; the top of the
+    // first depth label reaches into them, which belongs there only while
+    // the tracks' top is in view.
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
-    DrawPart(dc, header_, top, 0, wxPoint(0, 0), damaged);
+    DrawPart(dc, header_, top, 0, shown.y == fixed, wxPoint(0, 0), damaged);
     DrawMarks(dc);
     // Scrolled or zoomed under a still mouse: the cursor goes to the depth
     // now under it, once this repaint is over.

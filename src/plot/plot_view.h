@@ -113,16 +113,22 @@ private:
         wxBitmap bitmap;
         wxRect rect; // plot pixels at the zoom
         double zoom = 0;
-        bool Covers(const wxRect& part, double z) const { return bitmap.IsOk() && zoom == z && rect.Contains(part); }
+        bool depthLabels = true;
+        bool Covers(const wxRect& part, double z, bool labels) const
+        {
+            return bitmap.IsOk() && zoom == z && depthLabels == labels && rect.Contains(part);
+        }
     };
 
     void SetPlotScrollbars();
     void ScrollToPixels(int x, int y);
     void OnWheel(wxMouseEvent& event);
     // Draws `part` from `picture` at window point `at`, drawing the picture
-    // again (grown by `margin` rows each way) when it does not cover the
-    // part. Only what lies in `damaged` (window pixels) is copied.
-    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at, const wxRect& damaged);
+    // again (grown by `margin` rows each way, with or without the depth
+    // labels) when it does not cover the part. Only what lies in `damaged`
+    // (window pixels) is copied.
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
+                  const wxRect& damaged);
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);

@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 #include <wx/print.h>
@@ -389,8 +390,16 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
     const TemplateTrack& track = View()->GetTemplate().Tracks[0];
     EXPECT_GE(visible.GetBottom(), track.PosY + View()->GetBoundPlot().binding.tracksHeight);
     EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * PlotView::kScrollUnit - 1);
-    // The fixed rows show the top of the plot: title and headers.
-    const wxImage top = image.SubImage(wxRect(0, 0, 300, View()->FixedRows()));
+    // The fixed rows show the top of the plot, title and headers, but not
+    // the top half of the first depth label: its depth scrolled away.
+    const wxRect fixedRows(0, 0, 300, View()->FixedRows());
+    PaintOptions noLabels;
+    noLabels.depthLabels = false;
+    const wxImage top = RenderPlotPart(View()->GetBoundPlot(), 1, fixedRows, {}, noLabels);
+    const wxImage topWithLabel = image.SubImage(fixedRows);
+    ASSERT_TRUE(top.IsOk() && top.GetSize() == topWithLabel.GetSize());
+    EXPECT_NE(std::memcmp(top.GetData(), topWithLabel.GetData(), std::size_t(top.GetWidth()) * top.GetHeight() * 3), 0)
+        << "the whole plot's top rows hold the label's top";
     const wxImage painted = PaintedBy(View());
     const wxImage expected = image.SubImage(visible);
     int vx = 0, vy = 0;
