@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -15,6 +16,7 @@
 #include "plot/plot_printout.h"
 #include "plot/plot_view.h"
 #include "project/project_workspace.h"
+#include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
@@ -131,8 +133,26 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
         if (!ConfirmOverwrite(parent, path))
             return;
     }
-    wxBusyCursor busy;
-    SavePlotImage(view.RenderPlotImage(), path, reports.Get());
+    // A tall plot takes seconds to draw: the toolkit's progress dialog
+    // shows it, and Cancel stops it before anything is written.
+    const wxString name = wxFileName(path).GetFullName();
+    PlotImage image;
+    {
+        DelayedProgressDialog progress(parent, "Drawing", /*cancellable*/ true, "plotProgressDialog");
+        bool cancelled = false;
+        image = view.RenderPlotImage({}, [&](double fraction) {
+            cancelled = !progress.Update(name, 0.9 * fraction);
+            return !cancelled;
+        });
+        if (cancelled)
+            return;
+        if (!image.IsOk()) {
+            reports.Get()(Severity::error, "Cannot draw the plot: not enough memory for its image.");
+            return;
+        }
+        wxBusyCursor busy;
+        SavePlotImage(image, path, reports.Get());
+    }
 }
 
 void PrintLogPlot(wxWindow* parent, const PlotView& view)

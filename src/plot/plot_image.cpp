@@ -331,7 +331,7 @@ wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, c
     return canvas.Finish();
 }
 
-PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report)
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report, const DrawProgress& progress)
 {
     PlotImage image;
     const int width = plot.binding.imageWidth, height = plot.binding.imageHeight;
@@ -340,12 +340,16 @@ PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report)
     image.width_ = width;
     image.height_ = height;
     for (int top = 0; top < height; top += kMaxSurfaceSide) {
+        if (progress && !progress(double(top) / height))
+            return {};
         const wxRect strip(0, top, width, std::min(kMaxSurfaceSide, height - top));
         wxImage part = RenderPlotPart(plot, 1, strip, top == 0 ? report : Reporter());
         if (!part.IsOk())
             return {};
         image.strips_.push_back(std::move(part));
     }
+    if (progress && !progress(1))
+        return {};
     return image;
 }
 

@@ -44,7 +44,7 @@ public:
 
 private:
     friend PlotImage RenderPlot(const PlotScene&, int, int);
-    friend PlotImage RenderPlot(const BoundPlot&, const Reporter&);
+    friend PlotImage RenderPlot(const BoundPlot&, const Reporter&, const std::function<bool(double)>&);
     int width_ = 0;
     int height_ = 0;
     std::vector<wxImage> strips_;
@@ -90,10 +90,15 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {},
                        const PaintOptions& options = {});
 
+// Hears the fraction of a long drawing done (0 to 1); answers false to stop it.
+using DrawProgress = std::function<bool(double fraction)>;
+
 // The whole plot at zoom 1, strip by strip, each strip from a scene of its
-// own rows; the messages of the scene (logarithmic scales) told once. An
-// invalid image when the plot is not drawable or memory runs out.
-PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report = {});
+// own rows; the messages of the scene (logarithmic scales) told once.
+// `progress` hears the fraction before each strip and 1 at the end. An
+// invalid image when the plot is not drawable, memory runs out or
+// `progress` stopped it.
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report = {}, const DrawProgress& progress = {});
 
 // Paints a white image of width x height pixels and replays `scene` on it,
 // strip by strip (each strip a graphics context over a wxImage of its own,

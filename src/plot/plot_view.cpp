@@ -94,13 +94,13 @@ void PlotView::UpdatePlot(const Reporter& report)
     TellReadout();
 }
 
-PlotImage PlotView::RenderPlotImage(const Reporter& report) const
+PlotImage PlotView::RenderPlotImage(const Reporter& report, const DrawProgress& progress) const
 {
     if (!ready_)
         return {};
     BoundPlot plot = bound_;
     plot.dataset = dataset_.Get();
-    return RenderPlot(plot, report);
+    return RenderPlot(plot, report, progress);
 }
 
 void PlotView::SetZoom(double zoom)

@@ -63,8 +63,8 @@ public:
     const BoundPlot& GetBoundPlot() const { return bound_; }
     const PlotTemplate& GetTemplate() const { return bound_.plot; }
     // The whole plot at zoom 1, for export; invalid when the view shows no
-    // plot or memory runs out.
-    PlotImage RenderPlotImage(const Reporter& report = {}) const;
+    // plot, memory runs out or `progress` stopped the drawing.
+    PlotImage RenderPlotImage(const Reporter& report = {}, const DrawProgress& progress = {}) const;
 
     // Window rows at the top that stay fixed: the rows of the plot above
     // its lowest track top, at the zoom (at most half the window).

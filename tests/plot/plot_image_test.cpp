@@ -180,6 +180,26 @@ TEST(RenderPlot, TallPlotIsDrawnInStripsThatJoin)
     EXPECT_EQ(PixelText(bottom, 60, 0), kRed) << "the frame's bottom edge in the second strip";
 }
 
+TEST(RenderPlot, ProgressHearsEachStripAndCanStopTheDrawing)
+{
+    // Two strips: fractions before each and 1 at the end.
+    const LasData dataset = SteadyGr();
+    const BoundPlot bound = BindPlot(dataset, MakeTemplate({"GR"}, 10, 50, 200, 1), {});
+    const double height = bound.binding.imageHeight;
+    std::vector<double> heard;
+    EXPECT_TRUE(RenderPlot(bound, {}, [&](double fraction) {
+                    heard.push_back(fraction);
+                    return true;
+                }).IsOk());
+    EXPECT_EQ(heard, (std::vector<double>{0, kMaxSurfaceSide / height, 1}));
+
+    for (std::size_t stopAt = 0; stopAt < 3; ++stopAt) {
+        std::size_t calls = 0;
+        EXPECT_FALSE(RenderPlot(bound, {}, [&](double) { return calls++ != stopAt; }).IsOk()) << stopAt;
+        EXPECT_EQ(calls, stopAt + 1) << "nothing is drawn after a stop";
+    }
+}
+
 TEST(RenderPlot, DepthGridsFollowTheirAnchor)
 {
     struct Case {
