@@ -101,8 +101,9 @@ public:
         if (!zip_.Close())
             return Fail(zip_.TooLarge() ? "The project is too large for a zip archive (4 GB)."
                                         : "The archive could not be completed.");
-        Tell(1.0);
-        return true;
+        // The last word before the archive replaces the old file: a cancel
+        // here still keeps the old file.
+        return Tell(1.0);
     }
 
     bool Cancelled() const { return cancelled_; }
