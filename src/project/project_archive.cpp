@@ -464,6 +464,7 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
         }
     }
 
+    items.reserve(items.size() + reads.size()); // a growing vector would copy the items read
     for (MemberRead<Item>& member : reads) {
         if (member.outOfMemory)
             throw std::bad_alloc();
