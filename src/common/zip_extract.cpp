@@ -368,6 +368,9 @@ private:
 
     void Work()
     {
+        // A path of its own: converting a wxString for the file system
+        // writes a cache inside it.
+        const wxString archive = archive_;
         std::optional<ArchiveCursor> cursor;
         for (;;) {
             const std::size_t j = next_++;
@@ -378,7 +381,7 @@ private:
                 ThreadLogRecorder log(outcome.logged);
                 try {
                     if (!cursor)
-                        cursor.emplace(archive_);
+                        cursor.emplace(archive);
                     outcome.failure = CopyJob(*cursor, members_[jobs_[j].member], jobs_[j]);
                 } catch (const std::bad_alloc&) {
                     outcome.outOfMemory = true;
