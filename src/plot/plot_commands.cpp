@@ -34,8 +34,7 @@ double ScreenRatio(const PlotView& view)
     if (bound.dataset == nullptr)
         return 0;
     const wxSize ppi = wxGetDisplayPPI();
-    return DepthScaleRatio(bound.plot.Scale, view.GetZoom(), ppi.y > 0 ? ppi.y : 96,
-                           DepthUnit(*bound.dataset, bound.plot));
+    return DepthScaleRatio(bound.plot.Scale, view.GetZoom(), ppi.y > 0 ? ppi.y : 96, DepthUnit(bound));
 }
 
 // The notes and warnings of a binding were shown when the plot page drew
@@ -122,9 +121,16 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
         return;
     }
     MessageBoxReporter reports(parent);
-    // An unknown type is told by the save itself, before any question.
-    if (PlotImageTypeFromPath(path) && !ConfirmOverwrite(parent, path))
-        return;
+    // An unknown type is told by the save itself, before any question; what
+    // the sizes forbid is told before the question and the drawing.
+    if (const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path)) {
+        if (const wxString problem = PlotImageExportProblem(view.GetBoundPlot(), *type); !problem.empty()) {
+            ShowReport(parent, Severity::error, problem);
+            return;
+        }
+        if (!ConfirmOverwrite(parent, path))
+            return;
+    }
     wxBusyCursor busy;
     SavePlotImage(view.RenderPlotImage(), path, reports.Get());
 }

@@ -308,7 +308,7 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
     const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts};
-    const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
+    const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, plot.binding, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);
     {
@@ -423,6 +423,12 @@ wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height)
                                 "Save it as BMP, or raise the template's Scale.",
                                 width, height, kMaxPngSide);
     return {};
+}
+
+wxString PlotImageExportProblem(const BoundPlot& plot, wxBitmapType type, std::uint64_t availableMemoryBytes)
+{
+    const wxString limit = ImageTypeLimitProblem(type, plot.binding.imageWidth, plot.binding.imageHeight);
+    return limit.empty() ? PlotImageMemoryProblem(plot, availableMemoryBytes) : limit;
 }
 
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report)

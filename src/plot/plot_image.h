@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <wx/image.h>
 
 #include "common/reporter.h"
+#include "common/system_memory.h"
 #include "plot/plot_geometry.h"
 
 class wxGraphicsContext;
@@ -103,6 +105,11 @@ std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path);
 // type's limit (JPEG 65,500 and PNG 1,000,000 pixels a side); empty when it
 // can. Known from the sizes alone, so a command asks before it draws.
 wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height);
+// Why the whole image of a drawable plot cannot be drawn and saved as
+// `type`: the type's limit, else its memory (PlotImageMemoryProblem);
+// empty when it can. Asked before drawing, by every whole-image export.
+wxString PlotImageExportProblem(const BoundPlot& plot, wxBitmapType type,
+                                std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
 
 // PNG files are written with a fast compression level: a tall plot spends
 // most of its saving time in compression otherwise.

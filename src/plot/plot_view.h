@@ -141,6 +141,10 @@ private:
     void DrawMarks(wxDC& dc);
     void TellReadout();
     double DepthAtRow(double row) const;
+    // The whole plot's size at zoom 1 (the image's, margin included), and
+    // its pixels at the zoom.
+    wxRealPoint PlotSize() const;
+    wxRect ZoomedPlotRect() const;
     double RowOfDepth(double depth) const;
 
     double zoom_ = 1;

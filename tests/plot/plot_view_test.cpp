@@ -129,7 +129,7 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
     Choose("templateChoice", 0);
     EXPECT_EQ(project().plots[0].templateIndex, 0);
     ExpectImageSize(410, 500);
-    EXPECT_EQ(View()->GetTemplate().Width, 310);
+    EXPECT_EQ(View()->GetBoundPlot().binding.plotWidth, 310);
     EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 / PlotView::kScrollUnit);
     EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 400 / PlotView::kScrollUnit);
 }
@@ -204,10 +204,10 @@ TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
     EXPECT_EQ(matches->GetLabel(), "DEPT drawn from DEPTH, GR drawn from GAMN");
     EXPECT_TRUE(matches->IsShown());
     EXPECT_GT(matches->GetSize().x, 0);
-    const std::vector<TemplateCurve>& curves = View()->GetTemplate().Tracks[0].Curves;
-    EXPECT_EQ(curves[0].ColumnX, 1);
-    EXPECT_EQ(curves[1].ColumnX, 2); // its own column: an exact name wins
-    EXPECT_EQ(curves[2].ColumnX, -1);
+    const std::vector<CurveColumns>& columns = View()->GetBoundPlot().binding.curveColumns[0];
+    EXPECT_EQ(columns[0].x, 1);
+    EXPECT_EQ(columns[1].x, 2); // its own column: an exact name wins
+    EXPECT_EQ(columns[2].x, -1);
     EXPECT_EQ(project().templates[0].Tracks[0].Curves[0].NameX, "GR") << "the template is unchanged";
 
     // A log with the template's own names: nothing matched, nothing said.
@@ -387,7 +387,7 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
     // tracks' bottom.
     const wxRect visible = View()->VisiblePlotRect();
     const TemplateTrack& track = View()->GetTemplate().Tracks[0];
-    EXPECT_GE(visible.GetBottom(), track.PosY + track.Height);
+    EXPECT_GE(visible.GetBottom(), track.PosY + View()->GetBoundPlot().binding.tracksHeight);
     EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * PlotView::kScrollUnit - 1);
     // The fixed rows show the top of the plot: title and headers.
     const wxImage top = image.SubImage(wxRect(0, 0, 300, View()->FixedRows()));
@@ -404,15 +404,30 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
             ASSERT_EQ(painted.GetRed(x, y), top.GetRed(x, y)) << x << "," << y;
 }
 
-TEST_F(PlotPage, ScaleNeedingMoreMemoryThanTheMachineHasIsRefused)
+TEST_F(PlotPage, APlotLargerThanMemoryIsShownAndOnlyItsWholeImageIsRefused)
 {
     AddExamplePlot();
     project().templates[0].Tracks[0].Width = 20000;
     project().templates[0].Scale = 0.0125;
-    wxTEST_DIALOG(ActivatePlot(0),
+    ActivatePlot(0); // no message: the view draws only what it shows
+    ASSERT_TRUE(View()->IsReady());
+    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 5000150 / PlotView::kScrollUnit);
+    EXPECT_FALSE(View()->VisiblePlotRect().IsEmpty());
+
+    // Exports of the whole image say why before anything is drawn or asked.
+    ScratchDir dir;
+    ScriptedPaths paths;
+    const wxString bmp = dir.File("tall.BMP"), png = dir.File("tall.PNG");
+    paths.Add(bmp);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
                   ExpectMessageAround("The plot would be 20210 x 5000250 pixels and need about ",
                                       "Raise the template's Scale (now 0.0125) to draw it smaller."));
-    ExpectWhiteAndUnready();
+    paths.Add(png);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+                  ExpectMessageAround("The plot is 20210 x 5000250 pixels: PNG holds at most 1000000 pixels a side.",
+                                      "raise the template's Scale."));
+    EXPECT_FALSE(wxFileExists(bmp) || wxFileExists(png));
+    EXPECT_TRUE(View()->IsReady());
 }
 
 TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
