@@ -23,6 +23,7 @@
 #include "plot/plot_view.h"
 #include "support/files.h"
 #include "support/gui_test.h"
+#include "support/progress_dialog.h"
 
 namespace {
 
@@ -457,6 +458,30 @@ TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
     ASSERT_EQ(paths.Requests().size(), 3u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Plot As");
     EXPECT_TRUE(paths.Requests()[0].save);
+}
+
+TEST_F(PlotPage, CancelInTheDrawingsProgressDialogWritesNoImage)
+{
+    // 500 m at Scale 0.5: 125,000 pixels tall, drawn in four strips.
+    AddExamplePlot();
+    project().templates[0].Tracks[0].Width = 20;
+    project().templates[0].Scale = 0.5;
+    ActivatePlot(0);
+    ASSERT_TRUE(View()->IsReady());
+    ScratchDir dir;
+    const wxString path = dir.File("tall.BMP");
+    ScriptedPaths paths;
+    paths.Add(path);
+    ProgressShownAtOnce atOnce;
+    CancelWhenShown cancel("plotProgressDialog", "Drawing tall.BMP...");
+    {
+        wxTestingModalHook noMessage; // a cancelled export tells nothing
+        SendMenu(frame, frame->Ids().exportLogPlot);
+    }
+    ASSERT_TRUE(cancel.Clicked()) << "no progress dialog while the plot was drawn; it showed '" << cancel.Shown()
+                                  << "'";
+    EXPECT_EQ(ShownProgressDialog("plotProgressDialog"), nullptr);
+    EXPECT_FALSE(wxFileExists(path));
 }
 
 TEST_F(PlotPage, ExportAsksBeforeOverwritingAndRefusesUnknownTypes)
