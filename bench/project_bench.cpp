@@ -109,6 +109,8 @@ void BenchProject(int argc, char** argv, const wxString& base, const std::string
 
 int main(int argc, char** argv)
 {
+    // Sets up a console application object (wxTheApp), so the open extracts
+    // and reads members on every core, as the program does.
     wxInitializer toolkit;
     const char* dir = std::getenv("TOVREL_BENCH_DIR");
     const wxString base = wxString(dir ? dir : "/tmp") + "/project";

@@ -120,7 +120,7 @@ void Measure(const LasData& dataset, double scale, const std::string& name)
     Report(name + "_scene", MedianMs(5, [&] {
                plot = FourTracks(scale);
                binding = BindPlotData(dataset, plot, {});
-               scene = BuildPlotScene(dataset, plot, {});
+               scene = BuildPlotScene(dataset, plot, binding, {});
            }),
            "ms");
     Report(name + "_points", double(PathPoints(scene)), "points");

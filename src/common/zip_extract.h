@@ -18,7 +18,9 @@ enum class ExtractResult {
 // directory member becomes a folder (0777, parents not created), a file
 // member a new file whose bytes are the member's. `progress`, when given,
 // hears the member being extracted and the fraction of the declared bytes
-// done.
+// done. Once the toolkit is initialised, members' bytes are copied on every
+// core; the results, reports, log and progress are those of extracting one
+// member after another.
 //
 // Refuses, after telling `report` why (as an error):
 //   - a path that cannot be opened, or is not a regular file (a FIFO would

@@ -111,8 +111,7 @@ PaperPlot BindPlotForPaper(const LasData& dataset, const PlotTemplate& plotTempl
     const double pixelPoints = PixelPointsFor(rightmost + kPlotMargin, settings.paper);
     PlotTemplate scaled = plotTemplate;
     scaled.Scale = ScaleForDepthRatio(settings.ratio, pixelPoints, DepthUnit(dataset, plotTemplate));
-    // No image of the whole plot is made: its memory is not checked.
-    paper.bound = BindPlot(dataset, std::move(scaled), report, 0, families);
+    paper.bound = BindPlot(dataset, std::move(scaled), report, families);
     if (!paper.bound.Drawable())
         return paper;
     paper.layout = LayOutPages(paper.bound, settings, pixelPoints);
@@ -127,15 +126,15 @@ PageLayout LayOutPages(const BoundPlot& bound, const PaperSettings& settings, do
     layout.settings = settings;
     layout.pixelPoints = pixelPoints;
     const PlotTemplate& plot = bound.plot;
-    layout.plotWidth = plot.Width;
+    layout.plotWidth = bound.binding.plotWidth;
     if (plot.Tracks.empty()) {
         layout.problem = "Template is not containing any track. Plot might not complete.";
         return layout;
     }
     const TemplateTrack& first = plot.Tracks.front();
     layout.headRows = std::max(0.0, first.PosY);
-    const double top = plot.DepthMin, bottom = plot.DepthMax;
-    const double rowsPerDepth = bottom > top ? first.Height / (bottom - top) : 0;
+    const double top = bound.binding.depthMin, bottom = bound.binding.depthMax;
+    const double rowsPerDepth = bottom > top ? bound.binding.tracksHeight / (bottom - top) : 0;
     const auto rowOf = [&](double depth) { return first.PosY + (depth - top) * rowsPerDepth; };
     const double pointsPerDepth = rowsPerDepth * pixelPoints;
     const double headPoints = layout.headRows * pixelPoints;
@@ -191,9 +190,10 @@ PageLayout LayOutPages(const BoundPlot& bound, const PaperSettings& settings, do
     return layout;
 }
 
-std::vector<std::pair<wxString, wxString>> HeaderBlockFields(const LasData& dataset, const PlotTemplate& plot)
+std::vector<std::pair<wxString, wxString>> HeaderBlockFields(const LasData& dataset, const PlotTemplate& plot,
+                                                             int depthColumn)
 {
-    wxString unit = DepthUnit(dataset, plot);
+    wxString unit = DepthUnit(dataset, plot, depthColumn);
     if (unit.empty()) {
         const int start = dataset.FindHeaderEntry("STRT", LasSection::Well);
         if (start >= 0)

@@ -112,7 +112,8 @@ PageLayout LayOutPages(const BoundPlot& bound, const PaperSettings& settings, do
 // "Location", "Date" from the ~Well section (WELL, COMP, FLD, LOC, DATE;
 // blank where absent) and "Depth unit" (the depth column's unit, else
 // STRT's).
-std::vector<std::pair<wxString, wxString>> HeaderBlockFields(const LasData& dataset, const PlotTemplate& plot);
+std::vector<std::pair<wxString, wxString>> HeaderBlockFields(const LasData& dataset, const PlotTemplate& plot,
+                                                             int depthColumn = -1);
 // The well's name: ~Well's WELL, or the dataset's name when that is blank.
 wxString WellName(const LasData& dataset);
 // "WELL-1   1000 - 1140 m   1:500   Page 1 of 8".

@@ -64,15 +64,18 @@ private:
     std::set<wxString> matched_;
 };
 
-// Looks up every curve's columns.
-void FindCurveColumns(ColumnFinder& finder, PlotTemplate& plot)
+// Looks up every curve's columns, per track, per curve.
+std::vector<std::vector<CurveColumns>> FindCurveColumns(ColumnFinder& finder, const PlotTemplate& plot)
 {
-    for (TemplateTrack& track : plot.Tracks) {
-        for (TemplateCurve& curve : track.Curves) {
-            curve.ColumnX = finder.Find(curve.NameX);
-            curve.ColumnY = finder.Find(curve.NameY);
+    std::vector<std::vector<CurveColumns>> columns;
+    for (const TemplateTrack& track : plot.Tracks) {
+        std::vector<CurveColumns>& found = columns.emplace_back();
+        for (const TemplateCurve& curve : track.Curves) {
+            const int x = finder.Find(curve.NameX);
+            found.push_back({x, finder.Find(curve.NameY)});
         }
     }
+    return columns;
 }
 
 wxString Gigabytes(double bytes)
@@ -80,9 +83,13 @@ wxString Gigabytes(double bytes)
     return wxString::Format("%.1f GB", bytes / 1e9);
 }
 
+wxString ToDrawItSmaller(double scale)
+{
+    return ". Raise the template's Scale (now " + FormatNumber(scale) + ") to draw it smaller.";
+}
+
 // Why the derived sizes cannot be drawn, or an empty text when they can.
-wxString SizeProblem(const PlotTemplate& plot, const wxString& depthName, double dataHeight,
-                     std::uint64_t availableMemoryBytes)
+wxString SizeProblem(const PlotTemplate& plot, const PlotBinding& bound, const wxString& depthName)
 {
     const wxString cannot = "Cannot draw the plot: ";
     if (!(plot.Scale > 0))
@@ -94,30 +101,25 @@ wxString SizeProblem(const PlotTemplate& plot, const wxString& depthName, double
             return cannot + "track " + FormatInteger(long(i + 1)) +
                    " has a position or width that is not a number.";
     }
-    if (plot.DepthColumn >= 0) {
-        if (plot.DepthMin > plot.DepthMax)
+    if (bound.depthColumn >= 0) {
+        if (bound.depthMin > bound.depthMax)
             return cannot + "the depth column " + depthName + " holds no depth values.";
-        if (!std::isfinite(plot.DepthMin) || !std::isfinite(plot.DepthMax))
+        if (!std::isfinite(bound.depthMin) || !std::isfinite(bound.depthMax))
             return cannot + "the depth column " + depthName + " holds an infinite depth.";
     }
-    if (!std::isfinite(dataHeight))
-        return cannot + "the depths " + FormatNumber(plot.DepthMin) + " to " + FormatNumber(plot.DepthMax) +
+    if (!std::isfinite(bound.tracksHeight))
+        return cannot + "the depths " + FormatNumber(bound.depthMin) + " to " + FormatNumber(bound.depthMax) +
                " at Scale " + FormatNumber(plot.Scale) + " are too tall to draw. Raise the template's Scale.";
-    const double width = std::floor(plot.Width + kPlotMargin);
-    const double height = std::floor(plot.Height + kPlotMargin);
+    const double width = std::floor(bound.plotWidth + kPlotMargin);
+    const double height = std::floor(bound.plotHeight + kPlotMargin);
     if (width > kMaxSurfaceSide)
         return "The plot would be " + FormatNumber(width) + " pixels wide; a plot can be at most " +
                FormatInteger(kMaxSurfaceSide) +
                " pixels wide. Move the tracks to the left (their PosX and Width).";
-    const wxString smaller = ". Raise the template's Scale (now " + FormatNumber(plot.Scale) + ") to draw it smaller.";
     if (height > kMaxPlotImageHeight)
         return "The plot would be " + FormatNumber(width) + " x " + FormatNumber(height) +
-               " pixels; a plot can be at most " + FormatInteger(kMaxPlotImageHeight) + " pixels tall" + smaller;
-    const double bytes = PlotImageMemoryBytes(width, height);
-    if (availableMemoryBytes > 0 && bytes > availableMemoryBytes / 2.0)
-        return "The plot would be " + FormatNumber(width) + " x " + FormatNumber(height) +
-               " pixels and need about " + Gigabytes(bytes) + " of memory, more than half of the " +
-               Gigabytes(double(availableMemoryBytes)) + " available" + smaller;
+               " pixels; a plot can be at most " + FormatInteger(kMaxPlotImageHeight) + " pixels tall" +
+               ToDrawItSmaller(plot.Scale);
     return {};
 }
 
@@ -125,9 +127,18 @@ wxString SizeProblem(const PlotTemplate& plot, const wxString& depthName, double
 
 double PlotImageMemoryBytes(double imageWidth, double imageHeight)
 {
-    const double side = kMaxSurfaceSide;
-    return imageWidth * imageHeight * (3 + 4) + imageWidth * std::min(imageHeight, side) * 4 +
-           imageWidth * std::min(imageHeight, 2 * side) * 4;
+    return imageWidth * imageHeight * (3 + 4) + imageWidth * std::min(imageHeight, double(kMaxSurfaceSide)) * 4;
+}
+
+wxString PlotImageMemoryProblem(const BoundPlot& plot, std::uint64_t availableMemoryBytes)
+{
+    const double width = plot.binding.imageWidth, height = plot.binding.imageHeight;
+    const double bytes = PlotImageMemoryBytes(width, height);
+    if (!plot.Drawable() || availableMemoryBytes == 0 || bytes <= availableMemoryBytes / 2.0)
+        return {};
+    return "The plot would be " + FormatNumber(width) + " x " + FormatNumber(height) + " pixels and need about " +
+           Gigabytes(bytes) + " of memory, more than half of the " + Gigabytes(double(availableMemoryBytes)) +
+           " available" + ToDrawItSmaller(plot.plot.Scale);
 }
 
 wxString FamilyMatchText(const std::vector<FamilyMatch>& matches)
@@ -141,69 +152,84 @@ wxString FamilyMatchText(const std::vector<FamilyMatch>& matches)
     return text;
 }
 
-PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
-                         std::uint64_t availableMemoryBytes, const CurveFamilies* families)
+PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
+                         const CurveFamilies* families)
 {
+    PlotBinding binding;
     if (!plot.Loaded || !dataset.loaded)
-        return {};
+        return binding;
 
     ColumnFinder finder(dataset, families);
-    plot.DepthColumn = finder.FindDepth(plot.AxisY);
-    if (plot.DepthColumn < 0)
+    binding.depthColumn = finder.FindDepth(plot.AxisY);
+    if (binding.depthColumn < 0)
         Tell(report, Severity::information, "Cannot find " + plot.AxisY + " in log data.");
-    FindCurveColumns(finder, plot);
+    binding.curveColumns = FindCurveColumns(finder, plot);
     const wxString missing = finder.MissingText();
     if (!missing.empty())
         Tell(report, Severity::warning, missing);
 
-    const bool hasDepth = plot.DepthColumn >= 0;
-    plot.DepthMin = hasDepth ? dataset.columns[plot.DepthColumn].minValue : 0.0;
-    plot.DepthMax = hasDepth ? dataset.columns[plot.DepthColumn].maxValue : 0.0;
-    const double dataHeight = (plot.DepthMax - plot.DepthMin) * kPixelsPerDepthUnit / plot.Scale;
+    const bool hasDepth = binding.depthColumn >= 0;
+    binding.depthMin = hasDepth ? dataset.columns[binding.depthColumn].minValue : 0.0;
+    binding.depthMax = hasDepth ? dataset.columns[binding.depthColumn].maxValue : 0.0;
+    binding.tracksHeight = (binding.depthMax - binding.depthMin) * kPixelsPerDepthUnit / plot.Scale;
     double lowest = 0, rightmost = 0;
-    for (TemplateTrack& track : plot.Tracks) {
-        for (TemplateCurve& curve : track.Curves) {
-            curve.ScaleYMin = plot.DepthMin;
-            curve.ScaleYMax = plot.DepthMax;
-        }
-        track.Height = dataHeight;
+    for (const TemplateTrack& track : plot.Tracks) {
         lowest = std::max(lowest, track.PosY);
         rightmost = std::max(rightmost, track.PosX + track.Width);
     }
-    plot.Height = dataHeight + lowest + kPlotMargin;
-    plot.Width = rightmost + kPlotMargin;
+    binding.plotHeight = binding.tracksHeight + lowest + kPlotMargin;
+    binding.plotWidth = rightmost + kPlotMargin;
 
     // The column a family chose is named as the log names it.
     const wxString depthName =
-        dataset.FindColumn(plot.AxisY) >= 0 ? plot.AxisY : dataset.GetColumnName(plot.DepthColumn);
-    const wxString problem = SizeProblem(plot, depthName, dataHeight, availableMemoryBytes);
+        dataset.FindColumn(plot.AxisY) >= 0 ? plot.AxisY : dataset.GetColumnName(binding.depthColumn);
+    const wxString problem = SizeProblem(plot, binding, depthName);
     if (!problem.empty()) {
         Tell(report, Severity::error, problem);
-        return {};
+        return binding;
     }
-    PlotBinding binding;
     binding.familyMatches = finder.TakeMatches();
     binding.ready = true;
     binding.hasTracks = !plot.Tracks.empty();
-    binding.imageWidth = int(plot.Width + kPlotMargin);
-    binding.imageHeight = int(plot.Height + kPlotMargin);
+    binding.imageWidth = int(binding.plotWidth + kPlotMargin);
+    binding.imageHeight = int(binding.plotHeight + kPlotMargin);
     if (!binding.hasTracks)
         Tell(report, Severity::warning, "Template is not containing any track. Plot might not complete.");
-    else if (plot.DepthColumn >= 0 && plot.DepthMax == plot.DepthMin)
+    else if (hasDepth && binding.depthMax == binding.depthMin)
         Tell(report, Severity::warning,
-             "The depth column " + depthName + " holds a single depth, " + FormatNumber(plot.DepthMin) +
+             "The depth column " + depthName + " holds a single depth, " + FormatNumber(binding.depthMin) +
                  ": the tracks have no height.");
     return binding;
 }
 
+std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom)
+{
+    std::vector<DrawnTrack> tracks;
+    tracks.reserve(plot.Tracks.size());
+    for (std::size_t t = 0; t < plot.Tracks.size(); ++t) {
+        const TemplateTrack& track = plot.Tracks[t];
+        DrawnTrack& drawn = tracks.emplace_back();
+        drawn.track = &track;
+        drawn.columns = t < binding.curveColumns.size() ? binding.curveColumns[t] : std::vector<CurveColumns>();
+        drawn.columns.resize(track.Curves.size());
+        drawn.left = track.PosX * zoom;
+        drawn.top = track.PosY * zoom;
+        drawn.width = track.Width * zoom;
+        drawn.height = binding.tracksHeight * zoom;
+        drawn.depthTop = binding.depthMin;
+        drawn.depthBottom = binding.depthMax;
+    }
+    return tracks;
+}
+
 BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Reporter& report,
-                   std::uint64_t availableMemoryBytes, const CurveFamilies* families)
+                   const CurveFamilies* families)
 {
     BoundPlot bound;
     bound.dataset = &dataset;
     bound.plot = std::move(plotTemplate);
-    bound.binding = BindPlotData(dataset, bound.plot, report, availableMemoryBytes, families);
-    const int depth = bound.plot.DepthColumn;
+    bound.binding = BindPlotData(dataset, bound.plot, report, families);
+    const int depth = bound.binding.depthColumn;
     if (bound.binding.ready && depth >= 0 && depth < dataset.GetColumnCount())
         bound.index = DepthBlockIndex(dataset.columns[depth].values, dataset.nullValue);
     return bound;
@@ -233,9 +259,13 @@ double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, co
     return DepthScaleRatio(scale, 1, dotsPerInch, depthUnit) / ratio;
 }
 
-wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot)
+wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot, int depthColumn)
 {
-    const int bound = plot.DepthColumn;
-    return dataset.CurveLine(bound >= 0 && bound < dataset.GetColumnCount() ? bound : dataset.FindColumn(plot.AxisY))
-        .unit;
+    const bool bound = depthColumn >= 0 && depthColumn < dataset.GetColumnCount();
+    return dataset.CurveLine(bound ? depthColumn : dataset.FindColumn(plot.AxisY)).unit;
+}
+
+wxString DepthUnit(const BoundPlot& plot)
+{
+    return DepthUnit(*plot.dataset, plot.plot, plot.binding.depthColumn);
 }

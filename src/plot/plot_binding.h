@@ -1,6 +1,7 @@
 // Binding a dataset to a plot's own template copy, as plain data: the checks
 // of the column names, the depth range and the plot sizes, with every message
-// told through the caller's Reporter. The plot view, the export, the
+// told through the caller's Reporter. What binding finds (columns, depth
+// range, sizes) is kept in its answer, beside the template, never in it. The plot view, the export, the
 // command-line render and the benchmarks all bind through BindPlot, then
 // draw parts of the bound plot (plot_image.h).
 #pragma once
@@ -46,22 +47,33 @@ struct PlotBinding {
     int imageHeight = 0;
     // The names bound through their family, each once, in template order.
     std::vector<FamilyMatch> familyMatches;
+
+    // The dataset's depth column (-1 when absent) and the range of its depths.
+    int depthColumn = -1;
+    double depthMin = 0;
+    double depthMax = 0;
+    // Rows every track spans: the depth range * kPixelsPerDepthUnit / Scale.
+    double tracksHeight = 0;
+    // The plot's size: the lowest track top plus tracksHeight, the rightmost
+    // track edge, each plus kPlotMargin. The image adds kPlotMargin again.
+    double plotWidth = 0;
+    double plotHeight = 0;
+    // Where each curve's columns were found, per track, per curve.
+    std::vector<std::vector<CurveColumns>> curveColumns;
 };
 
 // "GR drawn from GAMN, ILD drawn from IDID"; empty when there is none.
 wxString FamilyMatchText(const std::vector<FamilyMatch>& matches);
 
-// What UpdatePlot checks and derives, without the window. Fills the derived
-// fields of `plot` (DepthColumn, DepthMin, DepthMax, every track's Height,
-// every curve's ColumnX, ColumnY, ScaleYMin, ScaleYMax, the plot's Width and
-// Height) and tells, each at most once:
+// What the plot view checks and derives, without the window. Finds the
+// depth column and every curve's columns, the depth range and the plot's
+// size (even when it then answers not ready), and tells, each at most once:
 // - "Cannot find " + AxisY + " in log data." (title "Message");
 // - the missing curve columns, each name once, at most 30 (title "Tovrel++");
 // - why the plot cannot be drawn: a Scale of 0 or less, a depth column of
 //   nulls only or with an infinite depth, a track position that is not a
 //   number, a plot wider than kMaxSurfaceSide or taller than
-//   kMaxPlotImageHeight, or an image that would need
-//   more than half of `availableMemoryBytes` (0: not known, not checked);
+//   kMaxPlotImageHeight;
 // - "Template is not containing any track. Plot might not complete."
 //   (title "Tovrel++").
 // A template or dataset that is not loaded answers "not ready" silently.
@@ -69,14 +81,16 @@ wxString FamilyMatchText(const std::vector<FamilyMatch>& matches);
 // NameX or NameY) binds to the dataset's first column of its family, in the
 // family's order of preference (FindColumnOrFamily); an exact name always
 // wins. Those matches are not told: they are listed in `familyMatches`, and
-// only the names no family found are told missing. The template's names
-// stay as they are.
-PlotBinding BindPlotData(const LasData& dataset, PlotTemplate& plot, const Reporter& report,
-                         std::uint64_t availableMemoryBytes = AvailableMemoryBytes(),
+// only the names no family found are told missing.
+PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
                          const CurveFamilies* families = nullptr);
 
+// The template's tracks as a binding draws them at `zoom`: places, depths
+// and curve columns (DrawnTrack points into `plot`, which must outlive it).
+std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom = 1);
+
 // A bound plot, ready to draw part by part: the binding's answer, the
-// template copy it filled in, the dataset it reads (which must outlive it)
+// template copy it was bound for, the dataset it reads (which must outlive it)
 // and the dataset's rows indexed by depth.
 struct BoundPlot {
     const LasData* dataset = nullptr;
@@ -90,14 +104,19 @@ struct BoundPlot {
 // BindPlotData on a copy of `plotTemplate`, and the depth index of the
 // dataset's depth column when the plot can be drawn.
 BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Reporter& report,
-                   std::uint64_t availableMemoryBytes = AvailableMemoryBytes(),
                    const CurveFamilies* families = nullptr);
 
-// Memory a plot image of this size takes while it is drawn, shown and
-// exported: the strips kept for painting (3 bytes a pixel), the whole image
-// composed for export (4 bytes a pixel), one strip's drawing surface and the
-// bitmaps of the two strips a view can show at once (4 bytes a pixel each).
+// Memory the whole plot image takes while it is drawn and saved: its strips
+// (3 bytes a pixel), the image composed for saving (4 bytes a pixel) and one
+// strip's drawing surface (4 bytes a pixel).
 double PlotImageMemoryBytes(double imageWidth, double imageHeight);
+// Why the whole image of a drawable plot cannot be drawn in memory: it would
+// need more than half of `availableMemoryBytes` ("The plot would be W x H
+// pixels and need about N GB of memory, more than half of the M GB
+// available. Raise the template's Scale (now S) to draw it smaller."); empty
+// when it can, or when the memory is not known (0). Only whole-image export
+// asks: the view and the vector exports draw part by part.
+wxString PlotImageMemoryProblem(const BoundPlot& plot, std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
 
 // The depth scale a plot is seen at, as the N of "1:N": depth units on the
 // plot at `zoom` shown on a screen of `dotsPerInch`, against the same
@@ -107,5 +126,7 @@ double PlotImageMemoryBytes(double imageWidth, double imageHeight);
 double DepthScaleRatio(double scale, double zoom, double dotsPerInch, const wxString& depthUnit);
 double ZoomForDepthScaleRatio(double ratio, double scale, double dotsPerInch, const wxString& depthUnit);
 // The unit the dataset's curve section gives the depth column (the bound
-// DepthColumn, else AxisY), or an empty text.
-wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot);
+// `depthColumn`, else AxisY's), or an empty text.
+wxString DepthUnit(const LasData& dataset, const PlotTemplate& plot, int depthColumn = -1);
+// The same for a bound plot (its dataset must be set).
+wxString DepthUnit(const BoundPlot& plot);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include <wx/display.h>
+#include <wx/filename.h>
 #include <wx/gdicmn.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
@@ -15,6 +16,7 @@
 #include "plot/plot_printout.h"
 #include "plot/plot_view.h"
 #include "project/project_workspace.h"
+#include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
 
@@ -34,8 +36,7 @@ double ScreenRatio(const PlotView& view)
     if (bound.dataset == nullptr)
         return 0;
     const wxSize ppi = wxGetDisplayPPI();
-    return DepthScaleRatio(bound.plot.Scale, view.GetZoom(), ppi.y > 0 ? ppi.y : 96,
-                           DepthUnit(*bound.dataset, bound.plot));
+    return DepthScaleRatio(bound.plot.Scale, view.GetZoom(), ppi.y > 0 ? ppi.y : 96, DepthUnit(bound));
 }
 
 // The notes and warnings of a binding were shown when the plot page drew
@@ -122,11 +123,36 @@ void ExportLogPlot(wxWindow* parent, const PlotView& view)
         return;
     }
     MessageBoxReporter reports(parent);
-    // An unknown type is told by the save itself, before any question.
-    if (PlotImageTypeFromPath(path) && !ConfirmOverwrite(parent, path))
-        return;
-    wxBusyCursor busy;
-    SavePlotImage(view.RenderPlotImage(), path, reports.Get());
+    // An unknown type is told by the save itself, before any question; what
+    // the sizes forbid is told before the question and the drawing.
+    if (const std::optional<wxBitmapType> type = PlotImageTypeFromPath(path)) {
+        if (const wxString problem = PlotImageExportProblem(view.GetBoundPlot(), *type); !problem.empty()) {
+            ShowReport(parent, Severity::error, problem);
+            return;
+        }
+        if (!ConfirmOverwrite(parent, path))
+            return;
+    }
+    // A tall plot takes seconds to draw: the toolkit's progress dialog
+    // shows it, and Cancel stops it before anything is written.
+    const wxString name = wxFileName(path).GetFullName();
+    PlotImage image;
+    {
+        DelayedProgressDialog progress(parent, "Drawing", /*cancellable*/ true, "plotProgressDialog");
+        bool cancelled = false;
+        image = view.RenderPlotImage({}, [&](double fraction) {
+            cancelled = !progress.Update(name, 0.9 * fraction);
+            return !cancelled;
+        });
+        if (cancelled)
+            return;
+        if (!image.IsOk()) {
+            reports.Get()(Severity::error, "Cannot draw the plot: not enough memory for its image.");
+            return;
+        }
+        wxBusyCursor busy;
+        SavePlotImage(image, path, reports.Get());
+    }
 }
 
 void PrintLogPlot(wxWindow* parent, const PlotView& view)

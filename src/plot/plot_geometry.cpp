@@ -6,16 +6,16 @@
 
 #include "common/function.h"
 
-AxisMap ValueAxis(const TemplateTrack& track, const TemplateCurve& curve)
+AxisMap ValueAxis(const DrawnTrack& track, const TemplateCurve& curve)
 {
     const double s0 = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
     const double s1 = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
-    return AxisMap(s0, s1, track.PosX, track.Width, curve.Logaritmic);
+    return AxisMap(s0, s1, track.left, track.width, curve.Logaritmic);
 }
 
-AxisMap DepthAxis(const TemplateTrack& track, const TemplateCurve& curve)
+AxisMap DepthAxis(const DrawnTrack& track)
 {
-    return AxisMap(curve.ScaleYMin, curve.ScaleYMax, track.PosY, track.Height, false);
+    return AxisMap(track.depthTop, track.depthBottom, track.top, track.height, false);
 }
 
 bool LogScaleUnusable(const TemplateCurve& curve)
@@ -81,7 +81,7 @@ std::vector<double> ValueGridValues(const TemplateCurve& curve, bool micro, doub
     return values;
 }
 
-double ValueGridX(const TemplateTrack& track, const TemplateCurve& curve, double value)
+double ValueGridX(const DrawnTrack& track, const TemplateCurve& curve, double value)
 {
     const bool reverse = curve.Reverse;
     double s0 = reverse ? curve.ScaleXMax : curve.ScaleXMin;
@@ -91,34 +91,34 @@ double ValueGridX(const TemplateTrack& track, const TemplateCurve& curve, double
         s0 = std::log10(s0);
         s1 = std::log10(s1);
     }
-    return ScaleToPixel(value, s0, s1, track.PosX, track.Width, false);
+    return ScaleToPixel(value, s0, s1, track.left, track.width, false);
 }
 
-double DepthGridAnchor(double scaleYMin, double macroStep)
+double DepthGridAnchor(double depthTop, double macroStep)
 {
-    double q = std::round(scaleYMin / macroStep);
-    if (q > scaleYMin)
+    double q = std::round(depthTop / macroStep);
+    if (q > depthTop)
         q -= 1;
     return q * macroStep;
 }
 
-DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve, double windowTop,
+DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve, double windowTop,
                          double windowBottom)
 {
     DepthGrid grid;
     const AxisGrid& g = curve.GridY;
-    const double min = curve.ScaleYMin, max = curve.ScaleYMax;
-    const double top = std::max(track.PosY, windowTop);
-    const double bottom = std::min(track.PosY + track.Height, windowBottom);
+    const double min = track.depthTop, max = track.depthBottom;
+    const double top = std::max(track.top, windowTop);
+    const double bottom = std::min(track.Bottom(), windowBottom);
     const double anchor = DepthGridAnchor(min, g.MacroStep);
     if ((g.MacroShown && !(g.MacroStep > 0)) || !std::isfinite(anchor) || top > bottom)
         return grid;
-    const AxisMap depthToY = DepthAxis(track, curve);
-    const double pixelsPerUnit = max > min ? track.Height / (max - min) : 0;
+    const AxisMap depthToY = DepthAxis(track);
+    const double pixelsPerUnit = max > min ? track.height / (max - min) : 0;
     const auto inTrack = [&](double y) { return top <= y && y <= bottom; };
     // The shallowest depth the rows shown can hold.
-    const double low = pixelsPerUnit > 0 ? std::max(min, min + (top - track.PosY) / pixelsPerUnit) : min;
-    const double pixels = std::min(track.Height, bottom - top + 2);
+    const double low = pixelsPerUnit > 0 ? std::max(min, min + (top - track.top) / pixelsPerUnit) : min;
+    const double pixels = std::min(track.height, bottom - top + 2);
     // Lattice indices a couple of steps before that depth, found by division.
     // A thinned lattice starts on a multiple of its stride, so parts of a
     // plot drawn one by one show the lines the whole plot shows.
@@ -135,8 +135,8 @@ DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve,
                            grid.macro.push_back({v, y});
                    });
     }
-    // A macro depth: a whole number of macro steps from the anchor, below
-    // ScaleYMax. Compared as a whole number, so decimal steps still match.
+    // A macro depth: a whole number of macro steps from the anchor, above
+    // the bottom depth. Compared as a whole number, so decimal steps still match.
     const auto isMacroDepth = [&](double v) {
         if (!g.MacroShown || !(v < max))
             return false;
@@ -155,10 +155,9 @@ DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve,
     return grid;
 }
 
-PlotBox TrackBox(const TemplateTrack& track, double margin)
+PlotBox TrackBox(const DrawnTrack& track, double margin)
 {
-    return {track.PosX - margin, track.PosY - margin, track.PosX + track.Width + 1 + margin,
-            track.PosY + track.Height + 1 + margin};
+    return {track.left - margin, track.top - margin, track.Right() + 1 + margin, track.Bottom() + 1 + margin};
 }
 
 PlotBox Intersection(const PlotBox& a, const PlotBox& b)
@@ -342,16 +341,17 @@ std::vector<RowRange> DepthBlockIndex::Rows(double low, double high) const
     return ranges;
 }
 
-PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box, const std::vector<RowRange>* rows, double rowParts)
+PlotPath CurvePath(const LasData& dataset, const DrawnTrack& track, std::size_t index, const PlotBox& box,
+                   const std::vector<RowRange>* rows, double rowParts)
 {
     PlotPath path;
-    const std::vector<double>* xs = ColumnValues(dataset, curve.ColumnX);
-    const std::vector<double>* ys = ColumnValues(dataset, curve.ColumnY);
+    const TemplateCurve& curve = track.Curves()[index];
+    const std::vector<double>* xs = ColumnValues(dataset, track.columns[index].x);
+    const std::vector<double>* ys = ColumnValues(dataset, track.columns[index].y);
     if (!xs || !ys || LogScaleUnusable(curve))
         return path;
     const AxisMap valueToX = ValueAxis(track, curve);
-    const AxisMap depthToY = DepthAxis(track, curve);
+    const AxisMap depthToY = DepthAxis(track);
     const std::size_t n = std::min(xs->size(), ys->size());
     RowReducer reducer(1, rowParts);
     std::vector<PlotPoint> run;
@@ -385,21 +385,25 @@ struct AreaBoundary {
     bool missing = false; // a curve of the track whose column the dataset lacks
 };
 
-AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, const wxString& name, bool left)
+AreaBoundary FindBoundary(const LasData& dataset, const DrawnTrack& track, const wxString& name, bool left)
 {
-    const double leftEdge = track.PosX, rightEdge = track.PosX + track.Width;
+    const double leftEdge = track.left, rightEdge = track.Right();
     AreaBoundary boundary{nullptr, nullptr, left ? leftEdge : rightEdge};
     if (name == "$LEFT_BORDER")
         boundary.edge = leftEdge;
     else if (name == "$RIGHT_BORDER")
         boundary.edge = rightEdge;
-    for (const TemplateCurve& curve : track.Curves)
-        if (curve.NameX == name)
-            boundary.curve = &curve;
+    int column = -1;
+    for (std::size_t c = 0; c < track.Curves().size(); ++c) {
+        if (track.Curves()[c].NameX == name) {
+            boundary.curve = &track.Curves()[c];
+            column = track.columns[c].x;
+        }
+    }
     if (boundary.curve) {
         boundary.edge = left ? leftEdge : rightEdge;
         if (!LogScaleUnusable(*boundary.curve)) {
-            boundary.values = ColumnValues(dataset, boundary.curve->ColumnX);
+            boundary.values = ColumnValues(dataset, column);
             boundary.missing = boundary.values == nullptr;
         }
     }
@@ -408,21 +412,20 @@ AreaBoundary FindBoundary(const LasData& dataset, const TemplateTrack& track, co
 
 } // namespace
 
-PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
+PlotPath AreaPath(const LasData& dataset, const DrawnTrack& track, const TemplateArea& area,
                   const PlotBox& box, const std::vector<RowRange>* rows, double rowParts)
 {
     PlotPath path;
-    if (track.Curves.empty())
+    if (track.Curves().empty())
         return path;
-    const TemplateCurve& depthCurve = track.Curves.front();
-    const std::vector<double>* depths = ColumnValues(dataset, depthCurve.ColumnY);
+    const std::vector<double>* depths = ColumnValues(dataset, track.columns.front().y);
     if (!depths)
         return path;
     const AreaBoundary left = FindBoundary(dataset, track, area.CurveLeft, true);
     const AreaBoundary right = FindBoundary(dataset, track, area.CurveRight, false);
     if (left.missing || right.missing)
         return path;
-    const AxisMap depthToY = DepthAxis(track, depthCurve);
+    const AxisMap depthToY = DepthAxis(track);
     // An edge is an empty scale: every value maps to its start, the edge.
     const AxisMap leftToX = left.values ? ValueAxis(track, *left.curve) : AxisMap(0, 0, left.edge, 0, false);
     const AxisMap rightToX = right.values ? ValueAxis(track, *right.curve) : AxisMap(0, 0, right.edge, 0, false);

@@ -40,12 +40,34 @@ struct PlotBox {
     double left = 0, top = 0, right = 0, bottom = 0;
 };
 
+// Where binding found a curve's columns in the dataset; -1 when absent.
+struct CurveColumns {
+    int x = -1;
+    int y = -1;
+    bool operator==(const CurveColumns&) const = default;
+};
+
+// A track as a bound plot draws it: the template's track (its curves and
+// areas) with its place on the plot at the zoom drawn, the depths at its top
+// and bottom rows, and the columns binding found for each of its curves.
+// Made by DrawnTracks (plot_binding.h); the template itself keeps none of it.
+struct DrawnTrack {
+    const TemplateTrack* track = nullptr;
+    std::vector<CurveColumns> columns; // one per curve of `track`
+    double left = 0, top = 0, width = 0, height = 0;
+    double depthTop = 0, depthBottom = 0;
+
+    const std::vector<TemplateCurve>& Curves() const { return track->Curves; }
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+};
+
 // The curve's value axis across its track: ScaleXMin at the left edge,
 // ScaleXMax at the right (exchanged with Reverse), logarithmic or linear.
-AxisMap ValueAxis(const TemplateTrack& track, const TemplateCurve& curve);
-// The depth axis down the track: ScaleYMin at the top edge, ScaleYMax at the
-// bottom, always linear.
-AxisMap DepthAxis(const TemplateTrack& track, const TemplateCurve& curve);
+AxisMap ValueAxis(const DrawnTrack& track, const TemplateCurve& curve);
+// The depth axis down the track: depthTop at the top edge, depthBottom at
+// the bottom, always linear.
+AxisMap DepthAxis(const DrawnTrack& track);
 
 // A logarithmic curve with an end of 0 or less (or not a number): its grids
 // are refused with a message, its line is not drawn, and areas treat it as
@@ -62,12 +84,12 @@ bool LogScaleUnusable(const TemplateCurve& curve);
 std::vector<double> ValueGridValues(const TemplateCurve& curve, bool micro, double trackWidth);
 // x of a value-grid line: the value on the curve's value axis (its
 // logarithm on a logarithmic curve).
-double ValueGridX(const TemplateTrack& track, const TemplateCurve& curve, double value);
+double ValueGridX(const DrawnTrack& track, const TemplateCurve& curve, double value);
 
-// The depth that fixes the phase of both depth grids: ScaleYMin divided by
-// the macro step, rounded half away from zero, lowered by one when that
-// quotient is greater than ScaleYMin, times the macro step.
-double DepthGridAnchor(double scaleYMin, double macroStep);
+// The depth that fixes the phase of both depth grids: the top depth divided
+// by the macro step, rounded half away from zero, lowered by one when that
+// quotient is greater than the top depth, times the macro step.
+double DepthGridAnchor(double depthTop, double macroStep);
 
 struct DepthGridLine {
     double depth = 0;
@@ -81,22 +103,22 @@ struct DepthGrid {
 };
 
 // The depth grid of a curve (GridY) down its track, in drawing order. Macro
-// lines at anchor + k * MacroStep (k >= 0) below ScaleYMax and inside the
-// track; micro lines at anchor - MacroStep + k * MicroStep from ScaleYMin to
-// ScaleYMax inclusive, except at macro depths of a shown macro grid (a whole
+// lines at anchor + k * MacroStep (k >= 0) below depthBottom and inside the
+// track; micro lines at anchor - MacroStep + k * MicroStep from depthTop to
+// depthBottom inclusive, except at macro depths of a shown macro grid (a whole
 // number of macro steps from the anchor, so decimal steps match too). A
 // shown macro grid whose step is 0 or less hides the whole depth grid.
 // Values are multiples of the step from the anchor, the first one found by
 // division; lines finer than a pixel are thinned to one a pixel, so neither
 // grid has more than Height + 4 lines. Only the lines between the rows
 // windowTop and windowBottom are answered, found without visiting the rest.
-DepthGrid DepthGridLines(const TemplateTrack& track, const TemplateCurve& curve,
+DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve,
                          double windowTop = -std::numeric_limits<double>::infinity(),
                          double windowBottom = std::numeric_limits<double>::infinity());
 
-// The box a track's drawing is clipped to (PosX, PosY, Width + 1,
-// Height + 1), grown by `margin` pixels on every side.
-PlotBox TrackBox(const TemplateTrack& track, double margin);
+// The box a track's drawing is clipped to (left, top, width + 1,
+// height + 1), grown by `margin` pixels on every side.
+PlotBox TrackBox(const DrawnTrack& track, double margin);
 
 // Sutherland-Hodgman clipping of a path of points to a box: the parts
 // outside it run along its edges instead, so whatever lies inside the box
@@ -177,14 +199,15 @@ private:
     std::size_t rows_ = 0;
 };
 
-// A curve's line: open sub-paths through its samples in row order, broken
+// The line of the track's curve `curve` (its index): open sub-paths through
+// its samples in row order, broken
 // at every null sample (of either column) and between row ranges; reduced
 // per quarter pixel row and clipped to `box` (the track's box grown by more
 // than half the pen width). Reads the rows in `rows` when given, else all.
 // Empty for a curve whose columns are missing or whose logarithmic scale
 // LogScaleUnusable refuses.
-PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const TemplateCurve& curve,
-                   const PlotBox& box, const std::vector<RowRange>* rows = nullptr, double rowParts = kRowParts);
+PlotPath CurvePath(const LasData& dataset, const DrawnTrack& track, std::size_t curve, const PlotBox& box,
+                   const std::vector<RowRange>* rows = nullptr, double rowParts = kRowParts);
 
 // An area's fill: closed sub-paths, one per run of depths where both
 // boundaries have values, each going down the left boundary and back up the
@@ -197,5 +220,5 @@ PlotPath CurvePath(const LasData& dataset, const TemplateTrack& track, const Tem
 // curves, its first curve's depth column is missing, or a boundary curve's
 // column is missing from the dataset (an area of missing data is not
 // painted). Reads the rows in `rows` when given, else all.
-PlotPath AreaPath(const LasData& dataset, const TemplateTrack& track, const TemplateArea& area,
+PlotPath AreaPath(const LasData& dataset, const DrawnTrack& track, const TemplateArea& area,
                   const PlotBox& box, const std::vector<RowRange>* rows = nullptr, double rowParts = kRowParts);

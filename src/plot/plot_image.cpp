@@ -297,9 +297,9 @@ void PaintScene(wxGraphicsContext& context, const PlotScene& scene)
 }
 
 void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
-                   const Reporter& report)
+                   const Reporter& report, const PaintOptions& options)
 {
-    PaintPlotArea(context, plot, zoom, wxRect2DDouble(part.x, part.y, part.width, part.height), report);
+    PaintPlotArea(context, plot, zoom, wxRect2DDouble(part.x, part.y, part.width, part.height), report, options);
 }
 
 void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect2DDouble& part,
@@ -307,8 +307,8 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 {
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
-    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts};
-    const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, report, window, &plot.index);
+    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts, options.depthLabels};
+    const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, plot.binding, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);
     {
@@ -319,18 +319,19 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
     context.PopState();
 }
 
-wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report)
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report,
+                       const PaintOptions& options)
 {
     if (!plot.Drawable() || part.IsEmpty())
         return {};
     ImageCanvas canvas(part.width, part.height);
     if (!canvas.IsOk())
         return {};
-    PaintPlotPart(canvas.Context(), plot, zoom, part, report);
+    PaintPlotPart(canvas.Context(), plot, zoom, part, report, options);
     return canvas.Finish();
 }
 
-PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report)
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report, const DrawProgress& progress)
 {
     PlotImage image;
     const int width = plot.binding.imageWidth, height = plot.binding.imageHeight;
@@ -339,12 +340,16 @@ PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report)
     image.width_ = width;
     image.height_ = height;
     for (int top = 0; top < height; top += kMaxSurfaceSide) {
+        if (progress && !progress(double(top) / height))
+            return {};
         const wxRect strip(0, top, width, std::min(kMaxSurfaceSide, height - top));
         wxImage part = RenderPlotPart(plot, 1, strip, top == 0 ? report : Reporter());
         if (!part.IsOk())
             return {};
         image.strips_.push_back(std::move(part));
     }
+    if (progress && !progress(1))
+        return {};
     return image;
 }
 
@@ -423,6 +428,12 @@ wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height)
                                 "Save it as BMP, or raise the template's Scale.",
                                 width, height, kMaxPngSide);
     return {};
+}
+
+wxString PlotImageExportProblem(const BoundPlot& plot, wxBitmapType type, std::uint64_t availableMemoryBytes)
+{
+    const wxString limit = ImageTypeLimitProblem(type, plot.binding.imageWidth, plot.binding.imageHeight);
+    return limit.empty() ? PlotImageMemoryProblem(plot, availableMemoryBytes) : limit;
 }
 
 bool SavePlotImage(const PlotImage& image, const wxString& path, const Reporter& report)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <wx/image.h>
 
 #include "common/reporter.h"
+#include "common/system_memory.h"
 #include "plot/plot_geometry.h"
 
 class wxGraphicsContext;
@@ -42,7 +44,7 @@ public:
 
 private:
     friend PlotImage RenderPlot(const PlotScene&, int, int);
-    friend PlotImage RenderPlot(const BoundPlot&, const Reporter&);
+    friend PlotImage RenderPlot(const BoundPlot&, const Reporter&, const std::function<bool(double)>&);
     int width_ = 0;
     int height_ = 0;
     std::vector<wxImage> strips_;
@@ -50,12 +52,6 @@ private:
 
 // Replays `scene` on `context` (already translated to the part it shows).
 void PaintScene(wxGraphicsContext& context, const PlotScene& scene);
-
-// Draws the part `part` (pixels of the plot at `zoom`, its top-left corner
-// at the context's origin) of a drawable bound plot onto `context`, which
-// is white there already. Reads only the samples inside the part.
-void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
-                   const Reporter& report = {});
 
 // Where texts go instead of being drawn: the text, its left edge and
 // baseline in the context's user units, its size in points, its colour.
@@ -72,7 +68,17 @@ struct PaintOptions {
     bool offsetStrokes = false;
     // Groups per pixel row that curves and fills are reduced to.
     double rowParts = kRowParts;
+    // The depth labels left of the tracks; a view's fixed header rows leave
+    // them out once the tracks have scrolled under it.
+    bool depthLabels = true;
 };
+
+// Draws the part `part` (pixels of the plot at `zoom`, its top-left corner
+// at the context's origin) of a drawable bound plot onto `context`, which
+// is white there already. Reads only the samples inside the part.
+void PaintPlotPart(wxGraphicsContext& context, const BoundPlot& plot, double zoom, const wxRect& part,
+                   const Reporter& report = {}, const PaintOptions& options = {});
+
 
 // PaintPlotPart for a part with fractional edges (a page of a plot on
 // paper), clipped to the part: nothing drawn reaches outside it.
@@ -81,12 +87,18 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 
 // The part `part` of the plot at `zoom` as an image; invalid when the plot
 // is not drawable, the part is empty or its memory cannot be had.
-wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {});
+wxImage RenderPlotPart(const BoundPlot& plot, double zoom, const wxRect& part, const Reporter& report = {},
+                       const PaintOptions& options = {});
+
+// Hears the fraction of a long drawing done (0 to 1); answers false to stop it.
+using DrawProgress = std::function<bool(double fraction)>;
 
 // The whole plot at zoom 1, strip by strip, each strip from a scene of its
-// own rows; the messages of the scene (logarithmic scales) told once. An
-// invalid image when the plot is not drawable or memory runs out.
-PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report = {});
+// own rows; the messages of the scene (logarithmic scales) told once.
+// `progress` hears the fraction before each strip and 1 at the end. An
+// invalid image when the plot is not drawable, memory runs out or
+// `progress` stopped it.
+PlotImage RenderPlot(const BoundPlot& plot, const Reporter& report = {}, const DrawProgress& progress = {});
 
 // Paints a white image of width x height pixels and replays `scene` on it,
 // strip by strip (each strip a graphics context over a wxImage of its own,
@@ -103,6 +115,11 @@ std::optional<wxBitmapType> PlotImageTypeFromPath(const wxString& path);
 // type's limit (JPEG 65,500 and PNG 1,000,000 pixels a side); empty when it
 // can. Known from the sizes alone, so a command asks before it draws.
 wxString ImageTypeLimitProblem(wxBitmapType type, int width, int height);
+// Why the whole image of a drawable plot cannot be drawn and saved as
+// `type`: the type's limit, else its memory (PlotImageMemoryProblem);
+// empty when it can. Asked before drawing, by every whole-image export.
+wxString PlotImageExportProblem(const BoundPlot& plot, wxBitmapType type,
+                                std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
 
 // PNG files are written with a fast compression level: a tall plot spends
 // most of its saving time in compression otherwise.

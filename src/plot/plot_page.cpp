@@ -137,12 +137,13 @@ void PlotPanel::ShowReading()
         readout_->Clear();
         return;
     }
-    const PlotTemplate& plot = view_->GetTemplate();
+    const BoundPlot& plot = view_->GetBoundPlot();
+    const int depthColumn = plot.binding.depthColumn;
     const std::vector<ReadoutCurve> curves = ReadoutCurves(*dataset, plot, readout_->ShowsAllCurves());
     if (pins.size() == 2)
-        readout_->ShowTable(ReadoutOverInterval(*dataset, *index, plot.DepthColumn, curves, pins[0], pins[1]));
+        readout_->ShowTable(ReadoutOverInterval(*dataset, *index, depthColumn, curves, pins[0], pins[1]));
     else
-        readout_->ShowTable(ReadoutAtDepth(*dataset, *index, plot.DepthColumn, curves, depth));
+        readout_->ShowTable(ReadoutAtDepth(*dataset, *index, depthColumn, curves, depth));
     // A wider table (an interval's statistics) widens the panel into the
     // view's room right of the tracks, never over them; the panel never
     // narrows by itself.
@@ -166,7 +167,8 @@ void PlotPanel::ShowCursorDepth()
         statusShown_ = false;
         return;
     }
-    const wxString unit = DepthUnit(*dataset, view_->GetTemplate()).Trim(true).Trim(false);
+    const wxString unit =
+        DepthUnit(*dataset, view_->GetTemplate(), view_->GetBoundPlot().binding.depthColumn).Trim(true).Trim(false);
     frame->SetStatusText("Depth: " + FormatReading(depth) + (unit.empty() ? "" : " " + unit));
     statusShown_ = true;
 }
@@ -180,13 +182,12 @@ double PlotPanel::ScreenDotsPerInch() const
 // "1:7,560": the ratio at this screen's resolution, or nothing without a plot.
 void PlotPanel::ShowDepthScale()
 {
-    const PlotTemplate& plot = view_->GetTemplate();
     if (!view_->IsReady() || view_->GetBoundPlot().dataset == nullptr) {
         depthScaleText_->SetLabel("");
         return;
     }
-    const double ratio = DepthScaleRatio(plot.Scale, view_->GetZoom(), ScreenDotsPerInch(),
-                                         DepthUnit(*view_->GetBoundPlot().dataset, plot));
+    const BoundPlot& plot = view_->GetBoundPlot();
+    const double ratio = DepthScaleRatio(plot.plot.Scale, view_->GetZoom(), ScreenDotsPerInch(), DepthUnit(plot));
     depthScaleText_->SetLabel("1:" + FormatThousands(std::lround(ratio)));
 }
 
@@ -212,9 +213,9 @@ void PlotPanel::OnDepthScaleChosen()
         view_->SetZoom(view_->FitZoom());
         return;
     }
-    const PlotTemplate& plot = view_->GetTemplate();
-    view_->SetZoom(ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.Scale, ScreenDotsPerInch(),
-                                          DepthUnit(*view_->GetBoundPlot().dataset, plot)));
+    const BoundPlot& plot = view_->GetBoundPlot();
+    view_->SetZoom(
+        ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.plot.Scale, ScreenDotsPerInch(), DepthUnit(plot)));
 }
 
 void PlotPanel::BindPlot(const LogPlot& plot)

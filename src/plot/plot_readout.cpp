@@ -37,17 +37,20 @@ wxString FormatReading(double value)
     return wxString::FromAscii(buffer);
 }
 
-std::vector<ReadoutCurve> ReadoutCurves(const LasData& dataset, const PlotTemplate& plot, bool allCurves)
+std::vector<ReadoutCurve> ReadoutCurves(const LasData& dataset, const BoundPlot& plot, bool allCurves)
 {
     std::vector<ReadoutCurve> curves;
     std::set<int> listed;
-    for (const TemplateTrack& track : plot.Tracks)
-        for (const TemplateCurve& curve : track.Curves)
-            if (curve.ColumnX >= 0 && curve.ColumnX < dataset.GetColumnCount() && listed.insert(curve.ColumnX).second)
-                curves.push_back({curve.ColumnX, curve.Color});
+    for (const DrawnTrack& track : DrawnTracks(plot.plot, plot.binding)) {
+        for (std::size_t c = 0; c < track.Curves().size(); ++c) {
+            const int column = track.columns[c].x;
+            if (column >= 0 && column < dataset.GetColumnCount() && listed.insert(column).second)
+                curves.push_back({column, track.Curves()[c].Color});
+        }
+    }
     if (allCurves)
         for (int column = 0; column < dataset.GetColumnCount(); ++column)
-            if (column != plot.DepthColumn && listed.insert(column).second)
+            if (column != plot.binding.depthColumn && listed.insert(column).second)
                 curves.push_back({column, {}});
     return curves;
 }

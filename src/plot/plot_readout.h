@@ -10,7 +10,7 @@
 
 #include "las/depth_readout.h"
 #include "las/las_data.h"
-#include "template/plot_template.h"
+#include "plot/plot_binding.h"
 
 // A curve the readout lists: its dataset column and the colour it is drawn in.
 struct ReadoutCurve {
@@ -18,10 +18,10 @@ struct ReadoutCurve {
     wxString colour; // a colour text; empty for a curve the template does not draw
 };
 
-// The curves of a bound template in drawing order, each column once; with
+// The curves of a bound plot in drawing order, each column once; with
 // `allCurves`, then the dataset's other columns (not the depth column) in
 // the dataset's order. Curves the dataset lacks are left out.
-std::vector<ReadoutCurve> ReadoutCurves(const LasData& dataset, const PlotTemplate& plot, bool allCurves);
+std::vector<ReadoutCurve> ReadoutCurves(const LasData& dataset, const BoundPlot& plot, bool allCurves);
 
 // Two small tables, each with a header row: where the reading was taken
 // (the depth, or the interval's top, base and thickness, with the depth

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/function.h"
+#include "plot/plot_binding.h"
 
 namespace {
 
@@ -30,24 +31,6 @@ double TextReach(double points)
     return 2.0 * points + 2;
 }
 
-// The template drawn `zoom` times as large: positions and sizes of the plot
-// and its tracks; scales, depth ranges and pens stay.
-PlotTemplate Zoomed(const PlotTemplate& plot, double zoom)
-{
-    if (zoom == 1)
-        return plot;
-    PlotTemplate zoomed = plot;
-    zoomed.Width *= zoom;
-    zoomed.Height *= zoom;
-    for (TemplateTrack& track : zoomed.Tracks) {
-        track.PosX *= zoom;
-        track.PosY *= zoom;
-        track.Width *= zoom;
-        track.Height *= zoom;
-    }
-    return zoomed;
-}
-
 // The unit the dataset's curve section gives a column, or an empty text.
 wxString CurveUnit(const LasData& dataset, int column)
 {
@@ -61,27 +44,29 @@ wxString WithUnit(const wxString& text, const wxString& unit, const wxString& op
 
 class SceneBuilder {
 public:
-    SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const Reporter& report, const SceneWindow& window,
-                 const DepthBlockIndex* index)
-        : dataset_(dataset), plot_(Zoomed(plot, window.zoom)), report_(report), zoom_(window.zoom),
-          index_(index != nullptr && index->RowCount() > 0 && plot.DepthColumn >= 0 ? index : nullptr),
+    SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding, const Reporter& report,
+                 const SceneWindow& window, const DepthBlockIndex* index)
+        : dataset_(dataset), binding_(binding), tracks_(DrawnTracks(plot, binding, window.zoom)),
+          plotWidth_(binding.plotWidth * window.zoom), report_(report), zoom_(window.zoom),
+          index_(index != nullptr && index->RowCount() > 0 && binding.depthColumn >= 0 ? index : nullptr),
           window_(window),
-          image_{-kSceneMargin, std::max(-kSceneMargin, window.top - kSceneMargin), plot_.Width + kPlotMargin * zoom_ + kSceneMargin,
-                 std::min(plot_.Height + kPlotMargin * zoom_ + kSceneMargin, window.bottom + kSceneMargin)}
+          image_{-kSceneMargin, std::max(-kSceneMargin, window.top - kSceneMargin),
+                 plotWidth_ + kPlotMargin * zoom_ + kSceneMargin,
+                 std::min((binding.plotHeight + kPlotMargin) * zoom_ + kSceneMargin, window.bottom + kSceneMargin)}
     {
     }
 
     PlotScene Build()
     {
-        for (const TemplateTrack& track : plot_.Tracks)
-            for (const TemplateCurve& curve : track.Curves)
-                if (Drawn(curve) && GridsRefused(curve))
-                    Tell(curve.GridX.MicroShown ? "Scale for logaritmic must be more than 0."
-                                                : "Scale for logaritmic must be positive.");
+        for (const DrawnTrack& track : tracks_)
+            for (std::size_t c = 0; c < track.Curves().size(); ++c)
+                if (Drawn(track, c) && GridsRefused(track.Curves()[c]))
+                    Tell(track.Curves()[c].GridX.MicroShown ? "Scale for logaritmic must be more than 0."
+                                                            : "Scale for logaritmic must be positive.");
         AddTitle();
-        for (const TemplateTrack& track : plot_.Tracks)
+        for (const DrawnTrack& track : tracks_)
             AddTrack(track);
-        for (const TemplateTrack& track : plot_.Tracks)
+        for (const DrawnTrack& track : tracks_)
             AddScales(track);
         return std::move(scene_);
     }
@@ -98,11 +83,10 @@ private:
     double ClampX(double x) const { return std::clamp(x, image_.left, image_.right); }
     double ClampY(double y) const { return std::clamp(y, image_.top, image_.bottom); }
 
-    void AddClip(const TemplateTrack& track)
+    void AddClip(const DrawnTrack& track)
     {
-        const double left = ClampX(track.PosX), top = ClampY(track.PosY);
-        AddState(SceneClip{left, top, ClampX(track.PosX + track.Width + 1) - left,
-                           ClampY(track.PosY + track.Height + 1) - top});
+        const double left = ClampX(track.left), top = ClampY(track.top);
+        AddState(SceneClip{left, top, ClampX(track.Right() + 1) - left, ClampY(track.Bottom() + 1) - top});
     }
 
     void AddLine(const PlotPen& pen, PlotPoint from, PlotPoint to)
@@ -142,19 +126,22 @@ private:
 
     // The rows of the dataset a track shows in the part, through the depth
     // index; null (all rows) without one.
-    const std::vector<RowRange>* TrackRows(const TemplateTrack& track, const TemplateCurve& depthCurve)
+    const std::vector<RowRange>* TrackRows(const DrawnTrack& track, std::size_t depthCurve)
     {
         rows_.clear();
-        if (index_ == nullptr || depthCurve.ColumnY != plot_.DepthColumn || !(track.Height > 0))
+        if (index_ == nullptr || track.columns[depthCurve].y != binding_.depthColumn || !(track.height > 0))
             return nullptr;
-        const double perPixel = (depthCurve.ScaleYMax - depthCurve.ScaleYMin) / track.Height;
-        const auto depthAt = [&](double y) { return depthCurve.ScaleYMin + (y - track.PosY) * perPixel; };
+        const double perPixel = (track.depthBottom - track.depthTop) / track.height;
+        const auto depthAt = [&](double y) { return track.depthTop + (y - track.top) * perPixel; };
         const double a = depthAt(image_.top), b = depthAt(image_.bottom);
         rows_ = index_->Rows(std::min(a, b), std::max(a, b));
         return &rows_;
     }
 
-    static bool Drawn(const TemplateCurve& curve) { return curve.ColumnX >= 0 && curve.ColumnY >= 0; }
+    static bool Drawn(const DrawnTrack& track, std::size_t curve)
+    {
+        return track.columns[curve].x >= 0 && track.columns[curve].y >= 0;
+    }
     // A logarithmic scale that cannot hold the grids it shows: no grid at all.
     static bool GridsRefused(const TemplateCurve& curve)
     {
@@ -163,44 +150,45 @@ private:
 
     // Fills, grids, lines and frame, clipped to the track: a grid line never
     // covers a curve and stays visible across a fill.
-    void AddTrack(const TemplateTrack& track)
+    void AddTrack(const DrawnTrack& track)
     {
-        if (track.PosY + track.Height + 2 < image_.top || track.PosY - 2 > image_.bottom)
+        if (track.Bottom() + 2 < image_.top || track.top - 2 > image_.bottom)
             return;
         AddClip(track);
         const PlotBox near = Intersection(TrackBox(track, 2), image_);
-        if (!track.Curves.empty()) {
-            const std::vector<RowRange>* rows = TrackRows(track, track.Curves.front());
-            for (const TemplateArea& area : track.Areas) {
+        if (!track.Curves().empty()) {
+            const std::vector<RowRange>* rows = TrackRows(track, 0);
+            for (const TemplateArea& area : track.track->Areas) {
                 PlotPath path = AreaPath(dataset_, track, area, near, rows, window_.rowParts);
                 if (!path.empty())
                     AddPath(SceneFill{Utf8(area.Color), {}}, std::move(path), 1);
             }
         }
-        for (const TemplateCurve& curve : track.Curves)
-            if (Drawn(curve))
-                AddCurveGrids(track, curve);
-        for (const TemplateCurve& curve : track.Curves)
-            if (Drawn(curve))
-                AddCurveLine(track, curve);
+        for (std::size_t c = 0; c < track.Curves().size(); ++c)
+            if (Drawn(track, c))
+                AddCurveGrids(track, track.Curves()[c]);
+        for (std::size_t c = 0; c < track.Curves().size(); ++c)
+            if (Drawn(track, c))
+                AddCurveLine(track, c);
         const PlotPen red = MakePen(kRedColorText, 1, kLineSolid);
-        const double left = ClampX(track.PosX), top = ClampY(track.PosY);
-        const double right = ClampX(track.PosX + track.Width), bottom = ClampY(track.PosY + track.Height);
+        const double left = ClampX(track.left), top = ClampY(track.top);
+        const double right = ClampX(track.Right()), bottom = ClampY(track.Bottom());
         Add(SceneRectangle{red, left, top, right - left, bottom - top}, top - 1, bottom + 1);
         AddState(SceneResetClip{});
     }
 
-    void AddCurveLine(const TemplateTrack& track, const TemplateCurve& curve)
+    void AddCurveLine(const DrawnTrack& track, std::size_t c)
     {
+        const TemplateCurve& curve = track.Curves()[c];
         const PlotPen pen = MakePen(curve.Color, curve.LineWidth, curve.LineType);
         const PlotBox box = Intersection(TrackBox(track, pen.width + 2), image_);
-        PlotPath path = CurvePath(dataset_, track, curve, box, TrackRows(track, curve), window_.rowParts);
+        PlotPath path = CurvePath(dataset_, track, c, box, TrackRows(track, c), window_.rowParts);
         if (!path.empty())
             AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
     }
 
     // The value grids (micro, macro) and the depth grid's lines.
-    void AddCurveGrids(const TemplateTrack& track, const TemplateCurve& curve)
+    void AddCurveGrids(const DrawnTrack& track, const TemplateCurve& curve)
     {
         if (GridsRefused(curve))
             return;
@@ -211,29 +199,27 @@ private:
             AddValueGrid(track, curve, false, MakePen(gx.MacroLineColor, gx.MacroLineWidth, gx.MacroLineType));
         const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
         for (const DepthGridLine& line : grid.macro)
-            AddLine(MakePen(curve.GridY.MacroLineColor, 1, kLineSolid), {track.PosX, line.y},
-                    {track.PosX + track.Width, line.y});
+            AddLine(MakePen(curve.GridY.MacroLineColor, 1, kLineSolid), {track.left, line.y},
+                    {track.Right(), line.y});
         for (const DepthGridLine& line : grid.micro)
-            AddLine(MakePen(curve.GridY.MicroLineColor, 1, kLineSolid), {track.PosX, line.y},
-                    {track.PosX + track.Width, line.y});
+            AddLine(MakePen(curve.GridY.MicroLineColor, 1, kLineSolid), {track.left, line.y},
+                    {track.Right(), line.y});
     }
 
     // Unclipped: each drawn curve's header above the track, then the depth
     // labels left of it.
-    void AddScales(const TemplateTrack& track)
+    void AddScales(const DrawnTrack& track)
     {
-        std::size_t stacked = 0;
-        for (const TemplateCurve& curve : track.Curves) {
-            ++stacked;
-            if (Drawn(curve))
-                AddHeader(track, curve, track.PosY - kHeaderSpacing * zoom_ * double(stacked));
-        }
-        const wxString depthUnit = CurveUnit(dataset_, plot_.DepthColumn);
-        for (const TemplateCurve& curve : track.Curves) {
-            if (!Drawn(curve) || GridsRefused(curve))
+        for (std::size_t c = 0; c < track.Curves().size(); ++c)
+            if (Drawn(track, c))
+                AddHeader(track, c, track.top - kHeaderSpacing * zoom_ * double(c + 1));
+        const wxString depthUnit = CurveUnit(dataset_, binding_.depthColumn);
+        for (std::size_t c = 0; c < track.Curves().size(); ++c) {
+            const TemplateCurve& curve = track.Curves()[c];
+            if (!Drawn(track, c) || GridsRefused(curve))
                 continue;
             const AxisGrid& g = curve.GridY;
-            if (!g.MacroLabelShown && !g.MicroLabelShown)
+            if (!window_.depthLabels || (!g.MacroLabelShown && !g.MicroLabelShown))
                 continue;
             const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
             if (g.MacroLabelShown)
@@ -243,48 +229,48 @@ private:
         }
     }
 
-    void AddHeader(const TemplateTrack& track, const TemplateCurve& curve, double y)
+    void AddHeader(const DrawnTrack& track, std::size_t c, double y)
     {
         if (y != ClampY(y))
             return; // a header far off the part shows nothing
-        AddLine(MakePen(curve.Color, curve.LineWidth, curve.LineType), {track.PosX, y},
-                {track.PosX + track.Width, y});
+        const TemplateCurve& curve = track.Curves()[c];
+        const int column = track.columns[c].x;
+        AddLine(MakePen(curve.Color, curve.LineWidth, curve.LineType), {track.left, y}, {track.Right(), y});
         const double leftValue = curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin;
         const double rightValue = curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax;
         const double points = kHeaderFontPoints * zoom_;
         // The column drawn, which a curve family may have chosen for NameX.
-        const wxString name =
-            WithUnit(dataset_.GetColumnName(curve.ColumnX), CurveUnit(dataset_, curve.ColumnX), " (", ")");
+        const wxString name = WithUnit(dataset_.GetColumnName(column), CurveUnit(dataset_, column), " (", ")");
         Add(SceneHeader{Utf8(FormatNumber(leftValue)), Utf8(name), Utf8(FormatNumber(rightValue)), points,
-                        kMinHeaderFontPoints * zoom_, kHeaderInset * zoom_, Utf8(curve.Color), ClampX(track.PosX),
-                        ClampX(track.PosX + track.Width), y},
+                        kMinHeaderFontPoints * zoom_, kHeaderInset * zoom_, Utf8(curve.Color), ClampX(track.left),
+                        ClampX(track.Right()), y},
             y - TextReach(points), y + 1);
     }
 
-    void AddDepthLabels(const TemplateTrack& track, const std::vector<DepthGridLine>& lines, int points,
+    void AddDepthLabels(const DrawnTrack& track, const std::vector<DepthGridLine>& lines, int points,
                         const wxString& unit)
     {
         for (const DepthGridLine& line : lines)
             AddText(WithUnit(FormatNumber(line.depth), unit, " ", ""), points * zoom_, kBlackColorText,
-                    {track.PosX - kLabelGap * zoom_, line.y}, TextAcross::Right, TextDown::Middle);
+                    {track.left - kLabelGap * zoom_, line.y}, TextAcross::Right, TextDown::Middle);
     }
 
     void AddTitle()
     {
         const wxString& title = dataset_.GetName();
         const double top = kTitleTop * zoom_, points = kTitleFontPoints * zoom_;
-        AddText(title, points, kBlackColorText, {plot_.Width / 2, top}, TextAcross::Centre, TextDown::Top);
-        Add(SceneTitleUnderline{MakePen(kBlackColorText, 1, kLineSolid), ClampX(0), ClampX(plot_.Width), top, points,
+        AddText(title, points, kBlackColorText, {plotWidth_ / 2, top}, TextAcross::Centre, TextDown::Top);
+        Add(SceneTitleUnderline{MakePen(kBlackColorText, 1, kLineSolid), ClampX(0), ClampX(plotWidth_), top, points,
                                 Utf8(title)},
             top - 1, top + TextReach(points) + 1);
     }
 
-    void AddValueGrid(const TemplateTrack& track, const TemplateCurve& curve, bool micro, const PlotPen& pen)
+    void AddValueGrid(const DrawnTrack& track, const TemplateCurve& curve, bool micro, const PlotPen& pen)
     {
-        for (double v : ValueGridValues(curve, micro, track.Width)) {
+        for (double v : ValueGridValues(curve, micro, track.width)) {
             const double x = ValueGridX(track, curve, v);
             if (std::isfinite(x))
-                AddLine(pen, {x, track.PosY}, {x, track.PosY + track.Height});
+                AddLine(pen, {x, track.top}, {x, track.Bottom()});
         }
     }
 
@@ -295,7 +281,9 @@ private:
     }
 
     const LasData& dataset_;
-    const PlotTemplate plot_;
+    const PlotBinding& binding_;
+    const std::vector<DrawnTrack> tracks_;
+    const double plotWidth_;
     const Reporter& report_;
     const double zoom_;
     const DepthBlockIndex* const index_;
@@ -307,8 +295,8 @@ private:
 
 } // namespace
 
-PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
-                         const SceneWindow& window, const DepthBlockIndex* index)
+PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding,
+                         const Reporter& report, const SceneWindow& window, const DepthBlockIndex* index)
 {
-    return SceneBuilder(dataset, plot, report, window, index).Build();
+    return SceneBuilder(dataset, plot, binding, report, window, index).Build();
 }

@@ -149,9 +149,12 @@ struct SceneWindow {
     double bottom = std::numeric_limits<double>::infinity();
     // Groups per pixel row that curves and fills are reduced to (RowReducer).
     double rowParts = kRowParts;
+    // The depth labels left of the tracks are drawn.
+    bool depthLabels = true;
 };
 
 class DepthBlockIndex;
+struct PlotBinding;
 
 // The drawing of a plot that BindPlotData answered ready and with tracks
 // for: the title (the dataset's name) and its underline, then per track,
@@ -162,5 +165,6 @@ class DepthBlockIndex;
 // dataset's curve section gives it, in brackets) and the depth labels left
 // of the track (with the depth column's unit). The two logarithmic-scale
 // messages are told through `report` (title "Message"), once per curve.
-PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
-                         const SceneWindow& window = {}, const DepthBlockIndex* index = nullptr);
+PlotScene BuildPlotScene(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding,
+                         const Reporter& report, const SceneWindow& window = {},
+                         const DepthBlockIndex* index = nullptr);

@@ -73,7 +73,7 @@ void PlotView::UpdatePlot(const Reporter& report)
     {
         wxBusyCursor busy;
         const LasData* bound = dataset_.Get();
-        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report, AvailableMemoryBytes(),
+        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report,
                           &ProgramCurveFamilies(report));
         ready_ = bound_.binding.ready;
         if (ready_) {
@@ -94,13 +94,13 @@ void PlotView::UpdatePlot(const Reporter& report)
     TellReadout();
 }
 
-PlotImage PlotView::RenderPlotImage(const Reporter& report) const
+PlotImage PlotView::RenderPlotImage(const Reporter& report, const DrawProgress& progress) const
 {
     if (!ready_)
         return {};
     BoundPlot plot = bound_;
     plot.dataset = dataset_.Get();
-    return RenderPlot(plot, report);
+    return RenderPlot(plot, report, progress);
 }
 
 void PlotView::SetZoom(double zoom)
@@ -126,9 +126,9 @@ void PlotView::SetZoom(double zoom)
 
 double PlotView::FitZoom() const
 {
-    if (!ready_ || !(bound_.plot.Height > 0))
+    if (!ready_ || !(bound_.binding.plotHeight > 0))
         return 1;
-    const double zoom = GetClientSize().y / (bound_.plot.Height + kPlotMargin);
+    const double zoom = GetClientSize().y / PlotSize().y;
     return std::clamp(zoom, kMinZoom, kMaxZoom);
 }
 
@@ -140,7 +140,8 @@ void PlotView::SetPlotScrollbars()
     };
     int vx = 0, vy = 0;
     GetViewStart(&vx, &vy);
-    SetScrollbars(kScrollUnit, kScrollUnit, side(bound_.plot.Width), side(bound_.plot.Height), vx, vy, true);
+    SetScrollbars(kScrollUnit, kScrollUnit, side(bound_.binding.plotWidth), side(bound_.binding.plotHeight), vx, vy,
+                  true);
 }
 
 void PlotView::ScrollToPixels(int x, int y)
@@ -178,8 +179,17 @@ wxRect PlotView::VisiblePlotRect() const
     const wxSize client = GetClientSize();
     const int fixed = FixedRows();
     const wxRect shown(vx * kScrollUnit, vy * kScrollUnit + fixed, client.x, client.y - fixed);
-    const wxRect plot(0, 0, int((bound_.plot.Width + kPlotMargin) * zoom_), int((bound_.plot.Height + kPlotMargin) * zoom_));
-    return shown.Intersect(plot);
+    return shown.Intersect(ZoomedPlotRect());
+}
+
+wxRealPoint PlotView::PlotSize() const
+{
+    return {bound_.binding.plotWidth + kPlotMargin, bound_.binding.plotHeight + kPlotMargin};
+}
+
+wxRect PlotView::ZoomedPlotRect() const
+{
+    return wxRect(0, 0, int(PlotSize().x * zoom_), int(PlotSize().y * zoom_));
 }
 
 int PlotView::CentreRow() const
@@ -193,15 +203,13 @@ double PlotView::DepthAtRow(double row) const
     if (!ready_ || bound_.plot.Tracks.empty())
         return NAN;
     const TemplateTrack& track = bound_.plot.Tracks.front();
-    const PlotTemplate& plot = bound_.plot;
-    return plot.DepthMin + (row / zoom_ - track.PosY) * plot.Scale / kPixelsPerDepthUnit;
+    return bound_.binding.depthMin + (row / zoom_ - track.PosY) * bound_.plot.Scale / kPixelsPerDepthUnit;
 }
 
 double PlotView::RowOfDepth(double depth) const
 {
     const TemplateTrack& track = bound_.plot.Tracks.front();
-    const PlotTemplate& plot = bound_.plot;
-    return (track.PosY + (depth - plot.DepthMin) * kPixelsPerDepthUnit / plot.Scale) * zoom_;
+    return (track.PosY + (depth - bound_.binding.depthMin) * kPixelsPerDepthUnit / bound_.plot.Scale) * zoom_;
 }
 
 double PlotView::DepthAtWindowRow(int y) const
@@ -220,25 +228,25 @@ int PlotView::WindowRowOfDepth(double depth) const
     return int(std::lround(RowOfDepth(depth) - double(vy) * kScrollUnit));
 }
 
-void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at,
+void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
                         const wxRect& damaged)
 {
     if (part.IsEmpty())
         return;
-    if (!picture.Covers(part, zoom_)) {
+    if (!picture.Covers(part, zoom_, depthLabels)) {
         picture = Picture();
-        const wxRect plot(0, 0, int((bound_.plot.Width + kPlotMargin) * zoom_),
-                          int((bound_.plot.Height + kPlotMargin) * zoom_));
         wxRect grown = part;
         grown.Inflate(0, margin);
-        grown.Intersect(plot);
+        grown.Intersect(ZoomedPlotRect());
         BoundPlot current = bound_;
         current.dataset = dataset_.Get();
         ++renderCount_;
-        const wxImage image = RenderPlotPart(current, zoom_, grown);
+        PaintOptions options;
+        options.depthLabels = depthLabels;
+        const wxImage image = RenderPlotPart(current, zoom_, grown, {}, options);
         if (!image.IsOk())
             return;
-        picture = {wxBitmap(image), grown, zoom_};
+        picture = {wxBitmap(image), grown, zoom_, depthLabels};
     }
     // The copy costs what it covers: a moved cursor line repaints a strip.
     const wxRect window = wxRect(at, part.GetSize()).Intersect(damaged);
@@ -264,9 +272,12 @@ void PlotView::OnDraw(wxDC& dc)
     dc.GetClippingBox(damaged);
     if (damaged.IsEmpty())
         damaged = wxRect(client);
-    DrawPart(dc, tracks_, shown, client.y / 4, wxPoint(0, fixed), damaged);
+    DrawPart(dc, tracks_, shown, client.y / 4, true, wxPoint(0, fixed), damaged);
+    // The fixed rows hold the title and the curve headers; the top of the
+    // first depth label reaches into them, which belongs there only while
+    // the tracks' top is in view.
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
-    DrawPart(dc, header_, top, 0, wxPoint(0, 0), damaged);
+    DrawPart(dc, header_, top, 0, shown.y == fixed, wxPoint(0, 0), damaged);
     DrawMarks(dc);
     // Scrolled or zoomed under a still mouse: the cursor goes to the depth
     // now under it, once this repaint is over.
@@ -289,7 +300,7 @@ const DepthIndex* PlotView::SampleIndex() const
     if (dataset == nullptr || !bound_.binding.hasTracks)
         return nullptr;
     if (!sampleIndex_)
-        sampleIndex_.emplace(*dataset, bound_.plot.DepthColumn);
+        sampleIndex_.emplace(*dataset, bound_.binding.depthColumn);
     return &*sampleIndex_;
 }
 
@@ -298,7 +309,7 @@ double PlotView::TrackDepthAtWindowRow(int y) const
     if (!ready_ || bound_.plot.Tracks.empty() || y < FixedRows() || y >= GetClientSize().y)
         return NAN;
     const double depth = DepthAtWindowRow(y);
-    return depth >= bound_.plot.DepthMin && depth <= bound_.plot.DepthMax ? depth : NAN;
+    return depth >= bound_.binding.depthMin && depth <= bound_.binding.depthMax ? depth : NAN;
 }
 
 std::pair<int, int> PlotView::TrackColumns() const
@@ -416,7 +427,9 @@ void PlotView::DrawMarks(wxDC& dc)
     const int labelRight = std::min(right, GetClientSize().x - 2);
     const auto shown = [&](int row) { return row != INT_MIN && row >= fixed && row < bottom; };
     const LasData* dataset = BoundDataset();
-    const wxString unit = dataset != nullptr ? DepthUnit(*dataset, bound_.plot).Trim(true).Trim(false) : wxString();
+    const wxString unit =
+        dataset != nullptr ? DepthUnit(*dataset, bound_.plot, bound_.binding.depthColumn).Trim(true).Trim(false)
+                           : wxString();
     dc.SetPen(wxPen(kPinColour, 1));
     dc.SetTextForeground(kPinColour);
     dc.SetTextBackground(*wxWHITE);

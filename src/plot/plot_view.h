@@ -63,8 +63,8 @@ public:
     const BoundPlot& GetBoundPlot() const { return bound_; }
     const PlotTemplate& GetTemplate() const { return bound_.plot; }
     // The whole plot at zoom 1, for export; invalid when the view shows no
-    // plot or memory runs out.
-    PlotImage RenderPlotImage(const Reporter& report = {}) const;
+    // plot, memory runs out or `progress` stopped the drawing.
+    PlotImage RenderPlotImage(const Reporter& report = {}, const DrawProgress& progress = {}) const;
 
     // Window rows at the top that stay fixed: the rows of the plot above
     // its lowest track top, at the zoom (at most half the window).
@@ -113,16 +113,22 @@ private:
         wxBitmap bitmap;
         wxRect rect; // plot pixels at the zoom
         double zoom = 0;
-        bool Covers(const wxRect& part, double z) const { return bitmap.IsOk() && zoom == z && rect.Contains(part); }
+        bool depthLabels = true;
+        bool Covers(const wxRect& part, double z, bool labels) const
+        {
+            return bitmap.IsOk() && zoom == z && depthLabels == labels && rect.Contains(part);
+        }
     };
 
     void SetPlotScrollbars();
     void ScrollToPixels(int x, int y);
     void OnWheel(wxMouseEvent& event);
     // Draws `part` from `picture` at window point `at`, drawing the picture
-    // again (grown by `margin` rows each way) when it does not cover the
-    // part. Only what lies in `damaged` (window pixels) is copied.
-    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxPoint at, const wxRect& damaged);
+    // again (grown by `margin` rows each way, with or without the depth
+    // labels) when it does not cover the part. Only what lies in `damaged`
+    // (window pixels) is copied.
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
+                  const wxRect& damaged);
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
@@ -141,6 +147,10 @@ private:
     void DrawMarks(wxDC& dc);
     void TellReadout();
     double DepthAtRow(double row) const;
+    // The whole plot's size at zoom 1 (the image's, margin included), and
+    // its pixels at the zoom.
+    wxRealPoint PlotSize() const;
+    wxRect ZoomedPlotRect() const;
     double RowOfDepth(double depth) const;
 
     double zoom_ = 1;

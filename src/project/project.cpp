@@ -1,5 +1,8 @@
 #include "project/project.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <wx/filename.h>
 
 template <typename Item>
@@ -7,6 +10,15 @@ ItemId Project::Append(std::vector<Item>& list, Item item)
 {
     const ItemId id = static_cast<ItemId>(++lastId_);
     item.SetId(id);
+    // An item's move may throw (wxString has none, so its names are copied),
+    // and a vector that grows copies such items whole, every log's values
+    // included: grow it by moving them instead.
+    if (list.size() == list.capacity()) {
+        std::vector<Item> grown;
+        grown.reserve(std::max<std::size_t>(4, 2 * list.size()));
+        std::move(list.begin(), list.end(), std::back_inserter(grown));
+        list.swap(grown);
+    }
     list.push_back(std::move(item));
     return id;
 }

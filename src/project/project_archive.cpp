@@ -101,8 +101,9 @@ public:
         if (!zip_.Close())
             return Fail(zip_.TooLarge() ? "The project is too large for a zip archive (4 GB)."
                                         : "The archive could not be completed.");
-        Tell(1.0);
-        return true;
+        // The last word before the archive replaces the old file: a cancel
+        // here still keeps the old file.
+        return Tell(1.0);
     }
 
     bool Cancelled() const { return cancelled_; }
@@ -463,6 +464,7 @@ std::map<long, int> ReadSection(const TemporaryFolder& folder, const Section& se
         }
     }
 
+    items.reserve(items.size() + reads.size()); // a growing vector would copy the items read
     for (MemberRead<Item>& member : reads) {
         if (member.outOfMemory)
             throw std::bad_alloc();

@@ -49,7 +49,8 @@ struct ProjectSaveResult {
 
 // Told, now and then on the calling thread, which item a long save or open
 // works on and the fraction of the work done (0 to 1). A save stops when it
-// answers false; an open ignores the answer.
+// answers false, at any call up to the last (1), which comes before the
+// archive replaces the old file; an open ignores the answer.
 using ArchiveProgress = std::function<bool(const wxString& item, double fraction)>;
 
 // Chosen by measuring levels 1, 3 and 6 on synthetic and real LAS members

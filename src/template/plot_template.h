@@ -1,8 +1,9 @@
 // The plot template model: tracks placed on a log plot, the curves drawn in
 // them with their value scales and grids, and the colour fills (areas)
 // between curves. Plain value types, copied whole; nothing points back to
-// its owner. The stored fields are named after the template file's keys and
-// kept in the file's order; the derived fields are filled in by a bound plot.
+// its owner. The fields are named after the template file's keys and kept in
+// the file's order; what a dataset adds to a template (its columns, depth
+// range and sizes) belongs to the binding (plot/plot_binding.h), not here.
 #pragma once
 
 #include <vector>
@@ -52,9 +53,6 @@ struct TemplateCurve {
     double ScaleYMax = 1;
     AxisGrid GridX;
     AxisGrid GridY;
-    // Derived when a plot is bound: column indices in the dataset, -1 if absent.
-    int ColumnX = -1;
-    int ColumnY = -1;
 };
 
 // A fill between two boundaries, each a curve name of the track or one of
@@ -70,7 +68,6 @@ struct TemplateTrack {
     double PosX = 0;
     double PosY = 0;
     double Width = 100;
-    double Height = 1000; // derived: data height of the bound plot
     std::vector<TemplateCurve> Curves;
     std::vector<TemplateArea> Areas;
 };
@@ -79,13 +76,8 @@ class PlotTemplate {
 public:
     double PosX = 0;
     double PosY = 0;
-    double Width = 500;   // derived: plot width of the bound plot
-    double Height = 1000; // derived: plot height of the bound plot
-    double Scale = 250;   // depth scale: data height = depth range * 125 / Scale
-    wxString AxisY;       // name of the depth column
-    double DepthMin = 0;  // derived
-    double DepthMax = 0;  // derived
-    int DepthColumn = -1; // derived
+    double Scale = 250; // depth scale: data height = depth range * 125 / Scale
+    wxString AxisY;     // name of the depth column
     std::vector<TemplateTrack> Tracks;
     bool Loaded = false;
     wxString Name;

@@ -131,6 +131,13 @@ void TemplateEditor::SetEditedTemplate(const PlotTemplate& plotTemplate)
     working_ = plotTemplate;
     ClearPage();
     RebuildTree();
+    TellChanged();
+}
+
+void TemplateEditor::TellChanged()
+{
+    if (changeListener_)
+        changeListener_();
 }
 
 void TemplateEditor::RebuildTree()
@@ -253,7 +260,8 @@ void TemplateEditor::OnPropertyChanged(wxPropertyGridEvent&)
 {
     // Every property of the page is written back, whichever one changed.
     PageWriter writer(grid_);
-    VisitPage(writer);
+    if (VisitPage(writer))
+        TellChanged();
 }
 
 void TemplateEditor::ShowMessage(Severity severity, const wxString& text)
@@ -296,6 +304,7 @@ void TemplateEditor::OnAddTrack(wxCommandEvent&)
 {
     working_.Tracks.push_back(PlacedTrack(working_.Tracks));
     RebuildTree();
+    TellChanged();
 }
 
 void TemplateEditor::OnAddCurve(wxCommandEvent&)
@@ -316,6 +325,7 @@ void TemplateEditor::AddToTrack(const std::function<void(TemplateTrack&)>& add)
     TemplateTrack& track = working_.Tracks[t];
     add(track);
     RebuildTree();
+    TellChanged();
 }
 
 void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
@@ -329,6 +339,7 @@ void TemplateEditor::OnRemoveTrack(wxCommandEvent&)
     if (pageKind_ != PageKind::None && pageKind_ != PageKind::General && pageTrack_ >= t)
         ClearPage();
     RebuildTree();
+    TellChanged();
 }
 
 void TemplateEditor::OnRemoveCurve(wxCommandEvent&)
@@ -364,4 +375,5 @@ void TemplateEditor::RemoveFromTrack(CurvePickerDialog* picker, const wxString& 
     if (pageKind_ == kind && pageTrack_ == t && pageIndex_ >= index)
         ClearPage();
     RebuildTree();
+    TellChanged();
 }

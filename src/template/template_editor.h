@@ -2,7 +2,8 @@
 // the template's tracks, curves and areas, a property grid with the page of
 // the element last activated in the tree, and six buttons that add and
 // remove tracks, curves and areas. It never writes to the project: the
-// page's Save takes the working copy back.
+// page's Save takes the working copy back. A change listener hears of every
+// change of the working copy (the page's preview draws it again).
 #pragma once
 
 #include <functional>
@@ -37,8 +38,12 @@ public:
     // their drop-down, beside the names of the curve families; any other
     // text can still be typed. Read each time a page is shown.
     void SetDataset(const DesignatedDataset& dataset) { dataset_ = dataset; }
+    const DesignatedDataset& GetDataset() const { return dataset_; }
     // The families named in those drop-downs (the program's own by default).
     void SetCurveFamilies(const CurveFamilies& families) { families_ = &families; }
+    // Told after every change of the working copy: a property written back,
+    // an element added or removed, another template set.
+    void SetChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
 
 private:
     enum class PageKind { None, General, Track, Curve, Area };
@@ -75,6 +80,7 @@ private:
     // cancel or a missing choice (told with "Please spesify ... <noun>!").
     bool AskForElement(CurvePickerDialog* picker, const wxString& noun, int& track, int& index);
     void ShowMessage(Severity severity, const wxString& text);
+    void TellChanged();
     // The names a column name offers: the dataset's columns, then the
     // families; and those an area's side offers: the track's curves, then
     // the track's edges.
@@ -91,6 +97,7 @@ private:
     PlotTemplate working_;
     DesignatedDataset dataset_;
     const CurveFamilies* families_ = nullptr;
+    std::function<void()> changeListener_;
     PageKind pageKind_ = PageKind::None;
     int pageTrack_ = -1;
     int pageIndex_ = -1; // the page's curve or area within its track

@@ -7,6 +7,7 @@
 #include "project/project_workspace.h"
 #include "template/template_commands.h"
 #include "template/template_editor.h"
+#include "template/template_preview.h"
 #include "ui/button_picture.h"
 
 TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
@@ -14,8 +15,12 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
       workspace_(workspace)
 {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
+    auto* editing = new wxBoxSizer(wxVERTICAL);
     editor_ = new TemplateEditor(this);
-    box->Add(editor_, 1, wxTOP | wxBOTTOM | wxLEFT | wxEXPAND, 5);
+    editing->Add(editor_, 1, wxEXPAND, 0);
+    preview_ = new TemplatePreview(this);
+    editing->Add(preview_, 1, wxTOP | wxEXPAND, 5);
+    box->Add(editing, 1, wxTOP | wxBOTTOM | wxLEFT | wxEXPAND, 5);
     auto* saveBox = new wxBoxSizer(wxVERTICAL);
     auto* save = new wxButton(this, wxID_ANY, "Save", wxDefaultPosition, wxDefaultSize, 0,
                               wxDefaultValidator, "saveTemplateButton");
@@ -29,6 +34,7 @@ TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
     LoadButtonPicture(save, ProgramFile("Images/7.ico"));
     LoadButtonPicture(saveAs, ProgramFile("Images/8.ico"));
 
+    editor_->SetChangeListener([this] { preview_->ShowOver(editor_->GetDataset(), editor_->GetEditedTemplate()); });
     save->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplate(workspace_, *editor_); });
     saveAs->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SaveTemplateAs(wxGetTopLevelParent(this), workspace_); });
 }

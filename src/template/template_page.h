@@ -1,5 +1,5 @@
-// The template page: the template editor beside its Save and
-// Save As buttons.
+// The template page: the template editor above a preview of the edited
+// template, beside the Save and Save As buttons.
 #pragma once
 
 #include <wx/panel.h>
@@ -7,6 +7,7 @@
 class PlotTemplate;
 class ProjectWorkspace;
 class TemplateEditor;
+class TemplatePreview;
 
 class TemplatePanel : public wxPanel {
 public:
@@ -20,4 +21,5 @@ public:
 private:
     ProjectWorkspace& workspace_;
     TemplateEditor* editor_ = nullptr;
+    TemplatePreview* preview_ = nullptr;
 };

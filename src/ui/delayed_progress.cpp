@@ -7,22 +7,28 @@
 namespace {
 
 constexpr int kSteps = 1000;
+std::chrono::milliseconds currentDelay = DelayedProgressDialog::kDelay;
 
 } // namespace
 
 DelayedProgressDialog::DelayedProgressDialog(wxWindow* parent, const wxString& verb, bool cancellable,
                                              const wxString& name)
     : parent_(parent), verb_(verb), cancellable_(cancellable), name_(name),
-      start_(std::chrono::steady_clock::now())
+      start_(std::chrono::steady_clock::now()), delay_(currentDelay)
 {
 }
 
 DelayedProgressDialog::~DelayedProgressDialog() = default;
 
+void DelayedProgressDialog::SetDelay(std::chrono::milliseconds shownAfter)
+{
+    currentDelay = shownAfter;
+}
+
 bool DelayedProgressDialog::Update(const wxString& item, double fraction)
 {
     if (!dialog_) {
-        if (std::chrono::steady_clock::now() - start_ < kDelay)
+        if (std::chrono::steady_clock::now() - start_ < delay_)
             return true;
         dialog_ = std::make_unique<wxProgressDialog>(
             "Tovrel++", verb_, kSteps, parent_,

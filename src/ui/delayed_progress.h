@@ -29,6 +29,9 @@ public:
     }
 
     static constexpr std::chrono::milliseconds kDelay{300};
+    // How long the work of dialogs made from now on runs before they show
+    // (kDelay unless set): window tests show them at once.
+    static void SetDelay(std::chrono::milliseconds delay);
 
 private:
     wxWindow* parent_;
@@ -36,5 +39,6 @@ private:
     bool cancellable_;
     wxString name_;
     std::chrono::steady_clock::time_point start_;
+    std::chrono::milliseconds delay_;
     std::unique_ptr<wxProgressDialog> dialog_;
 };

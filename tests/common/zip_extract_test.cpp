@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <wx/filefn.h>
+#include <wx/init.h>
 #include <wx/utils.h>
 #include <wx/filename.h>
 
 #include "../project/archive_test_util.h"
+#include "common/log_collector.h"
 #include "common/zip_extract.h"
 #include "support/recorded_reports.h"
 
@@ -54,6 +56,7 @@ protected:
 
     ScratchDir scratch;
     RecordedReports reports;
+    wxInitializer toolkit; // as in the program: members are copied on every core
 };
 
 } // namespace
@@ -134,4 +137,48 @@ TEST_F(ZipExtract, AFifoIsRefusedWithoutBlocking)
     ASSERT_EQ(mkfifo(Archive().fn_str(), 0666), 0);
     EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get()), ExtractResult::Refused);
     EXPECT_EQ(reports.texts, std::vector<wxString>{"Can not open file '" + Archive() + "': it is not a regular file."});
+}
+
+// Members are copied side by side; a damaged one in the middle still stops
+// the extraction there, with its own report first, whatever else is wrong
+// further on: the members before it stay whole, none after it stays.
+TEST_F(ZipExtract, ADamagedMemberInTheMiddleStopsThereAsReadInOrder)
+{
+    const struct {
+        const char* name;
+        const char* after; // a member after the damaged one
+    } cases[] = {
+        {"damaged member", "ASCI/9.las"},
+        {"damaged member, then a name leaving the folder", "../evil"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        wxFileName::Rmdir(Folder(), wxPATH_RMDIR_RECURSIVE);
+        wxMkdir(Folder());
+        reports = {};
+        std::vector<ZipMember> members{FileMember("ASCI/", "")};
+        for (int k = 1; k <= 8; ++k) {
+            members.push_back(FileMember("ASCI/" + std::to_string(k) + ".las", std::string(1 << 20, char('0' + k))));
+            members.back().deflated = false; // its bytes stand in the archive as they are
+        }
+        members.push_back(FileMember(row.after, "after"));
+        members.push_back(FileMember("asci.ini", "A\n\r\n"));
+        WriteZip(Archive(), members);
+        std::string bytes = ReadBytes(Archive());
+        bytes[bytes.find(std::string(1 << 20, '3')) + 1000] = 'x'; // its CRC no longer matches
+        WriteBytes(Archive(), bytes);
+
+        std::vector<wxString> told;
+        LogCollector log;
+        EXPECT_EQ(ExtractZipFiles(Archive(), Folder(), reports.Get(), {},
+                                  [&](const wxString& name, double) { told.push_back(name); }),
+                  ExtractResult::Partial);
+        EXPECT_EQ(reports.texts, std::vector<wxString>{"Can not read zip entry 'ASCI/3.las'."});
+        EXPECT_EQ(told, (std::vector<wxString>{"ASCI/", "ASCI/1.las", "ASCI/2.las", "ASCI/3.las"}));
+        EXPECT_FALSE(log.Messages().empty()) << "what the zip stream logged reaches the caller's log";
+        EXPECT_EQ(ReadBytes(Folder() + "/ASCI/1.las"), std::string(1 << 20, '1'));
+        EXPECT_EQ(ReadBytes(Folder() + "/ASCI/2.las"), std::string(1 << 20, '2'));
+        EXPECT_EQ(scratch.Names("out"), std::vector<wxString>{"ASCI"});
+        EXPECT_EQ(scratch.Names("out/ASCI"), (std::vector<wxString>{"1.las", "2.las", "3.las"}));
+    }
 }

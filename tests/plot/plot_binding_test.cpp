@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr std::uint64_t kPlenty = 16ull << 30;
-
 LasData WellOf1000To1500()
 {
     return MakeDataset("WELL-1", {{"DEPT", {1000, 1250, 1500}}, {"GR", {10, 20, 30}}});
@@ -25,24 +23,31 @@ TEST(BindPlotData, SizesTheExamplePlot)
     const LasData dataset = WellOf1000To1500();
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
     Recorder recorder;
-    const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report(), kPlenty);
+    const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report());
 
     EXPECT_TRUE(recorder.told.empty());
     EXPECT_TRUE(binding.ready);
     EXPECT_TRUE(binding.hasTracks);
-    EXPECT_EQ(plot.DepthColumn, 0);
-    EXPECT_EQ(plot.DepthMin, 1000);
-    EXPECT_EQ(plot.DepthMax, 1500);
-    EXPECT_EQ(plot.Tracks[0].Height, 250);
-    EXPECT_EQ(plot.Height, 400);
-    EXPECT_EQ(plot.Width, 310);
+    EXPECT_EQ(binding.depthColumn, 0);
+    EXPECT_EQ(binding.depthMin, 1000);
+    EXPECT_EQ(binding.depthMax, 1500);
+    EXPECT_EQ(binding.tracksHeight, 250);
+    EXPECT_EQ(binding.plotHeight, 400);
+    EXPECT_EQ(binding.plotWidth, 310);
     EXPECT_EQ(binding.imageWidth, 410);
     EXPECT_EQ(binding.imageHeight, 500);
-    const TemplateCurve& curve = plot.Tracks[0].Curves[0];
-    EXPECT_EQ(curve.ColumnX, 1);
-    EXPECT_EQ(curve.ColumnY, 0);
-    EXPECT_EQ(curve.ScaleYMin, 1000);
-    EXPECT_EQ(curve.ScaleYMax, 1500);
+    EXPECT_EQ(binding.curveColumns, (std::vector<std::vector<CurveColumns>>{{{1, 0}}}));
+
+    // The template itself is left as it was: the binding holds what it found.
+    const DrawnTrack track = DrawnTracks(plot, binding, 2).front();
+    EXPECT_EQ(track.track, &plot.Tracks[0]);
+    EXPECT_EQ(track.columns, (std::vector<CurveColumns>{{1, 0}}));
+    EXPECT_EQ(track.left, 20);
+    EXPECT_EQ(track.top, 100);
+    EXPECT_EQ(track.width, 400);
+    EXPECT_EQ(track.height, 500);
+    EXPECT_EQ(track.depthTop, 1000);
+    EXPECT_EQ(track.depthBottom, 1500);
 }
 
 TEST(BindPlotData, NothingLoadedIsAQuietWhiteArea)
@@ -53,7 +58,7 @@ TEST(BindPlotData, NothingLoadedIsAQuietWhiteArea)
         PlotTemplate plot = MakeTemplate({"GR"});
         plot.Loaded = !templateLoaded;
         Recorder recorder;
-        EXPECT_FALSE(BindPlotData(dataset, plot, recorder.Report(), kPlenty).ready);
+        EXPECT_FALSE(BindPlotData(dataset, plot, recorder.Report()).ready);
         EXPECT_TRUE(recorder.told.empty());
     }
 }
@@ -133,7 +138,7 @@ TEST(BindPlotData, TellsWhatIsWrongOnceAndSaysWhetherToDraw)
         PlotTemplate plot = MakeTemplate({"GR", "GR"});
         c.change(dataset, plot);
         Recorder recorder;
-        const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report(), kPlenty);
+        const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report());
         EXPECT_EQ(binding.ready, c.ready);
         if (c.message.empty()) {
             EXPECT_TRUE(recorder.told.empty());
@@ -201,15 +206,15 @@ TEST(BindPlotData, NamesTheDatasetLacksAreBoundThroughTheirFamily)
         }
         const PlotTemplate before = plot;
         Recorder recorder;
-        const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report(), kPlenty, &families);
+        const PlotBinding binding = BindPlotData(dataset, plot, recorder.Report(), &families);
         ASSERT_TRUE(binding.ready);
-        EXPECT_EQ(plot.DepthColumn, c.depth);
-        EXPECT_EQ(plot.DepthMin, 1000);
-        EXPECT_EQ(plot.DepthMax, 1500);
+        EXPECT_EQ(binding.depthColumn, c.depth);
+        EXPECT_EQ(binding.depthMin, 1000);
+        EXPECT_EQ(binding.depthMax, 1500);
         std::vector<int> drawn;
-        for (const TemplateCurve& curve : plot.Tracks[0].Curves) {
-            drawn.push_back(curve.ColumnX);
-            EXPECT_EQ(curve.ColumnY, c.depth);
+        for (const CurveColumns& columns : binding.curveColumns[0]) {
+            drawn.push_back(columns.x);
+            EXPECT_EQ(columns.y, c.depth);
         }
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_EQ(FamilyMatchText(binding.familyMatches), c.matches);
@@ -232,21 +237,21 @@ TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
     dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
     const CurveFamilies families = SmallFamilies();
     PlotTemplate plot = MakeTemplate({"ILD"});
-    const PlotBinding binding = BindPlotData(dataset, plot, {}, kPlenty, &families);
+    const PlotBinding binding = BindPlotData(dataset, plot, {}, &families);
     ASSERT_EQ(binding.familyMatches.size(), 2u);
     EXPECT_EQ(binding.familyMatches[0].family, "depth");
     EXPECT_EQ(binding.familyMatches[1].name, "ILD");
     EXPECT_EQ(binding.familyMatches[1].column, "IDID");
     EXPECT_EQ(binding.familyMatches[1].family, "deep resistivity");
     EXPECT_EQ(FamilyMatchText(binding.familyMatches), "DEPT drawn from DEPTH, ILD drawn from IDID");
-    EXPECT_EQ(DepthUnit(dataset, plot), "FT"); // the depth column drawn
+    EXPECT_EQ(DepthUnit(dataset, plot, binding.depthColumn), "FT"); // the depth column drawn
 
     PlotTemplate exactOnly = MakeTemplate({"ILD"});
     Recorder recorder;
-    const PlotBinding unmatched = BindPlotData(dataset, exactOnly, recorder.Report(), kPlenty);
+    const PlotBinding unmatched = BindPlotData(dataset, exactOnly, recorder.Report());
     EXPECT_TRUE(unmatched.familyMatches.empty());
-    EXPECT_EQ(exactOnly.DepthColumn, -1);
-    EXPECT_EQ(exactOnly.Tracks[0].Curves[0].ColumnX, -1);
+    EXPECT_EQ(unmatched.depthColumn, -1);
+    EXPECT_EQ(unmatched.curveColumns[0][0].x, -1);
     ASSERT_EQ(recorder.told.size(), 2u);
     EXPECT_EQ(recorder.told[0].first, "Cannot find DEPT in log data.");
 
@@ -254,7 +259,7 @@ TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
     const LasData single = MakeDataset("WELL-1", {{"DEPTH", {1200, 1200}}, {"IDID", {1, 2}}});
     PlotTemplate again = MakeTemplate({"ILD"});
     Recorder told;
-    EXPECT_TRUE(BindPlotData(single, again, told.Report(), kPlenty, &families).ready);
+    EXPECT_TRUE(BindPlotData(single, again, told.Report(), &families).ready);
     ASSERT_EQ(told.told.size(), 1u);
     EXPECT_EQ(told.told[0].first, "The depth column DEPTH holds a single depth, 1200: the tracks have no height.");
 }
@@ -264,10 +269,10 @@ TEST(BindPlotData, MissingDepthColumnDrawsTracksOfNoHeight)
     const LasData dataset = WellOf1000To1500();
     PlotTemplate plot = MakeTemplate({"GR"});
     plot.AxisY = "TVD";
-    const PlotBinding binding = BindPlotData(dataset, plot, {}, kPlenty);
+    const PlotBinding binding = BindPlotData(dataset, plot, {});
     EXPECT_TRUE(binding.ready && binding.hasTracks);
-    EXPECT_EQ(plot.DepthColumn, -1);
-    EXPECT_EQ(plot.Tracks[0].Height, 0);
+    EXPECT_EQ(binding.depthColumn, -1);
+    EXPECT_EQ(binding.tracksHeight, 0);
     EXPECT_EQ(binding.imageHeight, 50 + 100 + 100);
 }
 
@@ -276,36 +281,37 @@ TEST(BindPlotData, TemplateWithoutTracksGivesAWhiteImage)
     const LasData dataset = WellOf1000To1500();
     PlotTemplate plot = MakeTemplate({});
     plot.Tracks.clear();
-    const PlotBinding binding = BindPlotData(dataset, plot, {}, kPlenty);
+    const PlotBinding binding = BindPlotData(dataset, plot, {});
     EXPECT_TRUE(binding.ready);
     EXPECT_FALSE(binding.hasTracks);
     EXPECT_EQ(binding.imageWidth, 200);
     EXPECT_EQ(binding.imageHeight, 250 + 100 + 100);
 }
 
-TEST(BindPlotData, RefusesWhatHalfTheMemoryCannotHold)
+TEST(PlotImageMemoryProblem, RefusesAWholeImageHalfTheMemoryCannotHold)
 {
-    // 3,000 m at Scale 0.25: a plot 1.5 million pixels tall, 410 wide.
+    // 3,000 m at Scale 0.25: a plot 1.5 million pixels tall, 410 wide. The
+    // binding draws it part by part whatever the memory; only its whole
+    // image is refused.
     const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 4000}}, {"GR", {1, 2}}});
-    PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 0.25);
+    const BoundPlot bound = BindPlot(dataset, MakeTemplate({"GR"}, 10, 50, 200, 0.25), {});
+    ASSERT_TRUE(bound.Drawable());
     const double bytes = PlotImageMemoryBytes(410, 1500250);
-    Recorder recorder;
-    EXPECT_FALSE(BindPlotData(dataset, plot, recorder.Report(), std::uint64_t(bytes * 2 - 1e6)).ready);
-    ASSERT_EQ(recorder.told.size(), 1u);
-    EXPECT_EQ(recorder.told[0].first,
+    EXPECT_EQ(PlotImageMemoryProblem(bound, std::uint64_t(bytes * 2 - 1e6)),
               wxString::Format("The plot would be 410 x 1500250 pixels and need about %.1f GB of memory, "
                                "more than half of the %.1f GB available. "
                                "Raise the template's Scale (now 0.25) to draw it smaller.",
                                bytes / 1e9, (bytes * 2 - 1e6) / 1e9));
-    EXPECT_TRUE(BindPlotData(dataset, plot, {}, std::uint64_t(bytes * 2 + 1e6)).ready);
+    EXPECT_EQ(PlotImageMemoryProblem(bound, std::uint64_t(bytes * 2 + 1e6)), "");
+    EXPECT_EQ(PlotImageMemoryProblem(bound, 0), "") << "memory not known";
 }
 
-TEST(PlotImageMemoryBytes, CountsWholeImageStripsAndShownBitmaps)
+TEST(PlotImageMemoryBytes, CountsWholeImageStripsAndOneSurface)
 {
-    // Small: the whole image 7 bytes a pixel, plus a surface and the shown bitmaps of it.
-    EXPECT_EQ(PlotImageMemoryBytes(410, 500), 410.0 * 500 * (7 + 4 + 4));
-    // Tall: one strip's surface and two strips' bitmaps beyond the whole image.
-    EXPECT_EQ(PlotImageMemoryBytes(100, 100000), 100.0 * 100000 * 7 + 100.0 * 32767 * 4 + 100.0 * 65534 * 4);
+    // Small: the whole image 7 bytes a pixel, plus a drawing surface of it.
+    EXPECT_EQ(PlotImageMemoryBytes(410, 500), 410.0 * 500 * (7 + 4));
+    // Tall: one strip's surface beyond the whole image.
+    EXPECT_EQ(PlotImageMemoryBytes(100, 100000), 100.0 * 100000 * 7 + 100.0 * 32767 * 4);
 }
 
 TEST(DepthScaleRatio, IsTheTemplatesScaleSeenOnTheScreen)
@@ -356,15 +362,16 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
         SCOPED_TRACE(path);
         LasData dataset;
         ASSERT_TRUE(dataset.ReadLas(path));
-        const BoundPlot bound = BindPlot(dataset, plot, {}, 0, &families);
+        const BoundPlot bound = BindPlot(dataset, plot, {}, &families);
         ASSERT_TRUE(bound.Drawable());
         const bool depthHeld = holds(dataset, plot.AxisY);
-        EXPECT_EQ(bound.plot.DepthColumn >= 0, depthHeld);
-        for (const TemplateTrack& track : bound.plot.Tracks) {
-            for (const TemplateCurve& curve : track.Curves) {
-                const bool bound = curve.ColumnX >= 0 && curve.ColumnY >= 0;
-                EXPECT_EQ(bound, depthHeld && holds(dataset, curve.NameX)) << curve.NameX;
-                drawn += bound;
+        EXPECT_EQ(bound.binding.depthColumn >= 0, depthHeld);
+        for (const DrawnTrack& track : DrawnTracks(bound.plot, bound.binding)) {
+            for (std::size_t c = 0; c < track.Curves().size(); ++c) {
+                const TemplateCurve& curve = track.Curves()[c];
+                const bool found = track.columns[c].x >= 0 && track.columns[c].y >= 0;
+                EXPECT_EQ(found, depthHeld && holds(dataset, curve.NameX)) << curve.NameX;
+                drawn += found;
             }
         }
         matchedByFamily += int(bound.binding.familyMatches.size());

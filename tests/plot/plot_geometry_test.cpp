@@ -9,14 +9,21 @@
 
 namespace {
 
-// A track at x 10, y 100, 300 wide and 250 tall over depths 1000 to 1500.
-TemplateTrack Track()
+const TemplateTrack kNoCurves;
+
+// A track at x 10, y 100, 300 wide and 250 tall over depths 1000 to 1500,
+// drawing the curves of `style` (which must outlive it), none found yet.
+DrawnTrack Track(const TemplateTrack& style = kNoCurves)
 {
-    TemplateTrack track;
-    track.PosX = 10;
-    track.PosY = 100;
-    track.Width = 300;
-    track.Height = 250;
+    DrawnTrack track;
+    track.track = &style;
+    track.columns.resize(style.Curves.size());
+    track.left = 10;
+    track.top = 100;
+    track.width = 300;
+    track.height = 250;
+    track.depthTop = 1000;
+    track.depthBottom = 1500;
     return track;
 }
 
@@ -27,12 +34,10 @@ TemplateCurve Curve(double min, double max, bool logarithmic = false, bool rever
     curve.ScaleXMax = max;
     curve.Logaritmic = logarithmic;
     curve.Reverse = reverse;
-    curve.ScaleYMin = 1000;
-    curve.ScaleYMax = 1500;
     return curve;
 }
 
-std::vector<double> Xs(const TemplateTrack& track, const TemplateCurve& curve, const std::vector<double>& values)
+std::vector<double> Xs(const DrawnTrack& track, const TemplateCurve& curve, const std::vector<double>& values)
 {
     std::vector<double> xs;
     for (double v : values)
@@ -65,7 +70,7 @@ std::vector<PlotPoint> SubPath(const PlotPath& path, std::size_t k)
 
 TEST(ValueGridValues, LinearLogarithmicAndReversed)
 {
-    const TemplateTrack track = Track();
+    const DrawnTrack track = Track();
     TemplateCurve linear = Curve(0, 150);
     linear.GridX.MacroStep = 50;
     linear.GridX.MicroStep = 0;
@@ -149,9 +154,9 @@ TEST(DepthGridLines, MacroAndMicroDepths)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TemplateTrack track = Track();
+        DrawnTrack track = Track();
+        track.depthTop = c.top;
         TemplateCurve curve = Curve(0, 150);
-        curve.ScaleYMin = c.top;
         curve.GridY.MacroStep = c.macro;
         curve.GridY.MicroStep = c.micro;
         curve.GridY.MicroShown = true;
@@ -168,7 +173,7 @@ TEST(DepthGridLines, MacroAndMicroDepths)
 
 TEST(DepthGridLines, EdgeCasesEndAndHideWhatTheyMust)
 {
-    const TemplateTrack track = Track();
+    const DrawnTrack track = Track();
     TemplateCurve curve = Curve(0, 150);
     curve.GridY.MicroShown = true;
     curve.GridY.MacroStep = 0; // a shown macro grid of step 0 hides the whole depth grid
@@ -193,9 +198,9 @@ TEST(DepthGridLines, EdgeCasesEndAndHideWhatTheyMust)
     const DepthGrid lost = DepthGridLines(track, curve);
     EXPECT_LE(lost.macro.size() + lost.micro.size(), 508u);
 
-    TemplateTrack flat = track; // a zero-height depth range: only a micro depth at the top
-    flat.Height = 0;
-    curve.ScaleYMin = curve.ScaleYMax = 1040;
+    DrawnTrack flat = track; // a zero-height depth range: only a micro depth at the top
+    flat.height = 0;
+    flat.depthTop = flat.depthBottom = 1040;
     curve.GridY.MacroStep = 50;
     curve.GridY.MicroStep = 20;
     const DepthGrid zero = DepthGridLines(flat, curve);
@@ -279,36 +284,36 @@ TEST(CurvePath, NullsBreakTheLineAndUnusableLogScalesDrawNone)
     // Depths 1000 to 1025 on a track 250 pixels tall: a sample every 10 pixels.
     const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1005, 1010, 1015, 1020, null, 1025}},
                                          {"GR", {0, 30, null, 60, 90, 120, 150}}});
-    const TemplateTrack track = Track();
-    TemplateCurve curve = Curve(0, 150);
-    curve.ColumnX = 1;
-    curve.ColumnY = 0;
-    curve.ScaleYMax = 1025;
-    const PlotPath path = CurvePath(dataset, track, curve, TrackBox(track, 3));
+    TemplateTrack style;
+    style.Curves = {Curve(0, 150)};
+    DrawnTrack track = Track(style);
+    track.columns = {{1, 0}};
+    track.depthBottom = 1025;
+    const PlotPath path = CurvePath(dataset, track, 0, TrackBox(track, 3));
     ASSERT_EQ(path.ends.size(), 2u); // the null value and the null depth each end a run; a lone sample draws nothing
     EXPECT_EQ(SubPath(path, 0), (std::vector<PlotPoint>{{10, 100}, {70, 150}}));
     EXPECT_EQ(SubPath(path, 1), (std::vector<PlotPoint>{{130, 250}, {190, 300}}));
 
-    curve.Reverse = true;
-    EXPECT_EQ(CurvePath(dataset, track, curve, TrackBox(track, 3)).points.front(), (PlotPoint{310, 100}));
-    curve.Logaritmic = true;
-    EXPECT_TRUE(CurvePath(dataset, track, curve, TrackBox(track, 3)).empty());
+    style.Curves[0].Reverse = true;
+    EXPECT_EQ(CurvePath(dataset, track, 0, TrackBox(track, 3)).points.front(), (PlotPoint{310, 100}));
+    style.Curves[0].Logaritmic = true;
+    EXPECT_TRUE(CurvePath(dataset, track, 0, TrackBox(track, 3)).empty());
 }
 
 TEST(AreaPath, BoundariesAndThePolygonRule)
 {
     // Three depths 1000, 1010, 1020 at y 100, 200, 300; A crosses B.
     const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1010, 1020}}, {"A", {30, 90, 150}}, {"B", {90, 90, 30}}});
-    TemplateTrack track = Track();
-    track.Height = 200;
+    TemplateTrack style;
     for (const char* name : {"A", "B"}) {
         TemplateCurve curve = Curve(0, 150);
         curve.NameX = name;
-        curve.ColumnX = name[0] == 'A' ? 1 : 2;
-        curve.ColumnY = 0;
-        curve.ScaleYMax = 1020;
-        track.Curves.push_back(curve);
+        style.Curves.push_back(curve);
     }
+    DrawnTrack track = Track(style);
+    track.height = 200;
+    track.depthBottom = 1020;
+    track.columns = {{1, 0}, {2, 0}};
     // x of A: 70, 190, 310; of B: 190, 190, 70. Edges at 10 and 310.
     const struct {
         const char* left;
@@ -337,16 +342,16 @@ TEST(AreaPath, LastMatchNullsMissingCurvesAndTracksWithoutCurves)
 {
     const double null = kDefaultNullValue;
     const LasData dataset = MakeDataset("WELL-1", {{"DEPT", {1000, 1010, 1020, 1030, 1040}}, {"GR", {30, 60, null, 90, 120}}});
-    TemplateTrack track = Track();
-    track.Height = 400;
     TemplateCurve first = Curve(0, 300);
     first.NameX = "GR";
-    first.ColumnX = 1;
-    first.ColumnY = 0;
-    first.ScaleYMax = 1040;
     TemplateCurve last = first;
     last.ScaleXMax = 150; // the last curve named GR bounds the area
-    track.Curves = {first, last};
+    TemplateTrack style;
+    style.Curves = {first, last};
+    DrawnTrack track = Track(style);
+    track.height = 400;
+    track.depthBottom = 1040;
+    track.columns = {{1, 0}, {1, 0}};
     TemplateArea area;
     area.CurveLeft = "$LEFT_BORDER";
     area.CurveRight = "GR";
@@ -360,17 +365,18 @@ TEST(AreaPath, LastMatchNullsMissingCurvesAndTracksWithoutCurves)
     // edge and back up the right one.
     const std::vector<PlotPoint> toRightEdge = {{10, 100}, {10, 200}, {10, 300}, {10, 400}, {10, 500},
                                                 {310, 500}, {310, 400}, {310, 300}, {310, 200}, {310, 100}};
-    track.Curves[1].ColumnX = -1;
+    track.columns[1].x = -1;
     EXPECT_TRUE(AreaPath(dataset, track, area, TrackBox(track, 2)).empty());
     area.CurveLeft = "GR";
     area.CurveRight = "$RIGHT_BORDER";
     EXPECT_TRUE(AreaPath(dataset, track, area, TrackBox(track, 2)).empty());
     area.CurveLeft = "$LEFT_BORDER";
     area.CurveRight = "GR";
-    track.Curves[1].ColumnX = 1;
-    track.Curves[1].Logaritmic = true;
-    track.Curves[1].ScaleXMin = 0;
+    track.columns[1].x = 1;
+    style.Curves[1].Logaritmic = true;
+    style.Curves[1].ScaleXMin = 0;
     EXPECT_EQ(AreaPath(dataset, track, area, TrackBox(track, 2)).points, toRightEdge);
-    track.Curves.clear();
+    style.Curves.clear();
+    track.columns.clear();
     EXPECT_TRUE(AreaPath(dataset, track, area, TrackBox(track, 2)).empty());
 }

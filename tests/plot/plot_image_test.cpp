@@ -180,6 +180,26 @@ TEST(RenderPlot, TallPlotIsDrawnInStripsThatJoin)
     EXPECT_EQ(PixelText(bottom, 60, 0), kRed) << "the frame's bottom edge in the second strip";
 }
 
+TEST(RenderPlot, ProgressHearsEachStripAndCanStopTheDrawing)
+{
+    // Two strips: fractions before each and 1 at the end.
+    const LasData dataset = SteadyGr();
+    const BoundPlot bound = BindPlot(dataset, MakeTemplate({"GR"}, 10, 50, 200, 1), {});
+    const double height = bound.binding.imageHeight;
+    std::vector<double> heard;
+    EXPECT_TRUE(RenderPlot(bound, {}, [&](double fraction) {
+                    heard.push_back(fraction);
+                    return true;
+                }).IsOk());
+    EXPECT_EQ(heard, (std::vector<double>{0, kMaxSurfaceSide / height, 1}));
+
+    for (std::size_t stopAt = 0; stopAt < 3; ++stopAt) {
+        std::size_t calls = 0;
+        EXPECT_FALSE(RenderPlot(bound, {}, [&](double) { return calls++ != stopAt; }).IsOk()) << stopAt;
+        EXPECT_EQ(calls, stopAt + 1) << "nothing is drawn after a stop";
+    }
+}
+
 TEST(RenderPlot, DepthGridsFollowTheirAnchor)
 {
     struct Case {
@@ -223,17 +243,18 @@ namespace {
 // The same scene with every curve line and area drawn through all of its
 // samples instead of the reduced ones (one curve, one area from the left
 // edge to it, no nulls).
-PlotScene UnreducedScene(const LasData& dataset, const PlotTemplate& plot, PlotScene scene)
+PlotScene UnreducedScene(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding,
+                         PlotScene scene)
 {
-    const TemplateTrack& track = plot.Tracks[0];
-    const AxisMap toX = ValueAxis(track, track.Curves[0]);
-    const AxisMap toY = DepthAxis(track, track.Curves[0]);
+    const DrawnTrack track = DrawnTracks(plot, binding).front();
+    const AxisMap toX = ValueAxis(track, track.Curves()[0]);
+    const AxisMap toY = DepthAxis(track);
     const std::vector<double>& depths = dataset.columns[0].values;
     const std::vector<double>& values = dataset.columns[1].values;
     PlotPath line, ring;
     for (std::size_t k = 0; k < depths.size(); ++k) {
         line.points.push_back({toX(values[k]), toY(depths[k])});
-        ring.points.push_back({track.PosX, toY(depths[k])});
+        ring.points.push_back({track.left, toY(depths[k])});
     }
     ring.points.insert(ring.points.end(), line.points.rbegin(), line.points.rend());
     line.ends = {line.points.size()};
@@ -261,9 +282,9 @@ TEST(RenderPlot, ReducedLineAndAreaInkTheSamePixelsAsAllTheirSamples)
     Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
     plot.Tracks[0].Areas.push_back({"$LEFT_BORDER", "GR", "rgb(255,255,0)"});
 
-    const PlotBinding binding = BindPlotData(dataset, plot, {}, 0);
+    const PlotBinding binding = BindPlotData(dataset, plot, {});
     ASSERT_TRUE(binding.ready);
-    const PlotScene reducedScene = BuildPlotScene(dataset, plot, {});
+    const PlotScene reducedScene = BuildPlotScene(dataset, plot, binding, {});
     std::size_t reducedPoints = 0;
     for (const SceneItem& item : reducedScene.items)
         if (const auto* polyline = std::get_if<ScenePolyline>(&item.primitive))
@@ -272,7 +293,7 @@ TEST(RenderPlot, ReducedLineAndAreaInkTheSamePixelsAsAllTheirSamples)
 
     const wxImage reduced = RenderPlot(reducedScene, binding.imageWidth, binding.imageHeight).Compose();
     const wxImage full =
-        RenderPlot(UnreducedScene(dataset, plot, reducedScene), binding.imageWidth, binding.imageHeight).Compose();
+        RenderPlot(UnreducedScene(dataset, plot, binding, reducedScene), binding.imageWidth, binding.imageHeight).Compose();
     ASSERT_TRUE(reduced.IsOk() && full.IsOk());
     ASSERT_EQ(reduced.GetSize(), full.GetSize());
     // Antialiased edges may shade a little differently; no pixel that either

@@ -22,15 +22,13 @@ inline TemplateCurve& Plain(TemplateCurve& curve, const char* color = "rgb(0,0,0
     return curve;
 }
 
-// Binds and renders the plot as the plot page's export does; `plot` gets
-// what binding derived.
-inline PlotImage RenderForTest(const LasData& dataset, PlotTemplate& plot, Recorder* recorder = nullptr)
+// Binds and renders the plot as the plot page's export does.
+inline PlotImage RenderForTest(const LasData& dataset, const PlotTemplate& plot, Recorder* recorder = nullptr)
 {
     Recorder local;
     Recorder& told = recorder ? *recorder : local;
-    const BoundPlot bound = BindPlot(dataset, plot, told.Report(), 0);
+    const BoundPlot bound = BindPlot(dataset, plot, told.Report());
     EXPECT_TRUE(bound.binding.ready && bound.binding.hasTracks);
-    plot = bound.plot;
     return RenderPlot(bound, told.Report());
 }
 

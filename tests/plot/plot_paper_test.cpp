@@ -146,7 +146,7 @@ TEST(PlotPdf, ContinuousPageHasTheBitmapsFrameFillAndCurve)
     const double dx = paper.layout.left * 96 / 72, dy = paper.layout.pages[0].headsTop * 96 / 72;
     const TemplateTrack& track = plot.Tracks[0];
     int probes = 0;
-    for (int y = int(track.PosY) + 20; y < int(track.PosY + track.Height) - 20; y += 97) {
+    for (int y = int(track.PosY) + 20; y < int(track.PosY + paper.bound.binding.tracksHeight) - 20; y += 97) {
         if (PixelText(bitmap, int(track.PosX) + 3, y) != "rgb(255,255,0)")
             continue; // a depth line
         const int Y = int(std::lround(y + dy));

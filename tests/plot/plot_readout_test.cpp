@@ -22,7 +22,7 @@ TEST(PlotReadout, ListsTheTemplatesCurvesOnceEachThenOnDemandTheDatasetsOthers)
 
     const auto names = [&](bool all) {
         std::vector<std::pair<wxString, wxString>> listed;
-        for (const ReadoutCurve& curve : ReadoutCurves(dataset, bound.plot, all))
+        for (const ReadoutCurve& curve : ReadoutCurves(dataset, bound, all))
             listed.emplace_back(dataset.GetColumnName(curve.column), curve.colour);
         return listed;
     };
@@ -30,7 +30,7 @@ TEST(PlotReadout, ListsTheTemplatesCurvesOnceEachThenOnDemandTheDatasetsOthers)
     EXPECT_EQ(names(false), (Listed{{"GR", "rgb(0,128,0)"}}));
     EXPECT_EQ(names(true), (Listed{{"GR", "rgb(0,128,0)"}, {"NPHI", ""}, {"ILD", ""}}));
 
-    const std::vector<ReadoutCurve> curves = ReadoutCurves(dataset, bound.plot, true);
+    const std::vector<ReadoutCurve> curves = ReadoutCurves(dataset, bound, true);
     EXPECT_EQ(ReadoutAtDepth(dataset, index, 0, curves, 100.25).curveRows,
               (Rows{{"GR", "42.5", ""}, {"NPHI", "0.225", ""}, {"ILD", "1.25", ""}}));
     // Above the log: no value at all, not a null and not the nearest sample.

@@ -58,7 +58,7 @@ struct Bound {
 Bound BindQuietly(LasData dataset, PlotTemplate plot)
 {
     Bound bound{std::move(dataset), std::move(plot), {}};
-    bound.binding = BindPlotData(bound.dataset, bound.plot, {}, 16ull << 30);
+    bound.binding = BindPlotData(bound.dataset, bound.plot, {});
     return bound;
 }
 
@@ -92,7 +92,7 @@ TEST(BuildPlotScene, DrawsInThePlotsOrder)
     ASSERT_TRUE(bound.binding.hasTracks);
 
     Recorder recorder;
-    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, recorder.Report());
     EXPECT_TRUE(recorder.told.empty());
     // Title and underline; then per track, clipped to it, its fills, the
     // found curves' grid lines (value, then depth), their lines and the
@@ -126,16 +126,16 @@ TEST(BuildPlotScene, TitleHeadersAndLabelsAreAnchoredForMeasuring)
     first.GridY.MacroLineType = 2;
     first.GridY.MacroLineColor = "rgb(0,128,0)";
     Bound bound = BindQuietly(SmallWell(), plot);
-    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, {});
 
     const auto texts = All<SceneText>(scene);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, "WELL-1");
     EXPECT_EQ(texts[0].points, kTitleFontPoints);
-    EXPECT_EQ(texts[0].anchor, (PlotPoint{bound.plot.Width / 2, 10}));
+    EXPECT_EQ(texts[0].anchor, (PlotPoint{bound.binding.plotWidth / 2, 10}));
     EXPECT_TRUE(texts[0].across == TextAcross::Centre && texts[0].down == TextDown::Top);
     const auto underline = All<SceneTitleUnderline>(scene).at(0);
-    EXPECT_EQ((PlotPoint{underline.x0, underline.x1}), (PlotPoint{0, bound.plot.Width}));
+    EXPECT_EQ((PlotPoint{underline.x0, underline.x1}), (PlotPoint{0, bound.binding.plotWidth}));
     EXPECT_EQ(underline.titleTop, 10);
     EXPECT_EQ(underline.title, "WELL-1");
 
@@ -203,7 +203,7 @@ TEST(BuildPlotScene, LogarithmicScaleEndingAtZeroStopsThatCurvesGrids)
         plot.Tracks[0].Curves[1].GridX.MacroShown = false;
         Bound bound = BindQuietly(SmallWell(), plot);
         Recorder recorder;
-        const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, recorder.Report());
+        const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, recorder.Report());
         // The log curve: header only, plus its depth lines and labels when
         // no grid refused; the next curve: line and header.
         if (*c.message) {
@@ -236,7 +236,7 @@ TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
     plot.Tracks[1].Areas = {area};
     Bound bound = BindQuietly(dataset, plot);
     ASSERT_TRUE(bound.binding.hasTracks);
-    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, {});
     ASSERT_GT(scene.items.size(), 10u);
     for (const SceneItem& item : scene.items) {
         for (const PlotPoint& p : PointsOf(item.primitive)) {
@@ -259,7 +259,7 @@ TEST(BuildPlotScene, HeadersAndDepthLabelsCarryTheDatasetsUnits)
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200);
     ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
     Bound bound = BindQuietly(dataset, plot);
-    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, {});
+    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, {});
     ASSERT_EQ(All<SceneHeader>(scene).size(), 1u);
     EXPECT_EQ(All<SceneHeader>(scene)[0].name, "GR (GAPI)");
     std::vector<std::string> labels;
@@ -280,8 +280,8 @@ TEST(BuildPlotScene, AHeaderNamesTheColumnItsFamilyDrewWithThatColumnsUnit)
                    "families", {});
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200);
     ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
-    const BoundPlot bound = BindPlot(dataset, plot, {}, 0, &families);
-    const PlotScene scene = BuildPlotScene(dataset, bound.plot, {});
+    const BoundPlot bound = BindPlot(dataset, plot, {}, &families);
+    const PlotScene scene = BuildPlotScene(dataset, bound.plot, bound.binding, {});
     ASSERT_EQ(All<SceneHeader>(scene).size(), 1u);
     EXPECT_EQ(All<SceneHeader>(scene)[0].name, "GAMN (API)");
     EXPECT_EQ(All<ScenePolyline>(scene).size(), 1u);
@@ -302,11 +302,11 @@ TEST(BuildPlotScene, APartHoldsOnlyWhatItsRowsShowAtItsZoom)
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200, 1);
     plot.Tracks[0].Curves[0].GridX.MacroShown = false;
     plot.Tracks[0].Curves[0].GridY.MacroStep = 10;
-    const BoundPlot bound = BindPlot(dataset, plot, {}, 0);
+    const BoundPlot bound = BindPlot(dataset, plot, {});
     ASSERT_TRUE(bound.binding.ready);
     const double zoom = 2;
     const SceneWindow window{zoom, 2 * (100 + 62500), 2 * (100 + 62500) + 500};
-    const PlotScene part = BuildPlotScene(dataset, bound.plot, {}, window, &bound.index);
+    const PlotScene part = BuildPlotScene(dataset, bound.plot, bound.binding, {}, window, &bound.index);
     std::size_t points = 0;
     for (const ScenePolyline& line : All<ScenePolyline>(part)) {
         points += line.path.points.size();

@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 
 #include <wx/print.h>
@@ -22,6 +23,7 @@
 #include "plot/plot_view.h"
 #include "support/files.h"
 #include "support/gui_test.h"
+#include "support/progress_dialog.h"
 
 namespace {
 
@@ -129,7 +131,7 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
     Choose("templateChoice", 0);
     EXPECT_EQ(project().plots[0].templateIndex, 0);
     ExpectImageSize(410, 500);
-    EXPECT_EQ(View()->GetTemplate().Width, 310);
+    EXPECT_EQ(View()->GetBoundPlot().binding.plotWidth, 310);
     EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 / PlotView::kScrollUnit);
     EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 400 / PlotView::kScrollUnit);
 }
@@ -204,10 +206,10 @@ TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
     EXPECT_EQ(matches->GetLabel(), "DEPT drawn from DEPTH, GR drawn from GAMN");
     EXPECT_TRUE(matches->IsShown());
     EXPECT_GT(matches->GetSize().x, 0);
-    const std::vector<TemplateCurve>& curves = View()->GetTemplate().Tracks[0].Curves;
-    EXPECT_EQ(curves[0].ColumnX, 1);
-    EXPECT_EQ(curves[1].ColumnX, 2); // its own column: an exact name wins
-    EXPECT_EQ(curves[2].ColumnX, -1);
+    const std::vector<CurveColumns>& columns = View()->GetBoundPlot().binding.curveColumns[0];
+    EXPECT_EQ(columns[0].x, 1);
+    EXPECT_EQ(columns[1].x, 2); // its own column: an exact name wins
+    EXPECT_EQ(columns[2].x, -1);
     EXPECT_EQ(project().templates[0].Tracks[0].Curves[0].NameX, "GR") << "the template is unchanged";
 
     // A log with the template's own names: nothing matched, nothing said.
@@ -387,10 +389,18 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
     // tracks' bottom.
     const wxRect visible = View()->VisiblePlotRect();
     const TemplateTrack& track = View()->GetTemplate().Tracks[0];
-    EXPECT_GE(visible.GetBottom(), track.PosY + track.Height);
+    EXPECT_GE(visible.GetBottom(), track.PosY + View()->GetBoundPlot().binding.tracksHeight);
     EXPECT_GE(visible.GetBottom(), View()->GetScrollLines(wxVERTICAL) * PlotView::kScrollUnit - 1);
-    // The fixed rows show the top of the plot: title and headers.
-    const wxImage top = image.SubImage(wxRect(0, 0, 300, View()->FixedRows()));
+    // The fixed rows show the top of the plot, title and headers, but not
+    // the top half of the first depth label: its depth scrolled away.
+    const wxRect fixedRows(0, 0, 300, View()->FixedRows());
+    PaintOptions noLabels;
+    noLabels.depthLabels = false;
+    const wxImage top = RenderPlotPart(View()->GetBoundPlot(), 1, fixedRows, {}, noLabels);
+    const wxImage topWithLabel = image.SubImage(fixedRows);
+    ASSERT_TRUE(top.IsOk() && top.GetSize() == topWithLabel.GetSize());
+    EXPECT_NE(std::memcmp(top.GetData(), topWithLabel.GetData(), std::size_t(top.GetWidth()) * top.GetHeight() * 3), 0)
+        << "the whole plot's top rows hold the label's top";
     const wxImage painted = PaintedBy(View());
     const wxImage expected = image.SubImage(visible);
     int vx = 0, vy = 0;
@@ -404,15 +414,30 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
             ASSERT_EQ(painted.GetRed(x, y), top.GetRed(x, y)) << x << "," << y;
 }
 
-TEST_F(PlotPage, ScaleNeedingMoreMemoryThanTheMachineHasIsRefused)
+TEST_F(PlotPage, APlotLargerThanMemoryIsShownAndOnlyItsWholeImageIsRefused)
 {
     AddExamplePlot();
     project().templates[0].Tracks[0].Width = 20000;
     project().templates[0].Scale = 0.0125;
-    wxTEST_DIALOG(ActivatePlot(0),
+    ActivatePlot(0); // no message: the view draws only what it shows
+    ASSERT_TRUE(View()->IsReady());
+    EXPECT_EQ(View()->GetScrollLines(wxVERTICAL), 5000150 / PlotView::kScrollUnit);
+    EXPECT_FALSE(View()->VisiblePlotRect().IsEmpty());
+
+    // Exports of the whole image say why before anything is drawn or asked.
+    ScratchDir dir;
+    ScriptedPaths paths;
+    const wxString bmp = dir.File("tall.BMP"), png = dir.File("tall.PNG");
+    paths.Add(bmp);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
                   ExpectMessageAround("The plot would be 20210 x 5000250 pixels and need about ",
                                       "Raise the template's Scale (now 0.0125) to draw it smaller."));
-    ExpectWhiteAndUnready();
+    paths.Add(png);
+    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+                  ExpectMessageAround("The plot is 20210 x 5000250 pixels: PNG holds at most 1000000 pixels a side.",
+                                      "raise the template's Scale."));
+    EXPECT_FALSE(wxFileExists(bmp) || wxFileExists(png));
+    EXPECT_TRUE(View()->IsReady());
 }
 
 TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
@@ -433,6 +458,30 @@ TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
     ASSERT_EQ(paths.Requests().size(), 3u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Plot As");
     EXPECT_TRUE(paths.Requests()[0].save);
+}
+
+TEST_F(PlotPage, CancelInTheDrawingsProgressDialogWritesNoImage)
+{
+    // 500 m at Scale 0.5: 125,000 pixels tall, drawn in four strips.
+    AddExamplePlot();
+    project().templates[0].Tracks[0].Width = 20;
+    project().templates[0].Scale = 0.5;
+    ActivatePlot(0);
+    ASSERT_TRUE(View()->IsReady());
+    ScratchDir dir;
+    const wxString path = dir.File("tall.BMP");
+    ScriptedPaths paths;
+    paths.Add(path);
+    ProgressShownAtOnce atOnce;
+    CancelWhenShown cancel("plotProgressDialog", "Drawing tall.BMP...");
+    {
+        wxTestingModalHook noMessage; // a cancelled export tells nothing
+        SendMenu(frame, frame->Ids().exportLogPlot);
+    }
+    ASSERT_TRUE(cancel.Clicked()) << "no progress dialog while the plot was drawn; it showed '" << cancel.Shown()
+                                  << "'";
+    EXPECT_EQ(ShownProgressDialog("plotProgressDialog"), nullptr);
+    EXPECT_FALSE(wxFileExists(path));
 }
 
 TEST_F(PlotPage, ExportAsksBeforeOverwritingAndRefusesUnknownTypes)

@@ -5,6 +5,7 @@
 // the working folder.
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -90,36 +91,52 @@ TEST_F(ProjectSave, TheProgressNamesEachItemAndGrowsToOne)
     EXPECT_EQ(fractions.back(), 1.0);
 }
 
-TEST_F(ProjectSave, ASaveCancelledHalfWayLeavesTheOldArchiveByteForByte)
+// Cancelled half-way, at the first sign of progress past the start (how far
+// the members have got by then depends on the machine's cores), or at the
+// last call, when the whole archive is written but has not replaced the old.
+TEST_F(ProjectSave, ASaveCancelledLeavesTheOldArchiveByteForByte)
 {
-    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
-    const std::string old = ReadBytes(Archive());
+    const struct {
+        const char* name;
+        std::function<bool(double)> cancelsAt;
+        bool halfWay;
+    } cases[] = {
+        {"half way", [](double fraction) { return fraction > 0; }, true},
+        {"at the last call", [](double fraction) { return fraction == 1.0; }, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+        const std::string old = ReadBytes(Archive());
 
-    Project project;
-    for (int d = 0; d < 4; ++d)
-        project.datasets.push_back(LargeDataset(100000, "well" + std::to_string(d)));
-    double cancelledAt = -1;
-    ProjectSaveResult result;
-    {
-        LogCollector log;
-        // Cancelled at the first sign of progress past the start: how far
-        // the members have got by then depends on the machine's cores.
-        result = WriteProject(Archive(), project, [&](const wxString&, double fraction) {
-            if (fraction <= 0)
-                return true;
-            cancelledAt = fraction;
-            return false;
-        });
-        EXPECT_TRUE(log.Messages().empty()) << "a cancel is no failure";
+        Project project;
+        for (int d = 0; d < 4; ++d)
+            project.datasets.push_back(LargeDataset(100000, "well" + std::to_string(d)));
+        double cancelledAt = -1;
+        ProjectSaveResult result;
+        {
+            LogCollector log;
+            result = WriteProject(Archive(), project, [&](const wxString&, double fraction) {
+                if (!row.cancelsAt(fraction))
+                    return true;
+                cancelledAt = fraction;
+                return false;
+            });
+            EXPECT_TRUE(log.Messages().empty()) << "a cancel is no failure";
+        }
+        EXPECT_FALSE(result);
+        EXPECT_TRUE(result.cancelled);
+        EXPECT_TRUE(result.reason.empty());
+        if (row.halfWay) {
+            EXPECT_GT(cancelledAt, 0.0);
+            EXPECT_LT(cancelledAt, 1.0);
+        } else {
+            EXPECT_EQ(cancelledAt, 1.0);
+        }
+        EXPECT_EQ(ReadBytes(Archive()), old);
+        EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"project.pro++", "tmp"}));
+        EXPECT_TRUE(scratch.Names("tmp").empty());
     }
-    EXPECT_FALSE(result);
-    EXPECT_TRUE(result.cancelled);
-    EXPECT_TRUE(result.reason.empty());
-    EXPECT_GT(cancelledAt, 0.0);
-    EXPECT_LT(cancelledAt, 1.0);
-    EXPECT_EQ(ReadBytes(Archive()), old);
-    EXPECT_EQ(scratch.Names(), (std::vector<wxString>{"project.pro++", "tmp"}));
-    EXPECT_TRUE(scratch.Names("tmp").empty());
 }
 
 // A process killed while it writes leaves its half-written file beside the

@@ -212,6 +212,81 @@ TEST_F(TemplateEditorTest, ButtonsAddAndRemoveTracksCurvesAndAreas)
     EXPECT_TRUE(t.Tracks[0].Areas.empty());
 }
 
+TEST_F(TemplateEditorTest, NewTracksAndCurvesStartPlacedColouredAndGridded)
+{
+    PlotTemplate plot;
+    plot.AxisY = "DEPT";
+    editor->SetEditedTemplate(plot);
+    Press("addTrackButton");
+    ASSERT_EQ(Edited().Tracks.size(), 1u);
+    EXPECT_EQ(Edited().Tracks[0].PosX, 0);
+    EXPECT_EQ(Edited().Tracks[0].PosY, 100) << "below the title, with room for curve headers";
+
+    // Right of the last track, 10 pixels apart, at its top; colours its
+    // curves use (in either text form) are passed over.
+    TemplateTrack track;
+    track.PosX = 20;
+    track.PosY = 80;
+    track.Width = 200;
+    for (const char* colour : {"rgb(0, 0, 0)", "red"}) {
+        track.Curves.push_back(plot.NewCurve());
+        track.Curves.back().Color = colour;
+    }
+    plot.Tracks = {track};
+    editor->SetEditedTemplate(plot);
+    Press("addTrackButton");
+    ASSERT_EQ(Edited().Tracks.size(), 2u);
+    EXPECT_EQ(Edited().Tracks[1].PosX, 230);
+    EXPECT_EQ(Edited().Tracks[1].PosY, 80);
+
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0));
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0));
+    wxTEST_DIALOG(Press("addCurveButton"), PickTrack(1));
+    const PlotTemplate t = Edited();
+    ASSERT_EQ(t.Tracks[0].Curves.size(), 4u);
+    ASSERT_EQ(t.Tracks[1].Curves.size(), 1u);
+    EXPECT_EQ(t.Tracks[0].Curves[2].Color, "rgb(0,0,255)");
+    EXPECT_EQ(t.Tracks[0].Curves[3].Color, "rgb(0,128,0)");
+    EXPECT_EQ(t.Tracks[1].Curves[0].Color, "rgb(0,0,0)") << "another track's colours do not count";
+    const TemplateCurve& added = t.Tracks[0].Curves[2];
+    const double range = added.ScaleXMax - added.ScaleXMin;
+    EXPECT_DOUBLE_EQ(added.GridX.MacroStep, range / 10);
+    EXPECT_DOUBLE_EQ(added.GridX.MicroStep, range / 50);
+    for (const AxisGrid* grid : {&added.GridX, &added.GridY}) {
+        EXPECT_FALSE(grid->MacroLabelShown);
+        EXPECT_FALSE(grid->MicroLabelShown);
+    }
+}
+
+TEST_F(TemplateEditorTest, EveryChangeOfTheWorkingCopyIsToldOnce)
+{
+    int told = 0;
+    editor->SetChangeListener([&told] { ++told; });
+    const struct {
+        const char* change;
+        std::function<void()> act;
+        int tellings;
+    } cases[] = {
+        {"another template", [&] { editor->SetEditedTemplate(ThreeTracks()); }, 1},
+        {"a property", [&] { Activate({0}); Change("Width", wxVariant(42.0)); }, 1},
+        {"a track added", [&] { Press("addTrackButton"); }, 1},
+        {"a curve added", [&] { wxTEST_DIALOG(Press("addCurveButton"), PickTrack(1)); }, 1},
+        {"an area added", [&] { wxTEST_DIALOG(Press("addAreaButton"), PickTrack(1)); }, 1},
+        {"a curve removed", [&] { wxTEST_DIALOG(Press("removeCurveButton"), PickElement(0, 0)); }, 1},
+        {"an area removed", [&] { wxTEST_DIALOG(Press("removeAreaButton"), PickElement(0, 0)); }, 1},
+        {"a track removed", [&] { wxTEST_DIALOG(Press("removeTrackButton"), PickTrack(2)); }, 1},
+        {"a cancelled pick", [&] { wxTEST_DIALOG(Press("addCurveButton"), PickTrack(0, wxID_CANCEL)); }, 0},
+        {"an activation", [&] { Activate({0}); }, 0},
+    };
+    for (const auto& c : cases) {
+        told = 0;
+        c.act();
+        EXPECT_EQ(told, c.tellings) << c.change;
+    }
+    EXPECT_EQ(Edited().Tracks.size(), 3u);
+    EXPECT_EQ(Edited().Tracks[0].Width, 42);
+}
+
 TEST_F(TemplateEditorTest, MissingTracksAndChoicesAreToldWithTheirTitles)
 {
     editor->SetEditedTemplate(PlotTemplate());

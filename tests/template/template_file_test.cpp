@@ -128,10 +128,6 @@ TEST(TemplateRead, GivesBackEveryStoredFieldWritten)
     EXPECT_TRUE(read.Loaded);
     EXPECT_EQ(read.Name, "well 7");
     ExpectSameStoredFields(original, read);
-    // Derived fields of what was read are a new template's.
-    EXPECT_EQ(read.Tracks[0].Height, 1000);
-    EXPECT_EQ(read.Tracks[0].Curves[1].ColumnX, -1);
-    EXPECT_EQ(read.Tracks[0].Curves[1].ColumnY, -1);
 }
 
 TEST(TemplateRead, RealsKeepFourteenDigitsAndTextsStopAtAnEqualsSign)

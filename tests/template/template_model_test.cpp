@@ -8,15 +8,10 @@ TEST(TemplateModel, NewTemplateTrackAndAreaHoldTheirDefaults)
     const PlotTemplate t;
     EXPECT_EQ(t.PosX, 0);
     EXPECT_EQ(t.PosY, 0);
-    EXPECT_EQ(t.Width, 500);
-    EXPECT_EQ(t.Height, 1000);
     EXPECT_EQ(t.Scale, 250);
     EXPECT_EQ(t.Tracks.size(), 0u);
     EXPECT_TRUE(t.Tracks.empty());
     EXPECT_EQ(t.AxisY, "");
-    EXPECT_EQ(t.DepthMin, 0);
-    EXPECT_EQ(t.DepthMax, 0);
-    EXPECT_EQ(t.DepthColumn, -1);
     EXPECT_FALSE(t.Loaded);
     EXPECT_EQ(t.GetName(), "");
     EXPECT_EQ(t.GetId(), ItemId::None);
@@ -25,7 +20,6 @@ TEST(TemplateModel, NewTemplateTrackAndAreaHoldTheirDefaults)
     EXPECT_EQ(track.PosX, 0);
     EXPECT_EQ(track.PosY, 0);
     EXPECT_EQ(track.Width, 100);
-    EXPECT_EQ(track.Height, 1000);
     EXPECT_EQ(track.Curves.size(), 0u);
     EXPECT_EQ(track.Areas.size(), 0u);
     EXPECT_TRUE(track.Curves.empty() && track.Areas.empty());
@@ -54,8 +48,6 @@ TEST(TemplateModel, NewCurveIsABlackDottedLineWithMacroGridsAndTakesTheDepthColu
     EXPECT_EQ(curve.ScaleXMax, 1);
     EXPECT_EQ(curve.ScaleYMin, 0);
     EXPECT_EQ(curve.ScaleYMax, 1);
-    EXPECT_EQ(curve.ColumnX, -1);
-    EXPECT_EQ(curve.ColumnY, -1);
     for (const AxisGrid* grid : {&curve.GridX, &curve.GridY}) {
         EXPECT_FALSE(grid->MicroShown);
         EXPECT_EQ(grid->MicroStep, 1);

@@ -63,7 +63,7 @@ int SaveVector(const LasData& dataset, const PlotTemplate& plot, VectorType type
                const wxString& out)
 {
     if (type == VectorType::Svg) {
-        const BoundPlot bound = BindPlot(dataset, plot, PrintReport, 0, &ProgramCurveFamilies(PrintReport));
+        const BoundPlot bound = BindPlot(dataset, plot, PrintReport, &ProgramCurveFamilies(PrintReport));
         PrintFamilyMatches(bound);
         if (!bound.binding.ready || !SavePlotSvg(bound, out, PrintReport))
             return 1;
@@ -121,16 +121,14 @@ int RunRender(const Args& args)
     }
     if (vector)
         return SaveVector(dataset, plot, *vector, options, out);
-    const BoundPlot bound =
-        BindPlot(dataset, std::move(plot), PrintReport, AvailableMemoryBytes(), &ProgramCurveFamilies(PrintReport));
+    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport, &ProgramCurveFamilies(PrintReport));
     if (!bound.binding.ready)
         return 1;
     PrintFamilyMatches(bound);
     // Known from the sizes: said before the drawing, not after it.
-    const wxString limit =
-        ImageTypeLimitProblem(*PlotImageTypeFromPath(out), bound.binding.imageWidth, bound.binding.imageHeight);
-    if (!limit.empty()) {
-        PrintReport(Severity::error, limit);
+    const wxString problem = PlotImageExportProblem(bound, *PlotImageTypeFromPath(out));
+    if (!problem.empty()) {
+        PrintReport(Severity::error, problem);
         return 1;
     }
     const PlotImage image = RenderPlot(bound, PrintReport);

@@ -1,0 +1,34 @@
+// The template page's preview: the edited template drawn over a dataset in
+// a small scrolling plot view, with a one-line note below it that lists what
+// binding reported (a curve the dataset lacks, no track, ...) instead of a
+// message box at every edit.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxSizeEvent;
+class wxStaticText;
+class DesignatedDataset;
+class PlotTemplate;
+class PlotView;
+
+class TemplatePreview : public wxPanel {
+public:
+    explicit TemplatePreview(wxWindow* parent);
+
+    // Draws `plotTemplate` over `dataset`, at a zoom that fits the tracks'
+    // width into the view; with no dataset the view stays white and the note
+    // says so.
+    void ShowOver(const DesignatedDataset& dataset, const PlotTemplate& plotTemplate);
+
+private:
+    void OnSize(wxSizeEvent& event);
+    // The zoom at which the tracks (from the plot's left edge to the right
+    // edge of the rightmost track) fit the view's width; at most 1.
+    double WidthFitZoom() const;
+    void SetNote(const wxString& text);
+
+    PlotView* view_ = nullptr;
+    wxStaticText* note_ = nullptr;
+    double tracksRight_ = 0; // plot pixels at zoom 1
+};
