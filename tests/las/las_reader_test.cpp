@@ -60,6 +60,7 @@ const FixtureCase kCases[] = {
     {"well_spaces.las", "ANY ET AL 12-34", {}, false, kN, {"DEPT"}, {{1}}},
     {"well_empty.las", "well_empty", {}, false, kN, {"DEPT"}, {{1}}},
     {"well_control_characters.las", "A B C D", {}, false, kN, {"DEPT"}, {{1}}},
+    {"utf16be_odd_length.las", "ODD BYTE", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {42.5, 43}}},
     {"utf16_bom.las", "Bohrung S\xC3\xBC" "d", {}, false, kN, {"DEPT", "GR"}, {{1000, 1000.5}, {42.5, 43.5}}},
     {"latin1.las", "Po\xC3\xA7o L\xC3\xA2mina", {}, false, kN, {"DEPT", "GR"}, {{1000}, {42.5}}},
     {"cr_only.las", "MAC", {}, false, kN, {"DEPT", "GR"}, {{1000, 1001, 1002}, {1, 2, 3}}},

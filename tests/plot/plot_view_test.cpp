@@ -644,7 +644,9 @@ TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
         const std::string command = std::string("import -window root '") + shots + "/print_preview.png'";
         EXPECT_EQ(std::system(command.c_str()), 0);
     }
-    preview->Destroy();
+    // Closed as the user closes it: only the close handler lets go of what
+    // disables the other windows while the preview is up.
+    preview->Close(true);
 }
 
 } // namespace

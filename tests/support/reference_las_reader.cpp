@@ -42,6 +42,23 @@ void StoreRow(LasData& dataset, const std::vector<double>& slots)
 
 } // namespace
 
+namespace {
+
+// UTF-16 whose last odd byte, half a character, is left out: a file cut
+// short or with a stray byte appended still reads its whole characters.
+template <class Utf16>
+class WholeUnits : public Utf16 {
+public:
+    std::size_t ToWChar(wchar_t* dst, std::size_t dstLen, const char* src,
+                        std::size_t srcLen = wxNO_LEN) const override
+    {
+        return Utf16::ToWChar(dst, dstLen, src, srcLen == wxNO_LEN ? srcLen : srcLen & ~std::size_t(1));
+    }
+    wxMBConv* Clone() const override { return new WholeUnits; }
+};
+
+} // namespace
+
 // UTF-16 without a byte-order mark gets that converter; every other file
 // the toolkit's automatic one.
 std::unique_ptr<wxMBConv> ConverterFor(const wxString& path)
@@ -50,8 +67,8 @@ std::unique_ptr<wxMBConv> ConverterFor(const wxString& path)
     wxFile file(path);
     const ssize_t got = file.IsOpened() ? file.Read(start, sizeof start) : 0;
     switch (DetectUnmarkedUtf16(std::string_view(start, got > 0 ? static_cast<std::size_t>(got) : 0))) {
-    case ByteOrder::Little: return std::make_unique<wxMBConvUTF16LE>();
-    case ByteOrder::Big: return std::make_unique<wxMBConvUTF16BE>();
+    case ByteOrder::Little: return std::make_unique<WholeUnits<wxMBConvUTF16LE>>();
+    case ByteOrder::Big: return std::make_unique<WholeUnits<wxMBConvUTF16BE>>();
     default: return std::make_unique<wxConvAuto>();
     }
 }
