@@ -2,6 +2,7 @@
 // each process a fresh working folder with the program's run-time files, and
 // turns toolkit assertions into test failures.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <wx/app.h>
@@ -23,8 +24,9 @@ void ReleaseDisplay(void* display);
 namespace {
 
 // A fresh folder holding links to the run-time files, so tests that write
-// the formula history or temporary files never touch the build tree.
-void EnterScratchFolder()
+// the formula history or temporary files never touch the build tree. Its
+// path is answered, for removing it at the end.
+std::string EnterScratchFolder()
 {
     wxString scratch = wxFileName::CreateTempFileName("tovrel-test");
     wxRemoveFile(scratch);
@@ -45,6 +47,7 @@ void EnterScratchFolder()
     // too: each test starts with none and never touches the user's own.
     delete wxConfigBase::Set(new wxFileConfig("tovrel", "", scratch + "/tovrel.conf", "",
                                               wxCONFIG_USE_LOCAL_FILE));
+    return scratch.ToStdString();
 }
 
 class TestApp : public wxApp {
@@ -73,9 +76,13 @@ int main(int argc, char** argv)
     wxInitAllImageHandlers();
     wxSetAssertHandler(FailOnAssert);
     delete wxLog::SetActiveTarget(new wxLogStderr);
-    EnterScratchFolder();
+    const std::string scratch = EnterScratchFolder();
 
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
+    // remove_all removes the links to the run-time files, never what they
+    // point at.
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
     return result;
 }

@@ -1,9 +1,9 @@
 // Binding a dataset to a plot's own template copy, as plain data: the checks
 // of the column names, the depth range and the plot sizes, with every message
 // told through the caller's Reporter. What binding finds (columns, depth
-// range, sizes) is kept in its answer, beside the template, never in it. The plot view, the export, the
-// command-line render and the benchmarks all bind through BindPlot, then
-// draw parts of the bound plot (plot_image.h).
+// range, sizes) is kept in its answer, beside the template, never in it.
+// The plot view, the export, the command-line render and the benchmarks all
+// bind through BindPlot, then draw parts of the bound plot (plot_image.h).
 #pragma once
 
 #include <cstdint>

@@ -110,7 +110,7 @@ struct DepthGrid {
 // shown macro grid whose step is 0 or less hides the whole depth grid.
 // Values are multiples of the step from the anchor, the first one found by
 // division; lines finer than a pixel are thinned to one a pixel, so neither
-// grid has more than Height + 4 lines. Only the lines between the rows
+// grid has more than height + 4 lines. Only the lines between the rows
 // windowTop and windowBottom are answered, found without visiting the rest.
 DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve,
                          double windowTop = -std::numeric_limits<double>::infinity(),

@@ -49,10 +49,16 @@ void PageText(wxGraphicsContext& context, const wxString& text, double x, double
     context.PopState();
 }
 
+// The header block's fields of a plot on paper, its depth unit last.
+std::vector<std::pair<wxString, wxString>> PaperHeaderFields(const PaperPlot& paper)
+{
+    return HeaderBlockFields(*paper.bound.dataset, paper.bound.plot, paper.bound.binding.depthColumn);
+}
+
 void PaintHeaderBlock(wxGraphicsContext& context, const PaperPlot& paper)
 {
     const PageLayout& layout = paper.layout;
-    const auto fields = HeaderBlockFields(*paper.bound.dataset, paper.bound.plot, paper.bound.binding.depthColumn);
+    const auto fields = PaperHeaderFields(paper);
     const double column = (layout.pageWidth - 2 * kPageMargin) / 2;
     for (std::size_t k = 0; k < fields.size(); ++k) {
         const double x = layout.left + column * double(k / 3);
@@ -207,7 +213,7 @@ void PaintPlotPage(wxGraphicsContext& context, const PaperPlot& paper, std::size
     // The last page shows the frame's bottom line whole.
     const double rows = p.rowBottom - p.rowTop + (last ? 2 : 0);
     PaintRows(context, paper, p.rowTop, rows, p.dataTop);
-    const wxString unit = HeaderBlockFields(*paper.bound.dataset, paper.bound.plot, paper.bound.binding.depthColumn).back().second;
+    const wxString unit = PaperHeaderFields(paper).back().second;
     PageText(context, PageFooter(WellName(*paper.bound.dataset), layout, page, unit), layout.left, p.footerBaseline,
              kFooterPoints, false);
 }
