@@ -23,6 +23,7 @@
 #include "plot/plot_view.h"
 #include "support/files.h"
 #include "support/gui_test.h"
+#include "support/painted_view.h"
 #include "support/progress_dialog.h"
 
 namespace {
@@ -45,21 +46,6 @@ protected:
 private:
     wxString start_, end_;
 };
-
-// What the view paints at its scroll position, drawn into a bitmap the size
-// of its client area.
-wxImage PaintedBy(PlotView* view)
-{
-    const wxSize client = view->GetClientSize();
-    wxBitmap painted(client.x, client.y, 24);
-    wxMemoryDC dc(painted);
-    dc.SetBackground(*wxBLACK_BRUSH); // unlike any pixel of the plot image
-    dc.Clear();
-    view->DoPrepareDC(dc);
-    view->OnDraw(dc);
-    dc.SelectObject(wxNullBitmap);
-    return painted.ConvertToImage();
-}
 
 class PlotPage : public FrameTest {
 protected:

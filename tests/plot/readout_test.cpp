@@ -17,25 +17,12 @@
 #include "plot/plot_view.h"
 #include "plot/readout_panel.h"
 #include "support/gui_test.h"
+#include "support/painted_view.h"
 
 namespace {
 
 const wxColour kCursorBlue(0, 120, 215);
 const wxColour kPinMagenta(220, 0, 120);
-
-// What the view paints, drawn into a bitmap the size of its client area.
-wxImage PaintedBy(PlotView* view)
-{
-    const wxSize client = view->GetClientSize();
-    wxBitmap painted(client.x, client.y, 24);
-    wxMemoryDC dc(painted);
-    dc.SetBackground(*wxBLACK_BRUSH);
-    dc.Clear();
-    view->DoPrepareDC(dc);
-    view->OnDraw(dc);
-    dc.SelectObject(wxNullBitmap);
-    return painted.ConvertToImage();
-}
 
 wxColour Pixel(const wxImage& image, int x, int y)
 {

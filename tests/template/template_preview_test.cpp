@@ -14,6 +14,7 @@
 #include "project/project.h"
 #include "project/project_workspace.h"
 #include "support/dataset_builder.h"
+#include "support/painted_view.h"
 #include "template/template_editor.h"
 
 namespace {
@@ -21,20 +22,6 @@ namespace {
 const wxColour kPurple(160, 0, 200);
 const wxColour kGreen(0, 160, 0);
 const wxColour kBlue(0, 0, 230);
-
-// What the view paints at its scroll position, on black (no pixel of a plot).
-wxImage PaintedBy(PlotView* view)
-{
-    const wxSize client = view->GetClientSize();
-    wxBitmap painted(std::max(client.x, 1), std::max(client.y, 1), 24);
-    wxMemoryDC dc(painted);
-    dc.SetBackground(*wxBLACK_BRUSH);
-    dc.Clear();
-    view->DoPrepareDC(dc);
-    view->OnDraw(dc);
-    dc.SelectObject(wxNullBitmap);
-    return painted.ConvertToImage();
-}
 
 // Pixels within a small distance of `colour` (curves are antialiased).
 int PixelsOf(const wxImage& image, const wxColour& colour)
