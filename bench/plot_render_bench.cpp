@@ -25,19 +25,10 @@
 namespace {
 
 // The default template's curves, on synthetic samples.
-LasData DefaultCurves(int rows)
-{
-    LasData dataset = MakeSyntheticDataset(rows, 5);
-    const char* const curves[] = {"GR", "ILD", "ILM", "RHOB", "NPHI"};
-    for (int c = 0; c < 5; ++c)
-        dataset.RenameColumn(c + 1, curves[c]);
-    return dataset;
-}
-
 // Seconds to bind, draw and save the plot of `rows` rows as a PNG file.
 double ExportSeconds(int rows, const PlotTemplate& defaults, const std::string& name)
 {
-    const LasData dataset = DefaultCurves(rows);
+    const LasData dataset = MakeDefaultTemplateDataset(rows);
     const char* dir = std::getenv("TOVREL_BENCH_DIR");
     const wxString path = wxString(dir ? dir : ".") + "/" + name + ".PNG";
     bool saved = false;
@@ -75,7 +66,7 @@ int main(int argc, char** argv)
     }
     if (!Selected(argc, argv, name))
         return 0;
-    const LasData dataset = DefaultCurves(1000000);
+    const LasData dataset = MakeDefaultTemplateDataset(1000000);
 
     int height = 0;
     const PeakAbove peak;

@@ -41,11 +41,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Project project;
-    LasData dataset = MakeSyntheticDataset(1000000, 5);
-    const char* const curves[] = {"GR", "ILD", "ILM", "RHOB", "NPHI"};
-    for (int c = 0; c < 5; ++c)
-        dataset.RenameColumn(c + 1, curves[c]);
-    project.datasets.push_back(std::move(dataset));
+    project.datasets.push_back(MakeDefaultTemplateDataset(1000000));
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "readout");
     frame->SetStatusBar(new StatusBar(frame, "statusBar"));

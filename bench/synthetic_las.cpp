@@ -35,6 +35,15 @@ LasData MakeSyntheticDataset(int rows, int curves)
     return dataset;
 }
 
+LasData MakeDefaultTemplateDataset(int rows)
+{
+    LasData dataset = MakeSyntheticDataset(rows, 5);
+    const char* const curves[] = {"GR", "ILD", "ILM", "RHOB", "NPHI"};
+    for (int c = 0; c < 5; ++c)
+        dataset.RenameColumn(c + 1, curves[c]);
+    return dataset;
+}
+
 namespace {
 
 long WriteLas(const std::string& path, int rows, int curves, bool las3)

@@ -104,11 +104,7 @@ int main(int argc, char** argv)
         return 1;
     }
     Project project;
-    LasData dataset = MakeSyntheticDataset(kRows, 5);
-    const char* const curves[] = {"GR", "ILD", "ILM", "RHOB", "NPHI"};
-    for (int c = 0; c < 5; ++c)
-        dataset.RenameColumn(c + 1, curves[c]);
-    project.datasets.push_back(std::move(dataset));
+    project.datasets.push_back(MakeDefaultTemplateDataset(kRows));
     Bench(count, args.data(), project, defaults, 5, "scale5");
     Bench(count, args.data(), project, defaults, 250, "scale250");
     wxEntryCleanup();
