@@ -24,7 +24,6 @@
 
 namespace {
 
-// The default template's curves, on synthetic samples.
 // Seconds to bind, draw and save the plot of `rows` rows as a PNG file.
 double ExportSeconds(int rows, const PlotTemplate& defaults, const std::string& name)
 {
