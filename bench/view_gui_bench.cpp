@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <wx/app.h>
-#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/log.h>
 
@@ -26,11 +25,14 @@ namespace {
 
 constexpr int kRows = 1000000;
 
-// Paints the view now, as the toolkit would on its next repaint.
+// Paints the view now through the toolkit's own repaint, and lets the
+// event loop run as it would before the next user action: the display
+// hands back the shared memory of a copy only through its events.
 void Paint(PlotView* view)
 {
-    wxClientDC dc(view);
-    view->OnDraw(dc);
+    view->Refresh(false);
+    view->Update();
+    wxTheApp->Yield(true);
 }
 
 void Bench(int argc, char** argv, const Project& project, const PlotTemplate& defaults, double scale,

@@ -22,6 +22,26 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t(1) << 21;
 
+// A toolkit context over `cairo` with pixel offset on; null when the
+// toolkit has no cairo renderer.
+std::unique_ptr<wxGraphicsContext> OffsetContext(cairo_t* cairo)
+{
+    wxGraphicsRenderer* const cairoRenderer = wxGraphicsRenderer::GetCairoRenderer();
+    if (cairoRenderer == nullptr)
+        return nullptr;
+    std::unique_ptr<wxGraphicsContext> context(cairoRenderer->CreateContextFromNativeContext(cairo));
+    if (context)
+        context->EnableOffset(true);
+    return context;
+}
+
+// The cairo context a DC draws through, or null.
+cairo_t* CairoOf(const wxDC& dc)
+{
+    wxGraphicsContext* const context = dc.GetGraphicsContext();
+    return context != nullptr ? static_cast<cairo_t*>(context->GetNativeContext()) : nullptr;
+}
+
 } // namespace
 
 ImageCanvas::ImageCanvas(int width, int height) : width_(width), height_(height)
@@ -46,12 +66,7 @@ ImageCanvas::ImageCanvas(int width, int height) : width_(width), height_(height)
     cairo_ = cairo_create(surface_);
     if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS)
         return;
-    wxGraphicsRenderer* const cairoRenderer = wxGraphicsRenderer::GetCairoRenderer();
-    if (cairoRenderer == nullptr)
-        return;
-    context_.reset(cairoRenderer->CreateContextFromNativeContext(cairo_));
-    if (context_)
-        context_->EnableOffset(true);
+    context_ = OffsetContext(cairo_);
 }
 
 ImageCanvas::~ImageCanvas()
@@ -94,4 +109,62 @@ wxImage ImageCanvas::Finish()
     Release();
     pixels_.reset();
     return image;
+}
+
+WindowPicture::WindowPicture(const wxDC& dc, int width, int height) : width_(width), height_(height)
+{
+    cairo_t* const target = CairoOf(dc);
+    if (width <= 0 || height <= 0 || target == nullptr)
+        return;
+    cairo_surface_t* surface =
+        cairo_surface_create_similar_image(cairo_get_target(target), CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+        surface_ = surface;
+    else
+        cairo_surface_destroy(surface);
+}
+
+WindowPicture::~WindowPicture()
+{
+    EndDrawing();
+    if (surface_)
+        cairo_surface_destroy(surface_);
+}
+
+wxGraphicsContext* WindowPicture::BeginDrawing()
+{
+    EndDrawing();
+    if (!IsOk())
+        return nullptr;
+    // Cairo waits here until the display server has read what an earlier
+    // copy asked of the pixels.
+    cairo_ = cairo_create(surface_);
+    if (cairo_status(cairo_) == CAIRO_STATUS_SUCCESS) {
+        cairo_set_source_rgb(cairo_, 1, 1, 1);
+        cairo_paint(cairo_);
+        context_ = OffsetContext(cairo_);
+    }
+    if (!context_)
+        EndDrawing();
+    return context_.get();
+}
+
+void WindowPicture::EndDrawing()
+{
+    context_.reset();
+    if (cairo_)
+        cairo_destroy(cairo_);
+    cairo_ = nullptr;
+}
+
+void WindowPicture::CopyTo(wxDC& dc, const wxRect& from, wxPoint at) const
+{
+    cairo_t* const target = CairoOf(dc);
+    if (!IsOk() || target == nullptr || from.IsEmpty())
+        return;
+    cairo_save(target);
+    cairo_set_source_surface(target, surface_, at.x - from.x, at.y - from.y);
+    cairo_rectangle(target, at.x, at.y, from.width, from.height);
+    cairo_fill(target);
+    cairo_restore(target);
 }

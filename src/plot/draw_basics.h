@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include <wx/dc.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/pen.h>
@@ -47,6 +48,39 @@ private:
     int height_ = 0;
     int stride_ = 0;
     std::unique_ptr<std::uint8_t, void (*)(void*)> pixels_{nullptr, nullptr};
+    cairo_surface_t* surface_ = nullptr;
+    cairo_t* cairo_ = nullptr;
+    std::unique_ptr<wxGraphicsContext> context_;
+};
+
+// A picture of width x height pixels for a window to repaint from: drawn
+// through a graphics context, then copied onto the window's DC as often as
+// it is exposed, and drawn again in place when the window shows something
+// else of the same size. The pixels live in a surface made for the DC's
+// own (in memory shared with the display server where it offers that), so
+// a copy converts nothing and the program keeps no second copy of them.
+class WindowPicture {
+public:
+    // Not OK when the size is not positive, memory cannot be had or `dc`
+    // draws through no cairo context.
+    WindowPicture(const wxDC& dc, int width, int height);
+    ~WindowPicture();
+    WindowPicture(const WindowPicture&) = delete;
+    WindowPicture& operator=(const WindowPicture&) = delete;
+
+    bool IsOk() const { return surface_ != nullptr; }
+    wxSize GetSize() const { return {width_, height_}; }
+    // Paints the picture white and answers the context to draw on it with
+    // (pixel offset on) until EndDrawing; null when it cannot be had.
+    wxGraphicsContext* BeginDrawing();
+    void EndDrawing();
+    // Copies the picture's pixels `from` onto `dc`, their top-left corner
+    // at `at` (in the DC's logical units, which must be its pixels).
+    void CopyTo(wxDC& dc, const wxRect& from, wxPoint at) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cairo_ = nullptr;
     std::unique_ptr<wxGraphicsContext> context_;

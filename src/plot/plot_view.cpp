@@ -51,7 +51,8 @@ void PlotView::ResetView()
     ClearDataset();
     ready_ = false;
     bound_ = BoundPlot();
-    tracks_ = header_ = Picture();
+    tracks_ = Picture();
+    header_ = Picture();
     sampleIndex_.reset();
     cursorDepth_ = lastCursorDepth_ = NAN;
     pins_.clear();
@@ -66,7 +67,8 @@ void PlotView::ResetView()
 void PlotView::UpdatePlot(const Reporter& report)
 {
     ready_ = false;
-    tracks_ = header_ = Picture();
+    // The pictures' pixels stay, to be drawn again in place.
+    tracks_.rect = header_.rect = wxRect();
     sampleIndex_.reset();
     cursorDepth_ = lastCursorDepth_ = NAN;
     pins_.clear();
@@ -228,33 +230,45 @@ int PlotView::WindowRowOfDepth(double depth) const
     return int(std::lround(RowOfDepth(depth) - double(vy) * kScrollUnit));
 }
 
-void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
-                        const wxRect& damaged)
+void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxSize capacity,
+                        bool depthLabels, wxPoint at, const wxRect& damaged)
 {
     if (part.IsEmpty())
         return;
     if (!picture.Covers(part, zoom_, depthLabels)) {
-        picture = Picture();
         wxRect grown = part;
         grown.Inflate(0, margin);
         grown.Intersect(ZoomedPlotRect());
+        // The pixels are drawn again in place: new ones would take fresh
+        // memory while the display may still be reading the old.
+        capacity.IncTo(grown.GetSize());
+        if (!picture.pixels || picture.pixels->GetSize() != capacity) {
+            picture.pixels.reset();
+            picture.pixels = std::make_unique<WindowPicture>(dc, capacity.x, capacity.y);
+        }
+        picture.rect = wxRect();
+        wxGraphicsContext* const context = picture.pixels->BeginDrawing();
+        if (context == nullptr) {
+            picture = Picture();
+            return;
+        }
         BoundPlot current = bound_;
         current.dataset = dataset_.Get();
         ++renderCount_;
         PaintOptions options;
         options.depthLabels = depthLabels;
-        const wxImage image = RenderPlotPart(current, zoom_, grown, {}, options);
-        if (!image.IsOk())
-            return;
-        picture = {wxBitmap(image), grown, zoom_, depthLabels};
+        PaintPlotPart(*context, current, zoom_, grown, {}, options);
+        picture.pixels->EndDrawing();
+        picture.rect = grown;
+        picture.zoom = zoom_;
+        picture.depthLabels = depthLabels;
     }
     // The copy costs what it covers: a moved cursor line repaints a strip.
     const wxRect window = wxRect(at, part.GetSize()).Intersect(damaged);
     if (window.IsEmpty())
         return;
-    wxMemoryDC source(picture.bitmap);
-    dc.Blit(window.x, window.y, window.width, window.height, &source,
-            part.x - picture.rect.x + (window.x - at.x), part.y - picture.rect.y + (window.y - at.y));
+    const wxPoint from = window.GetPosition() - at + part.GetPosition() - picture.rect.GetPosition();
+    picture.pixels->CopyTo(dc, wxRect(from, window.GetSize()), window.GetPosition());
 }
 
 // Draws in window coordinates: the fixed rows at the top, the scrolling
@@ -272,12 +286,16 @@ void PlotView::OnDraw(wxDC& dc)
     dc.GetClippingBox(damaged);
     if (damaged.IsEmpty())
         damaged = wxRect(client);
-    DrawPart(dc, tracks_, shown, client.y / 4, true, wxPoint(0, fixed), damaged);
+    // The pictures are sized by the whole window, scrollbars included, so
+    // that a scrollbar coming or going draws them again in place.
+    const wxSize outer = GetSize();
+    DrawPart(dc, tracks_, shown, client.y / 4, wxSize(outer.x, outer.y + 2 * (outer.y / 4)), true, wxPoint(0, fixed),
+             damaged);
     // The fixed rows hold the title and the curve headers; the top of the
     // first depth label reaches into them, which belongs there only while
     // the tracks' top is in view.
     const wxRect top = wxRect(shown.x, 0, shown.width, fixed);
-    DrawPart(dc, header_, top, 0, shown.y == fixed, wxPoint(0, 0), damaged);
+    DrawPart(dc, header_, top, 0, wxSize(outer.x, outer.y / 2), shown.y == fixed, wxPoint(0, 0), damaged);
     DrawMarks(dc);
     // Scrolled or zoomed under a still mouse: the cursor goes to the depth
     // now under it, once this repaint is over.

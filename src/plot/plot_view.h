@@ -9,15 +9,16 @@
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
-#include <wx/bitmap.h>
 #include <wx/scrolwin.h>
 
 #include "common/reporter.h"
 #include "las/depth_readout.h"
 #include "las/las_data.h"
+#include "plot/draw_basics.h"
 #include "plot/plot_binding.h"
 #include "plot/plot_image.h"
 #include "project/designated_dataset.h"
@@ -110,13 +111,13 @@ public:
 private:
     // A part of the plot drawn at a zoom, kept for repaints and scrolling.
     struct Picture {
-        wxBitmap bitmap;
+        std::unique_ptr<WindowPicture> pixels;
         wxRect rect; // plot pixels at the zoom
         double zoom = 0;
         bool depthLabels = true;
         bool Covers(const wxRect& part, double z, bool labels) const
         {
-            return bitmap.IsOk() && zoom == z && depthLabels == labels && rect.Contains(part);
+            return pixels && zoom == z && depthLabels == labels && rect.Contains(part);
         }
     };
 
@@ -125,10 +126,12 @@ private:
     void OnWheel(wxMouseEvent& event);
     // Draws `part` from `picture` at window point `at`, drawing the picture
     // again (grown by `margin` rows each way, with or without the depth
-    // labels) when it does not cover the part. Only what lies in `damaged`
+    // labels) when it does not cover the part. The picture's pixels are
+    // `capacity` large whatever it covers, so that they are drawn again in
+    // place until the window's size changes. Only what lies in `damaged`
     // (window pixels) is copied.
-    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, bool depthLabels, wxPoint at,
-                  const wxRect& damaged);
+    void DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int margin, wxSize capacity, bool depthLabels,
+                  wxPoint at, const wxRect& damaged);
     void OnMouseMove(wxMouseEvent& event);
     void OnMouseLeave(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
