@@ -202,7 +202,13 @@ PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const
     return binding;
 }
 
-std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom)
+double ZoomedPlotHeight(const PlotBinding& binding, double zoom, double stretch)
+{
+    return (binding.plotHeight + kPlotMargin + binding.tracksHeight * (stretch - 1)) * zoom;
+}
+
+std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom,
+                                    double stretch)
 {
     std::vector<DrawnTrack> tracks;
     tracks.reserve(plot.Tracks.size());
@@ -215,7 +221,7 @@ std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding&
         drawn.left = track.PosX * zoom;
         drawn.top = track.PosY * zoom;
         drawn.width = track.Width * zoom;
-        drawn.height = binding.tracksHeight * zoom;
+        drawn.height = binding.tracksHeight * zoom * stretch;
         drawn.depthTop = binding.depthMin;
         drawn.depthBottom = binding.depthMax;
     }

@@ -85,9 +85,15 @@ wxString FamilyMatchText(const std::vector<FamilyMatch>& matches);
 PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const Reporter& report,
                          const CurveFamilies* families = nullptr);
 
-// The template's tracks as a binding draws them at `zoom`: places, depths
-// and curve columns (DrawnTrack points into `plot`, which must outlive it).
-std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom = 1);
+// The template's tracks as a binding draws them at `zoom`, `stretch` times
+// longer (a view's own depth scale; 1 for the template's Scale): places,
+// depths and curve columns (DrawnTrack points into `plot`, which must
+// outlive it).
+std::vector<DrawnTrack> DrawnTracks(const PlotTemplate& plot, const PlotBinding& binding, double zoom = 1,
+                                    double stretch = 1);
+// The height of the plot's image (its margins included) drawn at `zoom` with
+// its tracks `stretch` times longer.
+double ZoomedPlotHeight(const PlotBinding& binding, double zoom, double stretch = 1);
 
 // A bound plot, ready to draw part by part: the binding's answer, the
 // template copy it was bound for, the dataset it reads (which must outlive it)
@@ -119,7 +125,7 @@ double PlotImageMemoryBytes(double imageWidth, double imageHeight);
 wxString PlotImageMemoryProblem(const BoundPlot& plot, std::uint64_t availableMemoryBytes = AvailableMemoryBytes());
 
 // The depth scale a plot is seen at, as the N of "1:N": depth units on the
-// plot at `zoom` shown on a screen of `dotsPerInch`, against the same
+// plot at `zoom` down its tracks shown on a screen of `dotsPerInch`, against the same
 // length in the well. The depth unit is metres unless it names feet ("F",
 // "FT", "FEET"). The zoom that shows a plot of this Scale at 1:N is the
 // inverse.

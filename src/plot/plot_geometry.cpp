@@ -102,6 +102,21 @@ double DepthGridAnchor(double depthTop, double macroStep)
     return q * macroStep;
 }
 
+std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double origin, double step,
+                                              const std::vector<DepthGridLine>& lines, double labelRows)
+{
+    const double span = track.depthBottom - track.depthTop;
+    const double rowsPerStep = span > 0 && step > 0 ? step * track.height / span : 0;
+    if (!(rowsPerStep > 0) || rowsPerStep >= labelRows)
+        return lines;
+    const double stride = std::ceil(labelRows / rowsPerStep);
+    std::vector<DepthGridLine> kept;
+    for (const DepthGridLine& line : lines)
+        if (std::fmod(std::round((line.depth - origin) / step), stride) == 0)
+            kept.push_back(line);
+    return kept;
+}
+
 DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve, double windowTop,
                          double windowBottom)
 {

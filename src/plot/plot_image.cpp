@@ -307,7 +307,8 @@ void PaintPlotArea(wxGraphicsContext& context, const BoundPlot& plot, double zoo
 {
     if (!plot.Drawable() || !plot.binding.hasTracks || !(part.m_width > 0) || !(part.m_height > 0))
         return;
-    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts, options.depthLabels};
+    const SceneWindow window{zoom, part.m_y, part.m_y + part.m_height, options.rowParts, options.depthLabels,
+                             options.stretch};
     const PlotScene scene = BuildPlotScene(*plot.dataset, plot.plot, plot.binding, report, window, &plot.index);
     context.PushState();
     context.Translate(-part.m_x, -part.m_y);

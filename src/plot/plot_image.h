@@ -71,6 +71,9 @@ struct PaintOptions {
     // The depth labels left of the tracks; a view's fixed header rows leave
     // them out once the tracks have scrolled under it.
     bool depthLabels = true;
+    // The tracks drawn this many times longer than the zoom makes them: a
+    // view's own depth scale.
+    double stretch = 1;
 };
 
 // Draws the part `part` (pixels of the plot at `zoom`, its top-left corner

@@ -187,7 +187,8 @@ void PlotPanel::ShowDepthScale()
         return;
     }
     const BoundPlot& plot = view_->GetBoundPlot();
-    const double ratio = DepthScaleRatio(plot.plot.Scale, view_->GetZoom(), ScreenDotsPerInch(), DepthUnit(plot));
+    const double ratio =
+        DepthScaleRatio(plot.plot.Scale, view_->GetDepthZoom(), ScreenDotsPerInch(), DepthUnit(plot));
     depthScaleText_->SetLabel("1:" + FormatThousands(std::lround(ratio)));
 }
 
@@ -209,12 +210,14 @@ void PlotPanel::OnDepthScaleChosen()
     const int chosen = depthScaleChoice_->GetSelection();
     if (chosen < 0 || !view_->IsReady() || view_->GetBoundPlot().dataset == nullptr)
         return;
+    // A depth scale lengthens or shortens the tracks only: their widths and
+    // the text stay readable at any ratio.
     if (chosen >= int(std::size(kDepthScaleRatios))) {
-        view_->SetZoom(view_->FitZoom());
+        view_->SetDepthZoom(view_->FitDepthZoom());
         return;
     }
     const BoundPlot& plot = view_->GetBoundPlot();
-    view_->SetZoom(
+    view_->SetDepthZoom(
         ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.plot.Scale, ScreenDotsPerInch(), DepthUnit(plot)));
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr double kHeaderSpacing = 20; // pixels between stacked curve headers
 constexpr double kLabelGap = 2;       // pixels between a depth label and its track
 constexpr double kTitleTop = 10;
+// Pixels a line of text takes per point of its size, with room between lines.
+constexpr double kLabelRowsPerPoint = 1.6;
 constexpr int kMaxPenWidth = 100;
 // A length every dash pattern of the line types repeats after, in pen widths.
 constexpr double kDashPeriod = 420;
@@ -46,13 +48,13 @@ class SceneBuilder {
 public:
     SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding, const Reporter& report,
                  const SceneWindow& window, const DepthBlockIndex* index)
-        : dataset_(dataset), binding_(binding), tracks_(DrawnTracks(plot, binding, window.zoom)),
+        : dataset_(dataset), binding_(binding), tracks_(DrawnTracks(plot, binding, window.zoom, window.stretch)),
           plotWidth_(binding.plotWidth * window.zoom), report_(report), zoom_(window.zoom),
           index_(index != nullptr && index->RowCount() > 0 && binding.depthColumn >= 0 ? index : nullptr),
           window_(window),
           image_{-kSceneMargin, std::max(-kSceneMargin, window.top - kSceneMargin),
                  plotWidth_ + kPlotMargin * zoom_ + kSceneMargin,
-                 std::min((binding.plotHeight + kPlotMargin) * zoom_ + kSceneMargin, window.bottom + kSceneMargin)}
+                 std::min(ZoomedPlotHeight(binding, zoom_, window.stretch) + kSceneMargin, window.bottom + kSceneMargin)}
     {
     }
 
@@ -222,10 +224,12 @@ private:
             if (!window_.depthLabels || (!g.MacroLabelShown && !g.MicroLabelShown))
                 continue;
             const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
+            const double anchor = DepthGridAnchor(track.depthTop, g.MacroStep);
             if (g.MacroLabelShown)
-                AddDepthLabels(track, grid.macro, kMacroLabelFontPoints, depthUnit);
+                AddDepthLabels(track, anchor, g.MacroStep, grid.macro, kMacroLabelFontPoints, depthUnit);
             if (g.MicroLabelShown)
-                AddDepthLabels(track, grid.micro, kMicroLabelFontPoints, depthUnit);
+                AddDepthLabels(track, anchor - g.MacroStep, g.MicroStep, grid.micro, kMicroLabelFontPoints,
+                               depthUnit);
         }
     }
 
@@ -247,11 +251,15 @@ private:
             y - TextReach(points), y + 1);
     }
 
-    void AddDepthLabels(const DrawnTrack& track, const std::vector<DepthGridLine>& lines, int points,
-                        const wxString& unit)
+    // Labels of the grid lines at origin + k * step, thinned where the
+    // lines lie closer than a label's height (a log seen at a small depth
+    // scale).
+    void AddDepthLabels(const DrawnTrack& track, double origin, double step, const std::vector<DepthGridLine>& lines,
+                        int points, const wxString& unit)
     {
-        for (const DepthGridLine& line : lines)
-            AddText(WithUnit(FormatNumber(line.depth), unit, " ", ""), points * zoom_, kBlackColorText,
+        const double size = points * zoom_;
+        for (const DepthGridLine& line : LabelledDepthLines(track, origin, step, lines, size * kLabelRowsPerPoint))
+            AddText(WithUnit(FormatNumber(line.depth), unit, " ", ""), size, kBlackColorText,
                     {track.left - kLabelGap * zoom_, line.y}, TextAcross::Right, TextDown::Middle);
     }
 

@@ -151,6 +151,8 @@ struct SceneWindow {
     double rowParts = kRowParts;
     // The depth labels left of the tracks are drawn.
     bool depthLabels = true;
+    // The tracks drawn this many times longer than `zoom` makes them.
+    double stretch = 1;
 };
 
 class DepthBlockIndex;

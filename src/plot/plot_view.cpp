@@ -47,7 +47,7 @@ PlotView::PlotView(wxWindow* parent)
 void PlotView::ResetView()
 {
     plotTemplate_ = PlotTemplate();
-    zoom_ = 1;
+    zoom_ = stretch_ = 1;
     ClearDataset();
     ready_ = false;
     bound_ = BoundPlot();
@@ -107,14 +107,25 @@ PlotImage PlotView::RenderPlotImage(const Reporter& report, const DrawProgress& 
 
 void PlotView::SetZoom(double zoom)
 {
-    if (!(zoom >= kMinZoom && zoom <= kMaxZoom))
-        return;
+    if (zoom >= kMinZoom && zoom <= kMaxZoom)
+        Rezoom(zoom, stretch_);
+}
+
+void PlotView::SetDepthZoom(double depthZoom)
+{
+    if (depthZoom >= kMinZoom && depthZoom <= kMaxZoom)
+        Rezoom(zoom_, depthZoom / zoom_);
+}
+
+void PlotView::Rezoom(double zoom, double stretch)
+{
     const int centre = CentreRow();
     const double depth = DepthAtWindowRow(centre);
     int vx = 0, vy = 0;
     GetViewStart(&vx, &vy);
     const double across = (vx * kScrollUnit + GetClientSize().x / 2.0) / zoom_;
     zoom_ = zoom;
+    stretch_ = stretch;
     if (ready_) {
         SetPlotScrollbars();
         const double row = std::isfinite(depth) ? RowOfDepth(depth) : 0;
@@ -126,24 +137,26 @@ void PlotView::SetZoom(double zoom)
         zoomListener_();
 }
 
-double PlotView::FitZoom() const
+double PlotView::FitDepthZoom() const
 {
-    if (!ready_ || !(bound_.binding.plotHeight > 0))
-        return 1;
-    const double zoom = GetClientSize().y / PlotSize().y;
-    return std::clamp(zoom, kMinZoom, kMaxZoom);
+    const double tracksHeight = bound_.binding.tracksHeight;
+    if (!ready_ || !(tracksHeight > 0))
+        return GetDepthZoom();
+    // The rows left for the tracks once the rows above them and the margin
+    // below them (which the zoom alone sizes) are taken.
+    const double around = ZoomedPlotHeight(bound_.binding, zoom_, 0) - kPlotMargin * zoom_;
+    const double rows = std::max(1.0, GetClientSize().y - around);
+    return std::clamp(rows / tracksHeight, kMinZoom, kMaxZoom);
 }
 
 void PlotView::SetPlotScrollbars()
 {
     const double most = std::min(kMostVirtualPixels, double(std::numeric_limits<int>::max()) / 2);
-    const auto side = [&](double plotSide) {
-        return static_cast<int>(std::min(std::floor(plotSide * zoom_), most) / kScrollUnit);
-    };
+    const auto side = [&](double pixels) { return static_cast<int>(std::min(std::floor(pixels), most) / kScrollUnit); };
     int vx = 0, vy = 0;
     GetViewStart(&vx, &vy);
-    SetScrollbars(kScrollUnit, kScrollUnit, side(bound_.binding.plotWidth), side(bound_.binding.plotHeight), vx, vy,
-                  true);
+    SetScrollbars(kScrollUnit, kScrollUnit, side(bound_.binding.plotWidth * zoom_),
+                  side(ZoomedPlotHeight(bound_.binding, zoom_, stretch_) - kPlotMargin * zoom_), vx, vy, true);
 }
 
 void PlotView::ScrollToPixels(int x, int y)
@@ -184,14 +197,10 @@ wxRect PlotView::VisiblePlotRect() const
     return shown.Intersect(ZoomedPlotRect());
 }
 
-wxRealPoint PlotView::PlotSize() const
-{
-    return {bound_.binding.plotWidth + kPlotMargin, bound_.binding.plotHeight + kPlotMargin};
-}
-
 wxRect PlotView::ZoomedPlotRect() const
 {
-    return wxRect(0, 0, int(PlotSize().x * zoom_), int(PlotSize().y * zoom_));
+    return wxRect(0, 0, int((bound_.binding.plotWidth + kPlotMargin) * zoom_),
+                  int(ZoomedPlotHeight(bound_.binding, zoom_, stretch_)));
 }
 
 int PlotView::CentreRow() const
@@ -205,13 +214,15 @@ double PlotView::DepthAtRow(double row) const
     if (!ready_ || bound_.plot.Tracks.empty())
         return NAN;
     const TemplateTrack& track = bound_.plot.Tracks.front();
-    return bound_.binding.depthMin + (row / zoom_ - track.PosY) * bound_.plot.Scale / kPixelsPerDepthUnit;
+    return bound_.binding.depthMin +
+           (row - track.PosY * zoom_) / GetDepthZoom() * bound_.plot.Scale / kPixelsPerDepthUnit;
 }
 
 double PlotView::RowOfDepth(double depth) const
 {
     const TemplateTrack& track = bound_.plot.Tracks.front();
-    return (track.PosY + (depth - bound_.binding.depthMin) * kPixelsPerDepthUnit / bound_.plot.Scale) * zoom_;
+    return track.PosY * zoom_ +
+           (depth - bound_.binding.depthMin) * kPixelsPerDepthUnit / bound_.plot.Scale * GetDepthZoom();
 }
 
 double PlotView::DepthAtWindowRow(int y) const
@@ -235,7 +246,7 @@ void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int marg
 {
     if (part.IsEmpty())
         return;
-    if (!picture.Covers(part, zoom_, depthLabels)) {
+    if (!picture.Covers(part, zoom_, stretch_, depthLabels)) {
         wxRect grown = part;
         grown.Inflate(0, margin);
         grown.Intersect(ZoomedPlotRect());
@@ -257,10 +268,12 @@ void PlotView::DrawPart(wxDC& dc, Picture& picture, const wxRect& part, int marg
         ++renderCount_;
         PaintOptions options;
         options.depthLabels = depthLabels;
+        options.stretch = stretch_;
         PaintPlotPart(*context, current, zoom_, grown, {}, options);
         picture.pixels->EndDrawing();
         picture.rect = grown;
         picture.zoom = zoom_;
+        picture.stretch = stretch_;
         picture.depthLabels = depthLabels;
     }
     // The copy costs what it covers: a moved cursor line repaints a strip.

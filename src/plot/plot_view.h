@@ -49,9 +49,17 @@ public:
     void UpdatePlot(const Reporter& report);
     // Zooms to `zoom` (kMinZoom to kMaxZoom; anything else changes nothing),
     // keeping the depth at the centre of the scrolling part at the centre.
+    // The tracks keep their stretch: the depth zoom changes by as much.
     void SetZoom(double zoom);
-    // The zoom at which the whole plot fits the window's height.
-    double FitZoom() const;
+    // Draws the tracks `depthZoom` times as long as the template's Scale
+    // makes them (kMinZoom to kMaxZoom; anything else changes nothing),
+    // keeping the zoom across, the headers and the text as they are: the
+    // depth scale a log is viewed at. The depth at the centre stays there.
+    void SetDepthZoom(double depthZoom);
+    double GetDepthZoom() const { return zoom_ * stretch_; }
+    // The depth zoom at which the tracks' whole length fits the window
+    // below the fixed rows.
+    double FitDepthZoom() const;
     // Back to the state after construction: no binding, zoom 1.
     void ResetView();
     // Told after every change of the zoom.
@@ -114,13 +122,16 @@ private:
         std::unique_ptr<WindowPicture> pixels;
         wxRect rect; // plot pixels at the zoom
         double zoom = 0;
+        double stretch = 0;
         bool depthLabels = true;
-        bool Covers(const wxRect& part, double z, bool labels) const
+        bool Covers(const wxRect& part, double z, double s, bool labels) const
         {
-            return pixels && zoom == z && depthLabels == labels && rect.Contains(part);
+            return pixels && zoom == z && stretch == s && depthLabels == labels && rect.Contains(part);
         }
     };
 
+    // Zoom and stretch changed together, keeping the depth at the centre.
+    void Rezoom(double zoom, double stretch);
     void SetPlotScrollbars();
     void ScrollToPixels(int x, int y);
     void OnWheel(wxMouseEvent& event);
@@ -150,13 +161,13 @@ private:
     void DrawMarks(wxDC& dc);
     void TellReadout();
     double DepthAtRow(double row) const;
-    // The whole plot's size at zoom 1 (the image's, margin included), and
-    // its pixels at the zoom.
-    wxRealPoint PlotSize() const;
+    // The whole plot's pixels at the zoom and stretch, margins included.
     wxRect ZoomedPlotRect() const;
     double RowOfDepth(double depth) const;
 
     double zoom_ = 1;
+    // The tracks' length over what the zoom alone makes it.
+    double stretch_ = 1;
     DesignatedDataset dataset_;
     PlotTemplate plotTemplate_;
     bool ready_ = false;

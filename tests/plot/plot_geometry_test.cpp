@@ -208,6 +208,42 @@ TEST(DepthGridLines, EdgeCasesEndAndHideWhatTheyMust)
     EXPECT_EQ(zero.micro, (std::vector<DepthGridLine>{{1040, 100}}));
 }
 
+TEST(LabelledDepthLines, ThinToEveryNthLatticeLineWhereLabelsWouldOverlap)
+{
+    // 250 rows over 500 depth units: a step of 10 is 5 rows.
+    const DrawnTrack track = Track();
+    const auto linesFrom = [&](double first, double step) {
+        std::vector<DepthGridLine> lines;
+        for (double depth = first; depth <= 1500; depth += step)
+            lines.push_back({depth, 100 + (depth - 1000) / 2});
+        return lines;
+    };
+    const auto depths = [](const std::vector<DepthGridLine>& lines) {
+        std::vector<double> out;
+        for (const DepthGridLine& line : lines)
+            out.push_back(line.depth);
+        return out;
+    };
+    struct Case {
+        double origin, step, first, labelRows;
+        std::vector<double> firstKept;
+    } cases[] = {
+        {1000, 10, 1000, 5, {1000, 1010, 1020}}, // far enough apart: all
+        {1000, 10, 1000, 16, {1000, 1040, 1080}}, // every 4th from the origin
+        {1000, 10, 1230, 16, {1240, 1280, 1320}}, // a part further down: the same lines
+        {990, 10, 1000, 11, {1020, 1050, 1080}},  // micro lines from anchor - macro step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.labelRows);
+        const std::vector<double> kept = depths(LabelledDepthLines(track, c.origin, c.step, linesFrom(c.first, c.step),
+                                                                   c.labelRows));
+        ASSERT_GE(kept.size(), 3u);
+        EXPECT_EQ(std::vector<double>(kept.begin(), kept.begin() + 3), c.firstKept);
+        for (std::size_t k = 1; k < kept.size(); ++k)
+            EXPECT_GE((kept[k] - kept[k - 1]) / 2, c.labelRows); // rows apart
+    }
+}
+
 TEST(ClipToBox, KeepsWhatIsInsideAndRunsTheRestAlongTheEdges)
 {
     const PlotBox box{0, 0, 100, 100};

@@ -249,6 +249,48 @@ TEST_F(PlotPage, ZoomStepsKeepTheDepthAtTheCentreOfTheView)
     }
 }
 
+TEST_F(PlotPage, ADepthZoomLengthensTheTracksOnlyAndKeepsTheDepthAtTheCentre)
+{
+    AddExamplePlot();
+    AxisGrid& depthGrid = project().templates[0].Tracks[0].Curves[0].GridY;
+    depthGrid = AxisGrid{};
+    depthGrid.MacroStep = 100;
+    depthGrid.MacroLineColor = "rgb(0,160,0)";
+    project().templates[0].Tracks[0].Curves[0].GridX.MacroShown = false;
+    ActivatePlot(0);
+    View()->SetSize(300, 200);
+    const int centre = View()->CentreRow();
+    View()->Scroll(0, View()->GetScrollPos(wxVERTICAL) + View()->WindowRowOfDepth(1200) - centre);
+    const auto isGreen = [](const wxImage& image, int x, int y) {
+        return image.GetGreen(x, y) > image.GetRed(x, y) + 30;
+    };
+    const auto isRed = [](const wxImage& image, int x, int y) {
+        return image.GetRed(x, y) > 200 && image.GetGreen(x, y) < 80;
+    };
+    // Longer tracks keep 1200 at the centre; shorter ones fit the window.
+    for (const double depthZoom : {3.0, 0.4}) {
+        SCOPED_TRACE(depthZoom);
+        View()->SetDepthZoom(depthZoom);
+        EXPECT_EQ(View()->GetZoom(), 1);
+        if (depthZoom > 1)
+            EXPECT_NEAR(View()->DepthAtWindowRow(centre), 1200, 250 / 125 / depthZoom);
+        // 100 depth units are 50 rows at the template's Scale.
+        const int at1200 = View()->WindowRowOfDepth(1200), at1300 = View()->WindowRowOfDepth(1300);
+        EXPECT_NEAR(at1300 - at1200, 50 * depthZoom, 1);
+        // The frame keeps its columns (x 10 and 210) and the 1200 line is
+        // drawn on its row.
+        const wxImage painted = PaintedBy(View());
+        EXPECT_TRUE(isRed(painted, 10, at1200 + 3));
+        EXPECT_TRUE(isRed(painted, 210, at1200 + 3));
+        EXPECT_TRUE(isGreen(painted, 100, at1200) || isGreen(painted, 100, at1200 + 1));
+    }
+    // A zoom step magnifies both ways and keeps the tracks' stretch.
+    View()->SetDepthZoom(3);
+    SendMenu(frame, frame->Ids().zoomIn);
+    EXPECT_DOUBLE_EQ(View()->GetZoom(), 1.25);
+    EXPECT_DOUBLE_EQ(View()->GetDepthZoom(), 3.0 * 1.25);
+}
+
 TEST_F(PlotPage, AtZoomTwoTheViewShowsThePlotDrawnTwiceAsLargeWithOnePixelLines)
 {
     AddExamplePlot();
@@ -291,11 +333,17 @@ TEST_F(PlotPage, DepthScaleShowsTheRatioAndOffersTheUsualOnes)
     ASSERT_EQ(ratios->GetCount(), 5u);
     EXPECT_EQ(ratios->GetString(2), "1:1,000");
     EXPECT_EQ(ratios->GetString(4), "Fit");
+    // A ratio lengthens the tracks only: widths and text keep zoom 1.
     Choose("depthScaleChoice", 2);
-    EXPECT_DOUBLE_EQ(View()->GetZoom(), ZoomForDepthScaleRatio(1000, 250, ppi, ""));
+    EXPECT_DOUBLE_EQ(View()->GetDepthZoom(), ZoomForDepthScaleRatio(1000, 250, ppi, ""));
+    EXPECT_EQ(View()->GetZoom(), 1);
     EXPECT_EQ(shown->GetLabel(), "1:1,000");
+    // Fit: the tracks' whole length in the rows below their headers.
     Choose("depthScaleChoice", 4);
-    EXPECT_NEAR(View()->GetZoom(), 300.0 / 500, 0.06); // the whole 500-pixel plot in the 300 rows (less a scrollbar)
+    EXPECT_EQ(View()->GetZoom(), 1);
+    EXPECT_LT(View()->GetDepthZoom(), 1);
+    EXPECT_LE(View()->GetVirtualSize().y, View()->GetClientSize().y);
+    EXPECT_GE(View()->GetVirtualSize().y, View()->GetClientSize().y - 2);
 }
 
 TEST_F(PlotPage, ZoomStaysWithinItsLimits)
