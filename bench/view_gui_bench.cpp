@@ -5,6 +5,8 @@
 //   view_first_picture_scale250  the same at Scale 250, ms
 //   view_zoom_step_scale5        one zoom step in, painted, ms (median of 5)
 //   view_scroll_scale5           scrolling one window height down, painted, ms (median of 5)
+//   view_fit_scale5              the whole log fitted to the window's height
+//                                (the depth scale's Fit), painted, ms (median of 3)
 //   view_memory_scale5           the view's peak memory above the dataset, MB
 //   view_window_pixels_mb        the window's own pixels (4 bytes each), MB, for comparison
 #include <cstdio>
@@ -42,9 +44,10 @@ void Bench(int argc, char** argv, const Project& project, const PlotTemplate& de
     const std::string zoom = "view_zoom_step_" + suffix;
     const std::string scroll = "view_scroll_" + suffix;
     const std::string memory = "view_memory_" + suffix;
+    const std::string fit = "view_fit_" + suffix;
     const bool all = scale == 5;
     if (!Selected(argc, argv, first) && !(all && (Selected(argc, argv, zoom) || Selected(argc, argv, scroll) ||
-                                                  Selected(argc, argv, memory))))
+                                                  Selected(argc, argv, fit) || Selected(argc, argv, memory))))
         return;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "view");
     auto* view = new PlotView(frame);
@@ -80,6 +83,15 @@ void Bench(int argc, char** argv, const Project& project, const PlotTemplate& de
             Paint(view);
         });
         Report(scroll, scrollMs, "ms");
+        // Between the fit and a depth zoom a step longer, so that every
+        // run draws the whole log again.
+        const double fitZoom = view->FitDepthZoom();
+        int fits = 0;
+        const double fitMs = MedianMs(3, [&] {
+            view->SetDepthZoom(fits++ % 2 == 0 ? fitZoom : fitZoom / PlotView::kZoomStep);
+            Paint(view);
+        });
+        Report(fit, fitMs, "ms");
         Report(memory, peak.Mb(), "MB");
         const wxSize client = view->GetClientSize();
         Report("view_window_pixels_mb", client.x * double(client.y) * 4 / (1024.0 * 1024.0), "MB");
