@@ -33,17 +33,6 @@ AxisMap::AxisMap(double s0, double s1, double p0, double length, bool logarithmi
     }
 }
 
-double AxisMap::operator()(double v) const
-{
-    if (s1_ == s0_)
-        return p0_;
-    if (!logarithmic_)
-        return p0_ + (v - s0_) / (s1_ - s0_) * length_;
-    if (v <= 0)
-        return p0_;
-    return p0_ + (std::log10(v) - log0_) / (log1_ - log0_) * length_;
-}
-
 double ScaleToPixel(double v, double s0, double s1, double p0, double length, bool logarithmic)
 {
     return AxisMap(s0, s1, p0, length, logarithmic)(v);

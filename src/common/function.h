@@ -2,6 +2,7 @@
 // mapping and logarithmic grid stepping.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include <wx/string.h>
@@ -25,7 +26,17 @@ int FormatNumberTo(char* buffer, double value);
 class AxisMap {
 public:
     AxisMap(double s0, double s1, double p0, double length, bool logarithmic);
-    double operator()(double v) const;
+    // Inline: it is called once a sample when a curve is drawn.
+    double operator()(double v) const
+    {
+        if (s1_ == s0_)
+            return p0_;
+        if (!logarithmic_)
+            return p0_ + (v - s0_) / (s1_ - s0_) * length_;
+        if (v <= 0)
+            return p0_;
+        return p0_ + (std::log10(v) - log0_) / (log1_ - log0_) * length_;
+    }
 
 private:
     double s0_, s1_, p0_, length_, log0_, log1_;

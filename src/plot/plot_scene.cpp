@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "common/function.h"
+#include "common/parallel.h"
 #include "plot/plot_binding.h"
 
 namespace {
@@ -16,6 +18,8 @@ constexpr double kLabelRowsPerPoint = 1.6;
 constexpr int kMaxPenWidth = 100;
 // A length every dash pattern of the line types repeats after, in pen widths.
 constexpr double kDashPeriod = 420;
+// Samples a scene reads before its paths are worked out on several cores.
+constexpr std::size_t kParallelSamples = 1 << 16;
 
 std::string Utf8(const wxString& text)
 {
@@ -45,6 +49,12 @@ wxString WithUnit(const wxString& text, const wxString& unit, const wxString& op
 }
 
 class SceneBuilder {
+    // A track's area and curve paths, in the template's order (empty where
+    // nothing is drawn).
+    struct TrackPaths {
+        std::vector<PlotPath> areas, curves;
+    };
+
 public:
     SceneBuilder(const LasData& dataset, const PlotTemplate& plot, const PlotBinding& binding, const Reporter& report,
                  const SceneWindow& window, const DepthBlockIndex* index)
@@ -66,8 +76,9 @@ public:
                     Tell(track.Curves()[c].GridX.MicroShown ? "Scale for logaritmic must be more than 0."
                                                             : "Scale for logaritmic must be positive.");
         AddTitle();
-        for (const DrawnTrack& track : tracks_)
-            AddTrack(track);
+        ComputePaths();
+        for (std::size_t t = 0; t < tracks_.size(); ++t)
+            AddTrack(tracks_[t], paths_[t]);
         for (const DrawnTrack& track : tracks_)
             AddScales(track);
         return std::move(scene_);
@@ -127,17 +138,80 @@ private:
     }
 
     // The rows of the dataset a track shows in the part, through the depth
-    // index; null (all rows) without one.
-    const std::vector<RowRange>* TrackRows(const DrawnTrack& track, std::size_t depthCurve)
+    // index; none (all rows) without one.
+    std::optional<std::vector<RowRange>> TrackRows(const DrawnTrack& track, std::size_t depthCurve) const
     {
-        rows_.clear();
         if (index_ == nullptr || track.columns[depthCurve].y != binding_.depthColumn || !(track.height > 0))
-            return nullptr;
+            return std::nullopt;
         const double perPixel = (track.depthBottom - track.depthTop) / track.height;
         const auto depthAt = [&](double y) { return track.depthTop + (y - track.top) * perPixel; };
         const double a = depthAt(image_.top), b = depthAt(image_.bottom);
-        rows_ = index_->Rows(std::min(a, b), std::max(a, b));
-        return &rows_;
+        return index_->Rows(std::min(a, b), std::max(a, b));
+    }
+
+    bool TrackShown(const DrawnTrack& track) const
+    {
+        return track.Bottom() + 2 >= image_.top && track.top - 2 <= image_.bottom;
+    }
+
+    // The box a curve's line is clipped to: its track, grown by its pen.
+    PlotBox CurveBox(const DrawnTrack& track, const PlotPen& pen) const
+    {
+        return Intersection(TrackBox(track, pen.width + 2), image_);
+    }
+
+    // Every shown track's area and curve paths, worked out before the scene
+    // is put together: on several cores when they read many samples, since
+    // each reads only its own columns.
+    void ComputePaths()
+    {
+        struct Job {
+            std::size_t track = 0, item = 0;
+            bool area = false;
+            std::optional<std::vector<RowRange>> rows;
+        };
+        std::vector<Job> jobs;
+        paths_.assign(tracks_.size(), {});
+        for (std::size_t t = 0; t < tracks_.size(); ++t) {
+            const DrawnTrack& track = tracks_[t];
+            if (!TrackShown(track) || track.Curves().empty())
+                continue;
+            paths_[t].areas.resize(track.track->Areas.size());
+            paths_[t].curves.resize(track.Curves().size());
+            for (std::size_t a = 0; a < track.track->Areas.size(); ++a)
+                jobs.push_back({t, a, true, TrackRows(track, 0)});
+            for (std::size_t c = 0; c < track.Curves().size(); ++c)
+                if (Drawn(track, c))
+                    jobs.push_back({t, c, false, TrackRows(track, c)});
+        }
+        std::size_t samples = 0;
+        for (const Job& job : jobs) {
+            if (!job.rows)
+                samples += kParallelSamples; // every row of the dataset
+            else
+                for (const RowRange& range : *job.rows)
+                    samples += range.last - range.first;
+        }
+        const auto compute = [&](std::size_t i) {
+            const Job& job = jobs[i];
+            const DrawnTrack& track = tracks_[job.track];
+            const std::vector<RowRange>* rows = job.rows ? &*job.rows : nullptr;
+            if (job.area) {
+                const PlotBox near = Intersection(TrackBox(track, 2), image_);
+                paths_[job.track].areas[job.item] =
+                    AreaPath(dataset_, track, track.track->Areas[job.item], near, rows, window_.rowParts);
+            } else {
+                const TemplateCurve& curve = track.Curves()[job.item];
+                const PlotBox box = CurveBox(track, MakePen(curve.Color, curve.LineWidth, curve.LineType));
+                paths_[job.track].curves[job.item] =
+                    CurvePath(dataset_, track, job.item, box, rows, window_.rowParts);
+            }
+        };
+        if (samples >= kParallelSamples && jobs.size() > 1)
+            ForEachInParallel(jobs.size(), compute);
+        else
+            for (std::size_t i = 0; i < jobs.size(); ++i)
+                compute(i);
     }
 
     static bool Drawn(const DrawnTrack& track, std::size_t curve)
@@ -152,26 +226,20 @@ private:
 
     // Fills, grids, lines and frame, clipped to the track: a grid line never
     // covers a curve and stays visible across a fill.
-    void AddTrack(const DrawnTrack& track)
+    void AddTrack(const DrawnTrack& track, TrackPaths& paths)
     {
-        if (track.Bottom() + 2 < image_.top || track.top - 2 > image_.bottom)
+        if (!TrackShown(track))
             return;
         AddClip(track);
-        const PlotBox near = Intersection(TrackBox(track, 2), image_);
-        if (!track.Curves().empty()) {
-            const std::vector<RowRange>* rows = TrackRows(track, 0);
-            for (const TemplateArea& area : track.track->Areas) {
-                PlotPath path = AreaPath(dataset_, track, area, near, rows, window_.rowParts);
-                if (!path.empty())
-                    AddPath(SceneFill{Utf8(area.Color), {}}, std::move(path), 1);
-            }
-        }
+        for (std::size_t a = 0; a < paths.areas.size(); ++a)
+            if (!paths.areas[a].empty())
+                AddPath(SceneFill{Utf8(track.track->Areas[a].Color), {}}, std::move(paths.areas[a]), 1);
         for (std::size_t c = 0; c < track.Curves().size(); ++c)
             if (Drawn(track, c))
                 AddCurveGrids(track, track.Curves()[c]);
-        for (std::size_t c = 0; c < track.Curves().size(); ++c)
-            if (Drawn(track, c))
-                AddCurveLine(track, c);
+        for (std::size_t c = 0; c < paths.curves.size(); ++c)
+            if (!paths.curves[c].empty())
+                AddCurveLine(track.Curves()[c], std::move(paths.curves[c]));
         const PlotPen red = MakePen(kRedColorText, 1, kLineSolid);
         const double left = ClampX(track.left), top = ClampY(track.top);
         const double right = ClampX(track.Right()), bottom = ClampY(track.Bottom());
@@ -179,14 +247,10 @@ private:
         AddState(SceneResetClip{});
     }
 
-    void AddCurveLine(const DrawnTrack& track, std::size_t c)
+    void AddCurveLine(const TemplateCurve& curve, PlotPath&& path)
     {
-        const TemplateCurve& curve = track.Curves()[c];
         const PlotPen pen = MakePen(curve.Color, curve.LineWidth, curve.LineType);
-        const PlotBox box = Intersection(TrackBox(track, pen.width + 2), image_);
-        PlotPath path = CurvePath(dataset_, track, c, box, TrackRows(track, c), window_.rowParts);
-        if (!path.empty())
-            AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
+        AddPath(ScenePolyline{pen, {}}, std::move(path), pen.width / 2.0 + 1);
     }
 
     // The value grids (micro, macro) and the depth grid's lines.
@@ -297,7 +361,7 @@ private:
     const DepthBlockIndex* const index_;
     const SceneWindow window_;
     const PlotBox image_;
-    std::vector<RowRange> rows_;
+    std::vector<TrackPaths> paths_;
     PlotScene scene_;
 };
 

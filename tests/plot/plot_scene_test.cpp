@@ -68,6 +68,18 @@ LasData SmallWell()
     return MakeDataset("WELL-1", {{"DEPT", {1000, 1100, 1200}}, {"GR", {10, 50, 100}}});
 }
 
+// The same depths and GR range in 200,001 rows: enough samples for the
+// paths to be worked out on several cores.
+LasData LongWell()
+{
+    std::vector<double> depths, gr;
+    for (int k = 0; k <= 200000; ++k) {
+        depths.push_back(1000 + k * 0.001);
+        gr.push_back(55 + 45 * std::sin(k * 0.001));
+    }
+    return MakeDataset("WELL-1", {{"DEPT", depths}, {"GR", gr}});
+}
+
 void ShowOnlyMacroGrids(TemplateCurve& curve)
 {
     curve.GridX.MacroStep = 50;
@@ -88,25 +100,28 @@ TEST(BuildPlotScene, DrawsInThePlotsOrder)
     second.Curves[0].GridX.MacroShown = false;
     second.Curves[0].GridY.MacroShown = false;
     plot.Tracks.push_back(second);
-    Bound bound = BindQuietly(SmallWell(), plot);
-    ASSERT_TRUE(bound.binding.hasTracks);
+    for (LasData well : {SmallWell(), LongWell()}) {
+        SCOPED_TRACE(well.GetRowCount(0));
+        Bound bound = BindQuietly(std::move(well), plot);
+        ASSERT_TRUE(bound.binding.hasTracks);
 
-    Recorder recorder;
-    const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, recorder.Report());
-    EXPECT_TRUE(recorder.told.empty());
-    // Title and underline; then per track, clipped to it, its fills, the
-    // found curves' grid lines (value, then depth), their lines and the
-    // frame; then per track the headers (a line and the texts) and the depth
-    // labels. ILD is missing and has nothing.
-    EXPECT_EQ(Kinds(scene), std::string("TU") + "CFLLLLPBR" + "CPBR" + "LHTT" + "LH");
-    const auto frames = All<SceneRectangle>(scene);
-    ASSERT_EQ(frames.size(), 2u);
-    EXPECT_EQ(frames[0].pen.color, kRedColorText);
-    EXPECT_EQ((PlotPoint{frames[0].x, frames[0].y}), (PlotPoint{60, 100}));
-    EXPECT_EQ((PlotPoint{frames[0].width, frames[0].height}), (PlotPoint{200, 100}));
-    const auto clips = All<SceneClip>(scene);
-    EXPECT_EQ((PlotPoint{clips[0].width, clips[0].height}), (PlotPoint{201, 101}));
-    EXPECT_EQ(All<SceneFill>(scene)[0].color, kBlueColorText);
+        Recorder recorder;
+        const PlotScene scene = BuildPlotScene(bound.dataset, bound.plot, bound.binding, recorder.Report());
+        EXPECT_TRUE(recorder.told.empty());
+        // Title and underline; then per track, clipped to it, its fills, the
+        // found curves' grid lines (value, then depth), their lines and the
+        // frame; then per track the headers (a line and the texts) and the depth
+        // labels. ILD is missing and has nothing.
+        EXPECT_EQ(Kinds(scene), std::string("TU") + "CFLLLLPBR" + "CPBR" + "LHTT" + "LH");
+        const auto frames = All<SceneRectangle>(scene);
+        ASSERT_EQ(frames.size(), 2u);
+        EXPECT_EQ(frames[0].pen.color, kRedColorText);
+        EXPECT_EQ((PlotPoint{frames[0].x, frames[0].y}), (PlotPoint{60, 100}));
+        EXPECT_EQ((PlotPoint{frames[0].width, frames[0].height}), (PlotPoint{200, 100}));
+        const auto clips = All<SceneClip>(scene);
+        EXPECT_EQ((PlotPoint{clips[0].width, clips[0].height}), (PlotPoint{201, 101}));
+        EXPECT_EQ(All<SceneFill>(scene)[0].color, kBlueColorText);
+    }
 }
 
 TEST(BuildPlotScene, TitleHeadersAndLabelsAreAnchoredForMeasuring)

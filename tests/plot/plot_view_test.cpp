@@ -272,8 +272,9 @@ TEST_F(PlotPage, ADepthZoomLengthensTheTracksOnlyAndKeepsTheDepthAtTheCentre)
         SCOPED_TRACE(depthZoom);
         View()->SetDepthZoom(depthZoom);
         EXPECT_EQ(View()->GetZoom(), 1);
-        if (depthZoom > 1)
+        if (depthZoom > 1) {
             EXPECT_NEAR(View()->DepthAtWindowRow(centre), 1200, 250 / 125 / depthZoom);
+        }
         // 100 depth units are 50 rows at the template's Scale.
         const int at1200 = View()->WindowRowOfDepth(1200), at1300 = View()->WindowRowOfDepth(1300);
         EXPECT_NEAR(at1300 - at1200, 50 * depthZoom, 1);
