@@ -136,8 +136,9 @@ wxGraphicsContext* WindowPicture::BeginDrawing()
     EndDrawing();
     if (!IsOk())
         return nullptr;
-    // Cairo waits here until the display server has read what an earlier
-    // copy asked of the pixels.
+    // Where the pixels are shared with the display, the flush waits until
+    // it has read what an earlier copy asked of them.
+    cairo_surface_flush(surface_);
     cairo_ = cairo_create(surface_);
     if (cairo_status(cairo_) == CAIRO_STATUS_SUCCESS) {
         cairo_set_source_rgb(cairo_, 1, 1, 1);
