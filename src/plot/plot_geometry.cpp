@@ -304,22 +304,215 @@ bool Usable(double value, double nullValue)
     return value != nullValue && std::isfinite(value);
 }
 
-// Visits rows 0..n-1, or those of `rows` (each below n), calling `gap`
-// between ranges that do not join.
+// Visits rows 0..n-1, or those of `rows` (each below n), as ranges
+// [first, last), calling `gap` between ranges that do not join.
 template <typename Visit, typename Gap>
 void ForRows(const std::vector<RowRange>* rows, std::size_t n, Visit visit, Gap gap)
 {
     if (rows == nullptr) {
-        for (std::size_t k = 0; k < n; ++k)
-            visit(k);
+        visit(std::size_t(0), n);
         return;
     }
     for (const RowRange& range : *rows) {
-        for (std::size_t k = range.first; k < std::min(range.last, n); ++k)
-            visit(k);
+        visit(range.first, std::min(range.last, n));
         gap();
     }
 }
+
+// The order in which a curve's scale (ValueAxis) draws its values across:
+// keys that sort as the x do, ties included. Values of 0 or less sit at
+// the start of a logarithmic scale (AxisMap draws them at its edge), and
+// every value alike on a scale whose ends are equal. The reducer keeps
+// both ends, so the direction of the keys does not matter.
+class ScaleOrder {
+public:
+    ScaleOrder() = default;
+    explicit ScaleOrder(const TemplateCurve& curve)
+        : start_(curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin),
+          end_(curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax), flat_(start_ == end_),
+          logarithmic_(curve.Logaritmic)
+    {
+    }
+    // The order of the larger of a value's x and the x of the scale's end
+    // (`end`) or start: an area's side against a track edge.
+    ScaleOrder AtLeastEdge(bool end) const
+    {
+        ScaleOrder order = *this;
+        order.clamped_ = true;
+        order.clamp_ = end ? end_ : start_;
+        return order;
+    }
+    double operator()(double v) const
+    {
+        if (flat_)
+            return 0;
+        const double key = logarithmic_ && !(v > 0) ? start_ : v;
+        if (!clamped_)
+            return key;
+        return end_ > start_ ? std::max(key, clamp_) : std::min(key, clamp_);
+    }
+
+private:
+    double start_ = 0, end_ = 0;
+    bool flat_ = true;
+    bool logarithmic_ = false;
+    bool clamped_ = false;
+    double clamp_ = 0;
+};
+
+// One row as the reducer takes it: its y and the series' x.
+struct MappedRow {
+    double y = 0;
+    double x0 = 0, x1 = 0;
+};
+
+// Feeds a range of rows to a reducer. Where its groups hold many rows (a
+// long log seen whole), a stretch of usable rows whose depths lie inside
+// one group is read without mapping each row: only the rows the reducer
+// would keep of it (the first, the last and those of the smallest and
+// largest value in the scale's order) are mapped and fed. Everywhere else
+// each row is mapped and fed, and a row that is not usable ends the run.
+class RangeFeeder {
+public:
+    // `values`: the one column the x of every series come from (null when
+    // they do not depend on the row), in the order `orders` gives for each
+    // series (none, one or two).
+    RangeFeeder(RowReducer& reducer, const DrawnTrack& track, std::size_t rowCount, double rowParts,
+                const std::vector<double>& depths, const std::vector<double>* values,
+                std::initializer_list<ScaleOrder> orders, double nullValue)
+        : reducer_(reducer), track_(track), depthToY_(DepthAxis(track)), rowParts_(rowParts), depths_(depths),
+          values_(values), null_(nullValue)
+    {
+        for (const ScaleOrder& order : orders)
+            if (orderCount_ < kMostSeries)
+                orders_[orderCount_++] = order;
+        // A track with no width draws every value at one x, whatever its order.
+        const double groups = track.height * rowParts;
+        dense_ = groups > 0 && track.width > 0 && double(rowCount) / groups >= kDenseRows;
+    }
+
+    // Feeds rows [first, last); `map`: bool(row, MappedRow&), false for a
+    // row that is not usable.
+    template <typename Map, typename EndRun>
+    void Feed(std::size_t first, std::size_t last, Map map, EndRun endRun)
+    {
+        for (std::size_t k = first; k < last;) {
+            const std::size_t end = dense_ ? Stretch(k, last) : k;
+            if (end > k + 2 && FeedKept(k, end, map)) {
+                k = end;
+                continue;
+            }
+            for (const std::size_t slowEnd = std::max(end, k + 1); k < slowEnd; ++k) {
+                MappedRow row;
+                if (map(k, row))
+                    reducer_.Add(k, row.y, row.x0, row.x1);
+                else
+                    endRun();
+            }
+        }
+    }
+
+private:
+    // Rows a group holds on average from which stretches are looked for.
+    static constexpr double kDenseRows = 8;
+    static constexpr std::size_t kMostSeries = 2;
+
+    // The end of the stretch of usable rows from `first` whose depths lie
+    // safely inside the group of the first one's (first when there is none).
+    std::size_t Stretch(std::size_t first, std::size_t last) const
+    {
+        const double depth = depths_[first];
+        if (!Usable(depth, null_))
+            return first;
+        const double group = std::floor(depthToY_(depth) * rowParts_);
+        double low = -std::numeric_limits<double>::infinity(), high = -low;
+        if (track_.height > 0 && track_.depthBottom != track_.depthTop) {
+            // The group's depths, narrowed a little so that rounding cannot
+            // put their ends in a neighbouring group; rows in that margin are
+            // fed one by one.
+            const auto depthAt = [&](double scaled) {
+                return track_.depthTop +
+                       (scaled / rowParts_ - track_.top) / track_.height * (track_.depthBottom - track_.depthTop);
+            };
+            const double a = depthAt(group), b = depthAt(group + 1);
+            const double margin = std::abs(b - a) * 1e-6;
+            low = std::min(a, b) + margin;
+            high = std::max(a, b) - margin;
+            if (!(std::floor(depthToY_(low) * rowParts_) == group && std::floor(depthToY_(high) * rowParts_) == group))
+                return first;
+        }
+        std::size_t k = first;
+        for (; k < last; ++k) {
+            const double d = depths_[k];
+            if (!(d >= low && d <= high) || !Usable(d, null_) || (values_ != nullptr && !Usable((*values_)[k], null_)))
+                break;
+        }
+        return k;
+    }
+
+    // Feeds the kept rows of the stretch [first, end); false, having fed
+    // nothing, when one of them does not map.
+    template <typename Map>
+    bool FeedKept(std::size_t first, std::size_t end, Map map)
+    {
+        constexpr std::size_t kMostKept = 2 + 2 * kMostSeries;
+        std::size_t kept[kMostKept] = {first, end - 1};
+        std::size_t count = 2;
+        for (std::size_t s = 0; s < kMostSeries && s < orderCount_; ++s) {
+            const ScaleOrder& order = orders_[s];
+            std::size_t lowRow = first, highRow = first;
+            if (values_ != nullptr) {
+                double lowKey = order((*values_)[first]), highKey = lowKey;
+                for (std::size_t k = first + 1; k < end; ++k) {
+                    const double key = order((*values_)[k]);
+                    if (key < lowKey) {
+                        lowKey = key;
+                        lowRow = k;
+                    }
+                    if (key > highKey) {
+                        highKey = key;
+                        highRow = k;
+                    }
+                }
+            }
+            kept[count++] = lowRow;
+            kept[count++] = highRow;
+        }
+        // At most six rows: an insertion sort into row order, dropping repeats.
+        std::size_t distinct = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t row = kept[i];
+            std::size_t j = distinct;
+            while (j > 0 && row < kept[j - 1])
+                --j;
+            if (j > 0 && kept[j - 1] == row)
+                continue;
+            for (std::size_t m = distinct; m > j; --m)
+                kept[m] = kept[m - 1];
+            kept[j] = row;
+            ++distinct;
+        }
+        count = distinct;
+        MappedRow rows[kMostKept];
+        for (std::size_t i = 0; i < count; ++i)
+            if (!map(kept[i], rows[i]))
+                return false;
+        for (std::size_t i = 0; i < count; ++i)
+            reducer_.Add(kept[i], rows[i].y, rows[i].x0, rows[i].x1);
+        return true;
+    }
+
+    RowReducer& reducer_;
+    const DrawnTrack& track_;
+    const AxisMap depthToY_;
+    const double rowParts_;
+    const std::vector<double>& depths_;
+    const std::vector<double>* const values_;
+    ScaleOrder orders_[kMostSeries];
+    std::size_t orderCount_ = 0;
+    const double null_;
+    bool dense_ = false;
+};
 
 } // namespace
 
@@ -377,15 +570,15 @@ PlotPath CurvePath(const LasData& dataset, const DrawnTrack& track, std::size_t 
         if (run.size() >= 2)
             AppendSubPath(path, ClipToBox(run, box, false), 2);
     };
-    ForRows(rows, n, [&](std::size_t k) {
+    const auto map = [&](std::size_t k, MappedRow& row) {
         const double value = (*xs)[k], depth = (*ys)[k];
-        const double x = valueToX(value), y = depthToY(depth);
-        if (Usable(value, dataset.nullValue) && Usable(depth, dataset.nullValue) && std::isfinite(x) &&
-            std::isfinite(y))
-            reducer.Add(k, y, x);
-        else
-            endRun();
-    }, endRun);
+        row.x0 = valueToX(value);
+        row.y = depthToY(depth);
+        return Usable(value, dataset.nullValue) && Usable(depth, dataset.nullValue) && std::isfinite(row.x0) &&
+               std::isfinite(row.y);
+    };
+    RangeFeeder feeder(reducer, track, n, rowParts, *ys, xs, {ScaleOrder(curve)}, dataset.nullValue);
+    ForRows(rows, n, [&](std::size_t first, std::size_t last) { feeder.Feed(first, last, map, endRun); }, endRun);
     endRun();
     return path;
 }
@@ -425,6 +618,29 @@ AreaBoundary FindBoundary(const LasData& dataset, const DrawnTrack& track, const
     return boundary;
 }
 
+// The feeder of an area's two series (its left boundary, and the larger
+// of both): against a track edge both follow the one curve's order, the
+// second from the edge on; between two curves the second follows neither,
+// so every row is mapped (the feeder is told there are no rows to gain on).
+RangeFeeder AreaFeeder(RowReducer& reducer, const DrawnTrack& track, std::size_t rowCount, double rowParts,
+                       const std::vector<double>& depths, const AreaBoundary& left, const AreaBoundary& right,
+                       double nullValue)
+{
+    if (left.values && right.values)
+        return RangeFeeder(reducer, track, 0, rowParts, depths, nullptr, {}, nullValue);
+    const AreaBoundary& curve = left.values ? left : right;
+    const AreaBoundary& edge = left.values ? right : left;
+    if (!curve.values) // two edges: nothing depends on the row
+        return RangeFeeder(reducer, track, rowCount, rowParts, depths, nullptr, {}, nullValue);
+    const ScaleOrder order(*curve.curve);
+    if (edge.edge != track.left && edge.edge != track.Right())
+        return RangeFeeder(reducer, track, 0, rowParts, depths, nullptr, {}, nullValue);
+    const ScaleOrder larger = order.AtLeastEdge(edge.edge == track.Right());
+    if (left.values)
+        return RangeFeeder(reducer, track, rowCount, rowParts, depths, curve.values, {order, larger}, nullValue);
+    return RangeFeeder(reducer, track, rowCount, rowParts, depths, curve.values, {larger}, nullValue);
+}
+
 } // namespace
 
 PlotPath AreaPath(const LasData& dataset, const DrawnTrack& track, const TemplateArea& area,
@@ -462,19 +678,19 @@ PlotPath AreaPath(const LasData& dataset, const DrawnTrack& track, const Templat
         AppendSubPath(path, ClipToBox(ring, box, true), 3);
     };
     const double null = dataset.nullValue;
-    ForRows(rows, n, [&](std::size_t k) {
+    const auto map = [&](std::size_t k, MappedRow& row) {
         const double depth = (*depths)[k];
         const double lv = left.values ? (*left.values)[k] : 0;
         const double rv = right.values ? (*right.values)[k] : 0;
-        const double y = depthToY(depth), xl = leftToX(lv), xr = rightToX(rv);
-        const bool usable = Usable(depth, null) && (!left.values || Usable(lv, null)) &&
-                            (!right.values || Usable(rv, null)) && std::isfinite(y) && std::isfinite(xl) &&
-                            std::isfinite(xr);
-        if (usable)
-            reducer.Add(k, y, xl, xr > xl ? xr : xl);
-        else
-            endRun();
-    }, endRun);
+        const double xr = rightToX(rv);
+        row.y = depthToY(depth);
+        row.x0 = leftToX(lv);
+        row.x1 = xr > row.x0 ? xr : row.x0;
+        return Usable(depth, null) && (!left.values || Usable(lv, null)) && (!right.values || Usable(rv, null)) &&
+               std::isfinite(row.y) && std::isfinite(row.x0) && std::isfinite(xr);
+    };
+    RangeFeeder feeder = AreaFeeder(reducer, track, n, rowParts, *depths, left, right, null);
+    ForRows(rows, n, [&](std::size_t first, std::size_t last) { feeder.Feed(first, last, map, endRun); }, endRun);
     endRun();
     return path;
 }

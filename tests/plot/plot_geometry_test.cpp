@@ -336,6 +336,87 @@ TEST(CurvePath, NullsBreakTheLineAndUnusableLogScalesDrawNone)
     EXPECT_TRUE(CurvePath(dataset, track, 0, TrackBox(track, 3)).empty());
 }
 
+// A long log seen whole: 200,001 rows in a track 100 pixels tall, about 500
+// rows to each quarter pixel row. The paths must keep exactly the samples
+// that reducing every row one by one keeps.
+TEST(CurvePath, ALogSeenWholeKeepsTheSamplesEveryRowReducedWouldKeep)
+{
+    const double null = kDefaultNullValue;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> any(-20, 3000);
+    std::vector<double> depths, values;
+    for (int k = 0; k <= 200000; ++k) {
+        depths.push_back(1000 + k * 0.001);
+        values.push_back(k % 7919 == 5 ? null : any(random));
+    }
+    depths[123456] = null;
+    const LasData dataset = MakeDataset("WELL-1", {{"DEPT", depths}, {"GR", values}});
+    // The paths a reducer fed every row gives, run by run: the curve, or an
+    // area between the track's left edge (x 10) and the curve, or between
+    // the curve and the right edge (x 310).
+    enum Shape { kLine, kFromLeftEdge, kToRightEdge };
+    const auto everyRow = [&](const AxisMap& valueToX, const AxisMap& depthToY, Shape shape) {
+        const bool area = shape != kLine;
+        std::vector<std::vector<PlotPoint>> runs;
+        RowReducer reducer(area ? 2 : 1);
+        const auto end = [&] {
+            const std::vector<RowSample> kept = reducer.Finish();
+            if (kept.size() < 2)
+                return;
+            std::vector<PlotPoint>& run = runs.emplace_back();
+            for (const RowSample& s : kept)
+                run.push_back({s.x[0], s.y});
+            if (area)
+                for (auto s = kept.rbegin(); s != kept.rend(); ++s)
+                    run.push_back({s->x[1], s->y});
+        };
+        for (std::size_t k = 0; k < depths.size(); ++k) {
+            const double x = valueToX(values[k]), y = depthToY(depths[k]);
+            if (values[k] == null || depths[k] == null) {
+                end();
+                continue;
+            }
+            if (shape == kLine)
+                reducer.Add(k, y, x);
+            else if (shape == kFromLeftEdge)
+                reducer.Add(k, y, 10, std::max(x, 10.0));
+            else
+                reducer.Add(k, y, x, std::max(310.0, x));
+        }
+        end();
+        return runs;
+    };
+    const struct {
+        double min, max;
+        bool logarithmic, reverse;
+    } scales[] = {{0, 150, false, false}, {0, 150, false, true}, {0.2, 2000, true, false}, {50, 50, false, false}};
+    for (const auto& scale : scales) {
+        SCOPED_TRACE(::testing::Message() << scale.min << " " << scale.max << " " << scale.logarithmic);
+        TemplateTrack style;
+        style.Curves = {Curve(scale.min, scale.max, scale.logarithmic, scale.reverse)};
+        style.Curves[0].NameX = "GR";
+        TemplateArea fromLeft, toRight;
+        fromLeft.CurveLeft = "$LEFT_BORDER";
+        fromLeft.CurveRight = "GR";
+        toRight.CurveLeft = "GR";
+        toRight.CurveRight = "$RIGHT_BORDER";
+        DrawnTrack track = Track(style);
+        track.columns = {{1, 0}};
+        track.height = 100;
+        track.depthBottom = 1200;
+        const PlotBox everything{-1e6, -1e6, 1e6, 1e6};
+        for (const Shape shape : {kLine, kFromLeftEdge, kToRightEdge}) {
+            const PlotPath path = shape == kLine         ? CurvePath(dataset, track, 0, everything)
+                                  : shape == kFromLeftEdge ? AreaPath(dataset, track, fromLeft, everything)
+                                                           : AreaPath(dataset, track, toRight, everything);
+            const auto expected = everyRow(ValueAxis(track, style.Curves[0]), DepthAxis(track), shape);
+            ASSERT_EQ(path.ends.size(), expected.size()) << shape;
+            for (std::size_t r = 0; r < expected.size(); ++r)
+                EXPECT_TRUE(SubPath(path, r) == expected[r]) << "shape " << shape << ", run " << r;
+        }
+    }
+}
+
 TEST(AreaPath, BoundariesAndThePolygonRule)
 {
     // Three depths 1000, 1010, 1020 at y 100, 200, 300; A crosses B.
