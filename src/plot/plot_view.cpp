@@ -113,7 +113,7 @@ void PlotView::SetZoom(double zoom)
 
 void PlotView::SetDepthZoom(double depthZoom)
 {
-    if (depthZoom >= kMinZoom && depthZoom <= kMaxZoom)
+    if (depthZoom >= kMinZoom && depthZoom <= kMaxDepthZoom)
         Rezoom(zoom_, depthZoom / zoom_);
 }
 
@@ -146,7 +146,7 @@ double PlotView::FitDepthZoom() const
     // below them (which the zoom alone sizes) are taken.
     const double around = ZoomedPlotHeight(bound_.binding, zoom_, 0) - kPlotMargin * zoom_;
     const double rows = std::max(1.0, GetClientSize().y - around);
-    return std::clamp(rows / tracksHeight, kMinZoom, kMaxZoom);
+    return std::clamp(rows / tracksHeight, kMinZoom, kMaxDepthZoom);
 }
 
 void PlotView::SetPlotScrollbars()

@@ -34,6 +34,9 @@ public:
     static constexpr double kZoomStep = 1.25;
     static constexpr double kMinZoom = 1e-4;
     static constexpr double kMaxZoom = 64;
+    // The depth zoom reaches further: a log of a few samples is stretched
+    // to fill a window.
+    static constexpr double kMaxDepthZoom = 1e5;
 
     explicit PlotView(wxWindow* parent);
 
@@ -52,7 +55,7 @@ public:
     // The tracks keep their stretch: the depth zoom changes by as much.
     void SetZoom(double zoom);
     // Draws the tracks `depthZoom` times as long as the template's Scale
-    // makes them (kMinZoom to kMaxZoom; anything else changes nothing),
+    // makes them (kMinZoom to kMaxDepthZoom; anything else changes nothing),
     // keeping the zoom across, the headers and the text as they are: the
     // depth scale a log is viewed at. The depth at the centre stays there.
     void SetDepthZoom(double depthZoom);

@@ -72,6 +72,7 @@ void TemplatePreview::ShowOver(const DesignatedDataset& dataset, const PlotTempl
     view_->SetTemplateLoaded(true); // a new, never saved template draws too
     view_->SetZoom(WidthFitZoom());
     view_->UpdatePlot(collect);
+    FitView();
     if (dataset.Get() == nullptr)
         reports = "There is no dataset to preview the template over.";
     SetNote(reports);
@@ -89,9 +90,26 @@ double TemplatePreview::WidthFitZoom() const
 void TemplatePreview::OnSize(wxSizeEvent& event)
 {
     event.Skip();
-    const double zoom = WidthFitZoom();
-    if (zoom != view_->GetZoom())
-        view_->SetZoom(zoom);
+    FitView();
+}
+
+void TemplatePreview::FitView()
+{
+    // A scrollbar that comes or goes with the new sizes changes the room
+    // the fits were made for: fit again, a few times at most.
+    for (int pass = 0; pass < 3; ++pass) {
+        const wxSize client = view_->GetClientSize();
+        const double zoom = WidthFitZoom();
+        if (zoom != view_->GetZoom())
+            view_->SetZoom(zoom);
+        if (view_->IsReady()) {
+            const double depthZoom = std::max(zoom, view_->FitDepthZoom());
+            if (depthZoom != view_->GetDepthZoom())
+                view_->SetDepthZoom(depthZoom);
+        }
+        if (view_->GetClientSize() == client)
+            return;
+    }
 }
 
 void TemplatePreview::SetNote(const wxString& text)

@@ -17,12 +17,16 @@ public:
     explicit TemplatePreview(wxWindow* parent);
 
     // Draws `plotTemplate` over `dataset`, at a zoom that fits the tracks'
-    // width into the view; with no dataset the view stays white and the note
-    // says so.
+    // width into the view (FitView); with no dataset the view stays white
+    // and the note says so.
     void ShowOver(const DesignatedDataset& dataset, const PlotTemplate& plotTemplate);
 
 private:
     void OnSize(wxSizeEvent& event);
+    // The tracks' width fits the view's width, and a log too short to fill
+    // the view's height at the template's Scale is lengthened until it
+    // does; a longer one scrolls at that Scale.
+    void FitView();
     // The zoom at which the tracks (from the plot's left edge to the right
     // edge of the rightmost track) fit the view's width; at most 1.
     double WidthFitZoom() const;

@@ -110,13 +110,51 @@ TEST_F(TemplatePreviewTest, StandsLabelledBelowTheEditorOnAPageThatFitsTheWindow
     EXPECT_LE(Page()->GetMinSize().y, Page()->GetSize().y);
     EXPECT_TRUE(Page()->GetScreenRect().Contains(preview));
     // A narrow template is shown at zoom 1, a wide one zoomed out until its
-    // tracks' right edge fits the view's width.
+    // tracks' right edge (2020) and 20 pixels beyond it fill the view's width.
     EXPECT_EQ(Preview()->GetZoom(), 1);
     ShowTemplate(1);
     const int width = Preview()->GetClientSize().x;
     EXPECT_LT(Preview()->GetZoom(), 1);
     EXPECT_LE(2020 * Preview()->GetZoom(), width);
-    EXPECT_GT(2020 * Preview()->GetZoom(), width - 2);
+    EXPECT_GT(2040 * Preview()->GetZoom(), width - 3);
+}
+
+TEST_F(TemplatePreviewTest, AShortLogIsLengthenedToFillTheView)
+{
+    frame->SetSize(1000, 740);
+    Add(MakeDataset("SHORT", {{"DEPT", {1670, 1669.875, 1669.75}}, {"GR", {10, 140, 10}}}));
+    Add(Curves("gamma", {{"GR", kPurple}}));
+    ShowTemplate(0);
+    ASSERT_TRUE(Preview()->IsReady());
+    // A quarter of a metre, a fraction of a pixel at Scale 250, fills the
+    // view's height down to the plot's bottom margin (100 pixels) and shows
+    // its curve.
+    EXPECT_EQ(Preview()->GetZoom(), 1);
+    EXPECT_GT(Preview()->GetDepthZoom(), 1000);
+    const wxImage shown = Painted();
+    int frameBottom = 0; // the track's red frame
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        if (shown.GetRed(20, y) > 200 && shown.GetGreen(20, y) < 80)
+            frameBottom = y;
+    EXPECT_NEAR(frameBottom, Preview()->GetClientSize().y - 100, 3);
+    EXPECT_GT(PixelsOf(shown, kPurple), 100);
+}
+
+TEST_F(TemplatePreviewTest, ALogLongerThanTheViewScrollsAtTheTemplatesScale)
+{
+    frame->SetSize(1000, 740);
+    std::vector<double> depths, gamma;
+    for (int i = 0; i <= 400; ++i) { // 4000 m: 2000 rows at Scale 250
+        depths.push_back(1000 + 10 * i);
+        gamma.push_back(i % 2 == 0 ? 10 : 140);
+    }
+    Add(MakeDataset("LONG", {{"DEPT", depths}, {"GR", gamma}}));
+    Add(Curves("gamma", {{"GR", kPurple}}));
+    ShowTemplate(0);
+    ASSERT_TRUE(Preview()->IsReady());
+    EXPECT_EQ(Preview()->GetZoom(), 1);
+    EXPECT_EQ(Preview()->GetDepthZoom(), 1);
+    EXPECT_GT(Preview()->GetVirtualSize().y, Preview()->GetClientSize().y);
 }
 
 TEST_F(TemplatePreviewTest, DrawsTheEditedTemplateAndEveryChangeOfIt)
