@@ -25,18 +25,41 @@ bool LogScaleUnusable(const TemplateCurve& curve)
 
 namespace {
 
+// The fewest steps of a lattice between the lines drawn that keeps them at
+// least a pixel apart.
+double PixelStride(double pixelsPerStep)
+{
+    return pixelsPerStep > 0 && pixelsPerStep < 1 ? std::ceil(1 / pixelsPerStep) : 1;
+}
+
+// The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `count`;
+// `count` itself, rounded up, beyond 10^15.
+double RoundCountAtLeast(double count)
+{
+    if (!(count <= 1e15))
+        return std::ceil(count);
+    double round = 1;
+    for (int k = 0; round < count && k < 1000; ++k)
+        round *= k % 3 == 1 ? 2.5 : 2;
+    return round;
+}
+
+// The depth grid's stride: a round number of steps, so that its lines fall
+// on round depths and the labels can take every so many of them.
+double DepthGridStride(double pixelsPerStep)
+{
+    return RoundCountAtLeast(PixelStride(pixelsPerStep));
+}
+
 // Values origin + k * step for k = first, first + stride, ... while below
-// `end` (or equal to it when `endIncluded`). The stride keeps neighbours at
-// least a pixel apart; at most pixels + 4 values are visited, and a step
-// that no longer changes the value ends the lattice.
+// `end` (or equal to it when `endIncluded`); at most pixels + 4 values are
+// visited, and a step that no longer changes the value ends the lattice.
 template <typename Visit>
-void ForLattice(double origin, double step, double first, double end, bool endIncluded, double pixelsPerUnit,
+void ForLattice(double origin, double step, double first, double stride, double end, bool endIncluded,
                 double pixels, Visit visit)
 {
     if (!(step > 0) || !std::isfinite(origin) || !std::isfinite(first))
         return;
-    const double pixelsPerStep = step * pixelsPerUnit;
-    const double stride = pixelsPerStep > 0 && pixelsPerStep < 1 ? std::ceil(1 / pixelsPerStep) : 1;
     const double limit = std::isfinite(pixels) ? std::max(pixels, 0.0) + 4 : 4;
     double previous = NAN;
     for (double k = first, visits = 0; visits < limit; k += stride, ++visits) {
@@ -76,7 +99,7 @@ std::vector<double> ValueGridValues(const TemplateCurve& curve, bool micro, doub
     }
     std::vector<double> values;
     const double step = micro ? curve.GridX.MicroStep : curve.GridX.MacroStep;
-    ForLattice(min, step, 1, max, false, trackWidth / (max - min), trackWidth,
+    ForLattice(min, step, 1, PixelStride(step * trackWidth / (max - min)), max, false, trackWidth,
                [&](double v) { values.push_back(v); });
     return values;
 }
@@ -102,17 +125,23 @@ double DepthGridAnchor(double depthTop, double macroStep)
     return q * macroStep;
 }
 
-std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double origin, double step,
+std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double step,
                                               const std::vector<DepthGridLine>& lines, double labelRows)
 {
     const double span = track.depthBottom - track.depthTop;
     const double rowsPerStep = span > 0 && step > 0 ? step * track.height / span : 0;
     if (!(rowsPerStep > 0) || rowsPerStep >= labelRows)
         return lines;
-    const double stride = std::ceil(labelRows / rowsPerStep);
+    // Steps between labels: a round number, at least a label's height and
+    // a whole number of the grid's own stride, so that every label falls on
+    // a line.
+    const double stride = DepthGridStride(rowsPerStep);
+    double every = RoundCountAtLeast(std::max(stride, labelRows / rowsPerStep));
+    while (std::fmod(every, stride) != 0)
+        every = RoundCountAtLeast(every + 1);
     std::vector<DepthGridLine> kept;
     for (const DepthGridLine& line : lines)
-        if (std::fmod(std::round((line.depth - origin) / step), stride) == 0)
+        if (std::fmod(std::round(line.depth / step), every) == 0)
             kept.push_back(line);
     return kept;
 }
@@ -135,15 +164,19 @@ DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve, do
     const double low = pixelsPerUnit > 0 ? std::max(min, min + (top - track.top) / pixelsPerUnit) : min;
     const double pixels = std::min(track.height, bottom - top + 2);
     // Lattice indices a couple of steps before that depth, found by division.
-    // A thinned lattice starts on a multiple of its stride, so parts of a
-    // plot drawn one by one show the lines the whole plot shows.
-    const auto firstIndex = [&](double origin, double step) {
-        const double pixelsPerStep = step * pixelsPerUnit;
-        const double stride = pixelsPerStep > 0 && pixelsPerStep < 1 ? std::ceil(1 / pixelsPerStep) : 1;
-        return std::max(0.0, std::floor((std::floor((low - origin) / step) - 1) / stride) * stride);
+    // A thinned lattice keeps the depths that are whole multiples of its
+    // stride in steps, so parts of a plot drawn one by one show the lines
+    // the whole plot shows, on round depths.
+    const auto firstIndex = [&](double origin, double step, double stride) {
+        const double base = std::round(origin / step); // the origin's own index
+        double k = std::floor((std::floor((low - origin) / step) - 1 + base) / stride) * stride - base;
+        if (k < 0)
+            k += std::ceil(-k / stride) * stride;
+        return k;
     };
     if (g.MacroShown) {
-        ForLattice(anchor, g.MacroStep, firstIndex(anchor, g.MacroStep), max, false, pixelsPerUnit, pixels,
+        const double stride = DepthGridStride(g.MacroStep * pixelsPerUnit);
+        ForLattice(anchor, g.MacroStep, firstIndex(anchor, g.MacroStep, stride), stride, max, false, pixels,
                    [&](double v) {
                        const double y = depthToY(v);
                        if (inTrack(y))
@@ -160,7 +193,8 @@ DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve, do
     };
     if (g.MicroShown) {
         const double origin = anchor - g.MacroStep;
-        ForLattice(origin, g.MicroStep, firstIndex(origin, g.MicroStep), max, true, pixelsPerUnit, pixels,
+        const double stride = DepthGridStride(g.MicroStep * pixelsPerUnit);
+        ForLattice(origin, g.MicroStep, firstIndex(origin, g.MicroStep, stride), stride, max, true, pixels,
                    [&](double v) {
                        const double y = depthToY(v);
                        if (min <= v && inTrack(y) && !isMacroDepth(v))

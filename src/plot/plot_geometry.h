@@ -116,12 +116,13 @@ DepthGrid DepthGridLines(const DrawnTrack& track, const TemplateCurve& curve,
                          double windowTop = -std::numeric_limits<double>::infinity(),
                          double windowBottom = std::numeric_limits<double>::infinity());
 
-// The lines of `lines` (a depth grid at origin + k * step) that carry a
-// label `labelRows` pixels tall: all of them while they lie that far apart,
-// else every n-th line of the lattice from `origin`, n the fewest that keeps
-// labels from overlapping; so parts of a plot drawn one by one label the
-// same lines.
-std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double origin, double step,
+// The lines of `lines` (a depth grid of step `step` down `track`) that
+// carry a label `labelRows` pixels tall: all of them while they lie that
+// far apart, else those at depths a round number of steps (2, 5, 10, 20,
+// ...) from depth 0, the fewest that keep labels from overlapping and
+// that the grid's own thinning keeps; so parts of a plot drawn one by one
+// label the same lines.
+std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double step,
                                               const std::vector<DepthGridLine>& lines, double labelRows);
 
 // The box a track's drawing is clipped to (left, top, width + 1,

@@ -14,7 +14,7 @@ constexpr double kHeaderSpacing = 20; // pixels between stacked curve headers
 constexpr double kLabelGap = 2;       // pixels between a depth label and its track
 constexpr double kTitleTop = 10;
 // Pixels a line of text takes per point of its size, with room between lines.
-constexpr double kLabelRowsPerPoint = 1.6;
+constexpr double kLabelRowsPerPoint = 2;
 constexpr int kMaxPenWidth = 100;
 // A length every dash pattern of the line types repeats after, in pen widths.
 constexpr double kDashPeriod = 420;
@@ -288,12 +288,10 @@ private:
             if (!window_.depthLabels || (!g.MacroLabelShown && !g.MicroLabelShown))
                 continue;
             const DepthGrid grid = DepthGridLines(track, curve, image_.top, image_.bottom);
-            const double anchor = DepthGridAnchor(track.depthTop, g.MacroStep);
             if (g.MacroLabelShown)
-                AddDepthLabels(track, anchor, g.MacroStep, grid.macro, kMacroLabelFontPoints, depthUnit);
+                AddDepthLabels(track, g.MacroStep, grid.macro, kMacroLabelFontPoints, depthUnit);
             if (g.MicroLabelShown)
-                AddDepthLabels(track, anchor - g.MacroStep, g.MicroStep, grid.micro, kMicroLabelFontPoints,
-                               depthUnit);
+                AddDepthLabels(track, g.MicroStep, grid.micro, kMicroLabelFontPoints, depthUnit);
         }
     }
 
@@ -315,14 +313,13 @@ private:
             y - TextReach(points), y + 1);
     }
 
-    // Labels of the grid lines at origin + k * step, thinned where the
-    // lines lie closer than a label's height (a log seen at a small depth
-    // scale).
-    void AddDepthLabels(const DrawnTrack& track, double origin, double step, const std::vector<DepthGridLine>& lines,
-                        int points, const wxString& unit)
+    // Labels of the grid lines of step `step`, thinned where the lines lie
+    // closer than a label's height (a log seen at a small depth scale).
+    void AddDepthLabels(const DrawnTrack& track, double step, const std::vector<DepthGridLine>& lines, int points,
+                        const wxString& unit)
     {
         const double size = points * zoom_;
-        for (const DepthGridLine& line : LabelledDepthLines(track, origin, step, lines, size * kLabelRowsPerPoint))
+        for (const DepthGridLine& line : LabelledDepthLines(track, step, lines, size * kLabelRowsPerPoint))
             AddText(WithUnit(FormatNumber(line.depth), unit, " ", ""), size, kBlackColorText,
                     {track.left - kLabelGap * zoom_, line.y}, TextAcross::Right, TextDown::Middle);
     }

@@ -208,7 +208,26 @@ TEST(DepthGridLines, EdgeCasesEndAndHideWhatTheyMust)
     EXPECT_EQ(zero.micro, (std::vector<DepthGridLine>{{1040, 100}}));
 }
 
-TEST(LabelledDepthLines, ThinToEveryNthLatticeLineWhereLabelsWouldOverlap)
+TEST(DepthGridLines, LinesThinnedToAPixelApartFallOnRoundDepths)
+{
+    // A step of 0.1 is 0.05 rows: every 20th line, the multiples of 2.
+    for (const double top : {1000.0, 1001.3}) {
+        SCOPED_TRACE(top);
+        DrawnTrack track = Track();
+        track.depthTop = top;
+        TemplateCurve curve = Curve(0, 150);
+        curve.GridY.MacroStep = 0.1;
+        for (const double windowTop : {-1e9, 230.0}) { // the whole track, and a part further down
+            const std::vector<double> depths = DepthsOf(DepthGridLines(track, curve, windowTop).macro);
+            ASSERT_GE(depths.size(), 3u);
+            for (std::size_t k = 0; k < 3; ++k)
+                EXPECT_NEAR(std::remainder(depths[k], 2.0), 0, 1e-6) << depths[k];
+            EXPECT_NEAR(depths[1] - depths[0], 2.0, 1e-6);
+        }
+    }
+}
+
+TEST(LabelledDepthLines, ThinToRoundDepthsWhereLabelsWouldOverlap)
 {
     // 250 rows over 500 depth units: a step of 10 is 5 rows.
     const DrawnTrack track = Track();
@@ -225,18 +244,20 @@ TEST(LabelledDepthLines, ThinToEveryNthLatticeLineWhereLabelsWouldOverlap)
         return out;
     };
     struct Case {
-        double origin, step, first, labelRows;
+        double step, lineStep, first, labelRows;
         std::vector<double> firstKept;
     } cases[] = {
-        {1000, 10, 1000, 5, {1000, 1010, 1020}}, // far enough apart: all
-        {1000, 10, 1000, 16, {1000, 1040, 1080}}, // every 4th from the origin
-        {1000, 10, 1230, 16, {1240, 1280, 1320}}, // a part further down: the same lines
-        {990, 10, 1000, 11, {1020, 1050, 1080}},  // micro lines from anchor - macro step
+        {10, 10, 1000, 5, {1000, 1010, 1020}},  // far enough apart: all
+        {10, 10, 1000, 16, {1000, 1050, 1100}}, // 16 rows: every 5th line, on depths of 50
+        {10, 10, 1230, 16, {1250, 1300, 1350}}, // a part further down: the same lines
+        {10, 10, 1000, 30, {1000, 1100, 1200}}, // 30 rows: every 10th
+        {4, 4, 1000, 5, {1000, 1020, 1040}},    // 2 rows apart: every 5th, on depths of 20
+        {1, 2, 1000, 16, {1000, 1050, 1100}},   // half a row apart, the grid showing every 2nd
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.labelRows);
-        const std::vector<double> kept = depths(LabelledDepthLines(track, c.origin, c.step, linesFrom(c.first, c.step),
-                                                                   c.labelRows));
+        const std::vector<double> kept =
+            depths(LabelledDepthLines(track, c.step, linesFrom(c.first, c.lineStep), c.labelRows));
         ASSERT_GE(kept.size(), 3u);
         EXPECT_EQ(std::vector<double>(kept.begin(), kept.begin() + 3), c.firstKept);
         for (std::size_t k = 1; k < kept.size(); ++k)
