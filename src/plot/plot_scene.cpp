@@ -26,9 +26,14 @@ std::string Utf8(const wxString& text)
     return std::string(text.utf8_str());
 }
 
+int PenWidth(int width)
+{
+    return std::clamp(width, 0, kMaxPenWidth);
+}
+
 PlotPen MakePen(const wxString& color, int width, int lineType)
 {
-    return {Utf8(color), std::clamp(width, 0, kMaxPenWidth), lineType};
+    return {Utf8(color), PenWidth(width), lineType};
 }
 
 // Rows a text of this size can reach from its anchor, whatever its anchoring.
@@ -155,14 +160,15 @@ private:
     }
 
     // The box a curve's line is clipped to: its track, grown by its pen.
-    PlotBox CurveBox(const DrawnTrack& track, const PlotPen& pen) const
+    PlotBox CurveBox(const DrawnTrack& track, const TemplateCurve& curve) const
     {
-        return Intersection(TrackBox(track, pen.width + 2), image_);
+        return Intersection(TrackBox(track, PenWidth(curve.LineWidth) + 2), image_);
     }
 
     // Every shown track's area and curve paths, worked out before the scene
     // is put together: on several cores when they read many samples, since
-    // each reads only its own columns.
+    // each reads only its own columns (and no text: a toolkit string may
+    // write a cache of its own when converted).
     void ComputePaths()
     {
         struct Job {
@@ -201,8 +207,7 @@ private:
                 paths_[job.track].areas[job.item] =
                     AreaPath(dataset_, track, track.track->Areas[job.item], near, rows, window_.rowParts);
             } else {
-                const TemplateCurve& curve = track.Curves()[job.item];
-                const PlotBox box = CurveBox(track, MakePen(curve.Color, curve.LineWidth, curve.LineType));
+                const PlotBox box = CurveBox(track, track.Curves()[job.item]);
                 paths_[job.track].curves[job.item] =
                     CurvePath(dataset_, track, job.item, box, rows, window_.rowParts);
             }
