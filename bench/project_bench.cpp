@@ -114,7 +114,8 @@ int main(int argc, char** argv)
     wxInitializer toolkit;
     const char* dir = std::getenv("TOVREL_BENCH_DIR");
     const wxString base = wxString(dir ? dir : "/tmp") + "/project";
-    wxMkdir(base);
+    if (!wxDirExists(base))
+        wxMkdir(base);
     BenchProject(argc, argv, base, "10x1e5", 10, 100000);
     BenchProject(argc, argv, base, "1x1e6", 1, 1000000);
     return 0;
