@@ -60,8 +60,8 @@ public:
     // depth scale a log is viewed at. The depth at the centre stays there.
     void SetDepthZoom(double depthZoom);
     double GetDepthZoom() const { return zoom_ * stretch_; }
-    // The depth zoom at which the tracks' whole length fits the window
-    // below the fixed rows.
+    // The depth zoom at which the whole plot, the margin below its tracks
+    // included, fits the window's height.
     double FitDepthZoom() const;
     // Back to the state after construction: no binding, zoom 1.
     void ResetView();
