@@ -32,11 +32,15 @@ double PixelStride(double pixelsPerStep)
     return pixelsPerStep > 0 && pixelsPerStep < 1 ? std::ceil(1 / pixelsPerStep) : 1;
 }
 
+// Counts up to this are made round; whole numbers of steps are exact
+// below it.
+constexpr double kMostRoundCount = 1e15;
+
 // The smallest of 1, 2, 5, 10, 20, 50, ... that is at least `count`;
-// `count` itself, rounded up, beyond 10^15.
+// `count` itself, rounded up, beyond kMostRoundCount.
 double RoundCountAtLeast(double count)
 {
-    if (!(count <= 1e15))
+    if (!(count <= kMostRoundCount))
         return std::ceil(count);
     double round = 1;
     for (int k = 0; round < count && k < 1000; ++k)
@@ -137,7 +141,9 @@ std::vector<DepthGridLine> LabelledDepthLines(const DrawnTrack& track, double st
     // a line.
     const double stride = DepthGridStride(rowsPerStep);
     double every = RoundCountAtLeast(std::max(stride, labelRows / rowsPerStep));
-    while (std::fmod(every, stride) != 0)
+    if (!(every <= kMostRoundCount))
+        return {}; // a grid too fine for any label to be told apart
+    while (std::fmod(every, stride) != 0) // ends by the next power of ten
         every = RoundCountAtLeast(every + 1);
     std::vector<DepthGridLine> kept;
     for (const DepthGridLine& line : lines)

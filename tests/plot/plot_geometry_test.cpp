@@ -263,6 +263,8 @@ TEST(LabelledDepthLines, ThinToRoundDepthsWhereLabelsWouldOverlap)
         for (std::size_t k = 1; k < kept.size(); ++k)
             EXPECT_GE((kept[k] - kept[k - 1]) / 2, c.labelRows); // rows apart
     }
+    // A step lost in the depth's last digit: no label, and an answer.
+    EXPECT_TRUE(LabelledDepthLines(track, 1e-300, linesFrom(1000, 10), 16).empty());
 }
 
 TEST(ClipToBox, KeepsWhatIsInsideAndRunsTheRestAlongTheEdges)
