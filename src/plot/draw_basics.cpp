@@ -7,6 +7,19 @@
 
 #include "common/system_memory.h"
 
+std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo, bool offset)
+{
+    if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
+        return nullptr;
+    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
+    if (renderer == nullptr)
+        return nullptr;
+    std::unique_ptr<wxGraphicsContext> context(renderer->CreateContextFromNativeContext(cairo));
+    if (context)
+        context->EnableOffset(offset);
+    return context;
+}
+
 wxPenStyle PenStyleFromLineType(int code)
 {
     switch (code) {
@@ -21,19 +34,6 @@ wxPenStyle PenStyleFromLineType(int code)
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t(1) << 21;
-
-// A toolkit context over `cairo` with pixel offset on; null when the
-// toolkit has no cairo renderer.
-std::unique_ptr<wxGraphicsContext> OffsetContext(cairo_t* cairo)
-{
-    wxGraphicsRenderer* const cairoRenderer = wxGraphicsRenderer::GetCairoRenderer();
-    if (cairoRenderer == nullptr)
-        return nullptr;
-    std::unique_ptr<wxGraphicsContext> context(cairoRenderer->CreateContextFromNativeContext(cairo));
-    if (context)
-        context->EnableOffset(true);
-    return context;
-}
 
 // The cairo context a DC draws through, or null.
 cairo_t* CairoOf(const wxDC& dc)
@@ -64,9 +64,7 @@ ImageCanvas::ImageCanvas(int width, int height) : width_(width), height_(height)
     if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
         return;
     cairo_ = cairo_create(surface_);
-    if (cairo_status(cairo_) != CAIRO_STATUS_SUCCESS)
-        return;
-    context_ = OffsetContext(cairo_);
+    context_ = ContextOver(cairo_, true);
 }
 
 ImageCanvas::~ImageCanvas()
@@ -140,11 +138,9 @@ wxGraphicsContext* WindowPicture::BeginDrawing()
     // it has read what an earlier copy asked of them.
     cairo_surface_flush(surface_);
     cairo_ = cairo_create(surface_);
-    if (cairo_status(cairo_) == CAIRO_STATUS_SUCCESS) {
-        cairo_set_source_rgb(cairo_, 1, 1, 1);
-        cairo_paint(cairo_);
-        context_ = OffsetContext(cairo_);
-    }
+    cairo_set_source_rgb(cairo_, 1, 1, 1); // nothing, on a context in an error state
+    cairo_paint(cairo_);
+    context_ = ContextOver(cairo_, true);
     if (!context_)
         EndDrawing();
     return context_.get();

@@ -13,6 +13,13 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
+// A graphics context over `cairo`; null when the toolkit has no cairo
+// renderer or the context is in an error state (drawing into one crashes).
+// `offset`: the toolkit's half-pixel offset of thin lines, so a one-pixel
+// line at x = 10 covers pixel column 10 (an image's pixels); a page at a
+// scale of its own does without.
+std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo, bool offset);
+
 // Line type codes 0..4: solid, dotted, long dash, short dash, dot-dash;
 // any other code draws solid.
 wxPenStyle PenStyleFromLineType(int code);

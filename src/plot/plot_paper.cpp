@@ -17,6 +17,7 @@
 
 #include "common/atomic_file.h"
 #include "common/function.h"
+#include "plot/draw_basics.h"
 #include "plot/plot_image.h"
 
 namespace {
@@ -111,23 +112,6 @@ struct CairoDeleter {
 };
 using SurfacePtr = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using CairoPtr = std::unique_ptr<cairo_t, CairoDeleter>;
-
-// A graphics context over `cairo`; null when the toolkit has no cairo
-// renderer or the context is in an error state (drawing into one crashes).
-// `offset`: the toolkit's half-pixel offset of thin lines (the plot image's
-// pixels); a page does its own.
-std::unique_ptr<wxGraphicsContext> ContextOver(cairo_t* cairo, bool offset)
-{
-    if (cairo_status(cairo) != CAIRO_STATUS_SUCCESS)
-        return nullptr;
-    wxGraphicsRenderer* renderer = wxGraphicsRenderer::GetCairoRenderer();
-    if (renderer == nullptr)
-        return nullptr;
-    std::unique_ptr<wxGraphicsContext> context(renderer->CreateContextFromNativeContext(cairo));
-    if (context)
-        context->EnableOffset(offset);
-    return context;
-}
 
 wxString CairoProblem(const wxString& path, cairo_status_t status)
 {
