@@ -37,6 +37,14 @@ public:
             return p0_;
         return p0_ + (std::log10(v) - log0_) / (log1_ - log0_) * length_;
     }
+    // A key that sorts values as the map orders their pixels, ties
+    // included, without its arithmetic: all alike when every value maps to
+    // p0, values of 0 or less at s0 on a logarithmic scale. Pixels grow
+    // with the keys when Increasing().
+    double OrderKey(double v) const { return s1_ == s0_ || length_ == 0 ? 0 : logarithmic_ && v <= 0 ? s0_ : v; }
+    bool Increasing() const { return (s1_ > s0_) == (length_ > 0); }
+    double Start() const { return s0_; }
+    double End() const { return s1_; }
 
 private:
     double s0_, s1_, p0_, length_, log0_, log1_;

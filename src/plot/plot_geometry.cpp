@@ -359,43 +359,31 @@ void ForRows(const std::vector<RowRange>* rows, std::size_t n, Visit visit, Gap 
     }
 }
 
-// The order in which a curve's scale (ValueAxis) draws its values across:
-// keys that sort as the x do, ties included. Values of 0 or less sit at
-// the start of a logarithmic scale (AxisMap draws them at its edge), and
-// every value alike on a scale whose ends are equal. The reducer keeps
-// both ends, so the direction of the keys does not matter.
+// The order in which a scale draws values across (AxisMap::OrderKey),
+// optionally of the larger of a value's x and the x of one of the scale's
+// ends: an area's side against a track edge. The reducer keeps both ends,
+// so the direction of the keys does not matter.
 class ScaleOrder {
 public:
-    ScaleOrder() = default;
-    explicit ScaleOrder(const TemplateCurve& curve)
-        : start_(curve.Reverse ? curve.ScaleXMax : curve.ScaleXMin),
-          end_(curve.Reverse ? curve.ScaleXMin : curve.ScaleXMax), flat_(start_ == end_),
-          logarithmic_(curve.Logaritmic)
-    {
-    }
-    // The order of the larger of a value's x and the x of the scale's end
-    // (`end`) or start: an area's side against a track edge.
+    ScaleOrder() = default; // every value alike
+    explicit ScaleOrder(const AxisMap& axis) : axis_(axis) {}
     ScaleOrder AtLeastEdge(bool end) const
     {
         ScaleOrder order = *this;
         order.clamped_ = true;
-        order.clamp_ = end ? end_ : start_;
+        order.clamp_ = axis_.OrderKey(end ? axis_.End() : axis_.Start());
         return order;
     }
     double operator()(double v) const
     {
-        if (flat_)
-            return 0;
-        const double key = logarithmic_ && !(v > 0) ? start_ : v;
+        const double key = axis_.OrderKey(v);
         if (!clamped_)
             return key;
-        return end_ > start_ ? std::max(key, clamp_) : std::min(key, clamp_);
+        return axis_.Increasing() ? std::max(key, clamp_) : std::min(key, clamp_);
     }
 
 private:
-    double start_ = 0, end_ = 0;
-    bool flat_ = true;
-    bool logarithmic_ = false;
+    AxisMap axis_{0, 0, 0, 0, false};
     bool clamped_ = false;
     double clamp_ = 0;
 };
@@ -426,9 +414,8 @@ public:
         for (const ScaleOrder& order : orders)
             if (orderCount_ < kMostSeries)
                 orders_[orderCount_++] = order;
-        // A track with no width draws every value at one x, whatever its order.
         const double groups = track.height * rowParts;
-        dense_ = groups > 0 && track.width > 0 && double(rowCount) / groups >= kDenseRows;
+        dense_ = groups > 0 && double(rowCount) / groups >= kDenseRows;
     }
 
     // Feeds rows [first, last); `map`: bool(row, MappedRow&), false for a
@@ -617,7 +604,7 @@ PlotPath CurvePath(const LasData& dataset, const DrawnTrack& track, std::size_t 
         return Usable(value, dataset.nullValue) && Usable(depth, dataset.nullValue) && std::isfinite(row.x0) &&
                std::isfinite(row.y);
     };
-    RangeFeeder feeder(reducer, track, n, rowParts, *ys, xs, {ScaleOrder(curve)}, dataset.nullValue);
+    RangeFeeder feeder(reducer, track, n, rowParts, *ys, xs, {ScaleOrder(valueToX)}, dataset.nullValue);
     ForRows(rows, n, [&](std::size_t first, std::size_t last) { feeder.Feed(first, last, map, endRun); }, endRun);
     endRun();
     return path;
@@ -672,7 +659,7 @@ RangeFeeder AreaFeeder(RowReducer& reducer, const DrawnTrack& track, std::size_t
     const AreaBoundary& edge = left.values ? right : left;
     if (!curve.values) // two edges: nothing depends on the row
         return RangeFeeder(reducer, track, rowCount, rowParts, depths, nullptr, {}, nullValue);
-    const ScaleOrder order(*curve.curve);
+    const ScaleOrder order(ValueAxis(track, *curve.curve));
     if (edge.edge != track.left && edge.edge != track.Right())
         return RangeFeeder(reducer, track, 0, rowParts, depths, nullptr, {}, nullValue);
     const ScaleOrder larger = order.AtLeastEdge(edge.edge == track.Right());
