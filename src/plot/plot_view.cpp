@@ -144,7 +144,7 @@ double PlotView::FitDepthZoom() const
         return GetDepthZoom();
     // The rows left for the tracks once the rows above them and the margin
     // below them (which the zoom alone sizes) are taken.
-    const double around = ZoomedPlotHeight(bound_.binding, zoom_, 0) - kPlotMargin * zoom_;
+    const double around = ScrolledHeight(0);
     const double rows = std::max(1.0, GetClientSize().y - around);
     return std::clamp(rows / tracksHeight, kMinZoom, kMaxDepthZoom);
 }
@@ -156,7 +156,12 @@ void PlotView::SetPlotScrollbars()
     int vx = 0, vy = 0;
     GetViewStart(&vx, &vy);
     SetScrollbars(kScrollUnit, kScrollUnit, side(bound_.binding.plotWidth * zoom_),
-                  side(ZoomedPlotHeight(bound_.binding, zoom_, stretch_) - kPlotMargin * zoom_), vx, vy, true);
+                  side(ScrolledHeight(stretch_)), vx, vy, true);
+}
+
+double PlotView::ScrolledHeight(double stretch) const
+{
+    return ZoomedPlotHeight(bound_.binding, zoom_, stretch) - kPlotMargin * zoom_;
 }
 
 void PlotView::ScrollToPixels(int x, int y)

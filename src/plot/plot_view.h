@@ -166,6 +166,9 @@ private:
     double DepthAtRow(double row) const;
     // The whole plot's pixels at the zoom and stretch, margins included.
     wxRect ZoomedPlotRect() const;
+    // The rows the scrollbars span at the zoom with the tracks `stretch`
+    // times longer: the plot without the image's bottom margin.
+    double ScrolledHeight(double stretch) const;
     double RowOfDepth(double depth) const;
 
     double zoom_ = 1;
