@@ -1,4 +1,4 @@
-#include "app/app_dialogs.h"
+#include "ui/app_dialogs.h"
 
 #include "app/about_dialog.h"
 #include "calc/calc_commands.h"
@@ -17,9 +17,4 @@ AppDialogs::AppDialogs(wxWindow* frame)
       rename(new RenameDialog(frame)), about(new AboutDialog(frame)), help(new HelpDialog(frame))
 {
     calculator->LoadHistory(FormulaHistoryPath());
-}
-
-DatasetDialogs AppDialogs::ForDatasetPage() const
-{
-    return DatasetDialogs{columnRename, columnDelete, partialLog, calculator};
 }

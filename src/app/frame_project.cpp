@@ -13,7 +13,7 @@
 void MainFrame::OnTreeItemActivated(wxTreeEvent& event)
 {
     const Project& project = GetProject();
-    const ItemId id = workspace_->ItemAt(event.GetItem());
+    const ItemId id = tree_->ItemAt(event.GetItem());
     const ItemKind kind = project.KindOf(id);
     ShowPage(kind);
     const int index = project.IndexOf(kind, id);
@@ -67,7 +67,7 @@ void MainFrame::OnTreeSelectionChanging(wxTreeEvent& event)
 void MainFrame::OnTreeItemRightClick(wxTreeEvent& event)
 {
     treeRightDown_ = false;
-    const ItemId clicked = workspace_->ItemAt(event.GetItem());
+    const ItemId clicked = tree_->ItemAt(event.GetItem());
     if (GetProject().KindOf(clicked) == ItemKind::None)
         return; // the root and the folders have no menu
     workspace_->Selection().menuItem = clicked;
@@ -87,10 +87,10 @@ void MainFrame::OnItemDelete()
     const Project& project = GetProject();
     if (project.CountOf(kind) > 0) {
         ShowItem(kind, 0);
-        projectTree_->SelectItem(workspace_->NodeOf(project.IdOf(kind, 0)));
+        projectTree_->SelectItem(tree_->NodeOf(project.IdOf(kind, 0)));
         return;
     }
-    projectTree_->SelectItem(workspace_->FolderOf(kind));
+    projectTree_->SelectItem(tree_->FolderOf(kind));
     workspace_->SetShown(kind, -1);
     if (kind == ItemKind::Dataset)
         datasetPage_->Clear(); // the value grid reads the project's datasets in place

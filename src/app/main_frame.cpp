@@ -18,6 +18,7 @@
 #include <wx/treectrl.h>
 
 #include "app/about_dialog.h"
+#include "calc/calc_commands.h"
 #include "common/program_files.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
@@ -61,6 +62,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
            "mainFrame");
     SetClientSize(wxSize(500, 500));
     dialogs_ = std::make_unique<AppDialogs>(this);
+    workspace_ = std::make_unique<Workspace>(project_);
+    RegisterCommands();
     BuildLayout();
     BuildMenus();
     GetSizer()->SetSizeHints(this);
@@ -77,17 +80,39 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
         }
     }
     itemMenu_ = new wxMenu;
-    itemMenu_->Append(ids_.itemRename, "Rename");
-    itemMenu_->Append(ids_.itemDuplicate, "Duplicate");
-    itemMenu_->AppendSeparator();
-    itemMenu_->Append(ids_.itemDelete, "Delete");
+    for (const char* name : {"item/rename", "item/duplicate", "", "item/delete"}) {
+        if (*name == '\0')
+            itemMenu_->AppendSeparator();
+        else
+            itemMenu_->Append(CommandId(name), MenuLabel(*commands_.Find(name)));
+    }
 
-    // The title names the project and shows "*" while it has unsaved changes.
-    workspace_->SetStateListener([this] { SetTitle(ProjectTitle(GetProject())); });
-    // Hook for the recent-projects list: every archive opened or saved whole.
-    workspace_->Reset();
-    ShowPage(ItemKind::None);
+    project_.AddListener(this);
+    context_ = CommandContext{this,       workspace_.get(), dialogs_.get(), datasetPage_, templatePage_, plotPage_,
+                              [this] { ResetProject(); },
+                              [this](const wxString& path) { NoteRecentProject(path); }};
+    ResetProject();
+    DoMenuUpdates();
     SetDropTarget(new LasDropTarget(this));
+}
+
+// Each subsystem registers its own commands; the main window's are these.
+void MainFrame::RegisterCommands()
+{
+    AddProjectCommands(commands_);
+    commands_.Add({"app/quit", "Quit", "Quit the application", "Ctrl+Q", {"Alt+F4"},
+                   // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
+                   [](CommandContext& c) { c.frame->Close(); }});
+    AddLasCommands(commands_);
+    AddCalcCommands(commands_);
+    AddTemplateCommands(commands_);
+    AddPlotCommands(commands_);
+    commands_.Add({"help/how-to", "How to...", "", "F1", {},
+                   [](CommandContext& c) { ShowHelp(*c.dialogs->help, ProgramFile("Doc/Help.htm")); }});
+    commands_.Add({"help/about", "About", "Show info about this application", "", {},
+                   [](CommandContext& c) { c.dialogs->about->ShowModal(); }});
+    commands_.Add({"item/delete", "Delete", "", "", {}, [this](CommandContext&) { OnItemDelete(); },
+                   [](const CommandContext& c) { return c.workspace->MenuKind() != ItemKind::None; }});
 }
 
 void MainFrame::ImportLasFiles(const std::vector<wxString>& paths)
@@ -103,7 +128,15 @@ void MainFrame::OpenProjectFile(const wxString& path)
 
 MainFrame::~MainFrame()
 {
+    // The pages listen to the project: they go before it does.
+    DestroyChildren();
+    project_.RemoveListener(this);
     delete itemMenu_;
+}
+
+void MainFrame::StateChanged()
+{
+    SetTitle(ProjectTitle(project_));
 }
 
 void MainFrame::BuildLayout()
@@ -120,11 +153,10 @@ void MainFrame::BuildLayout()
     container_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                              "pageContainer");
     auto* pages = new wxBoxSizer(wxVERTICAL);
+    tree_ = std::make_unique<ProjectTree>(projectTree_, project_);
     plotPage_ = new PlotPanel(container_);
-    workspace_ = std::make_unique<ProjectWorkspace>(projectTree_, plotPage_->DatasetChoice(),
-                                                    plotPage_->TemplateChoice());
     plotPage_->SetWorkspace(*workspace_);
-    datasetPage_ = new DatasetPanel(container_, *workspace_, dialogs_->ForDatasetPage());
+    datasetPage_ = new DatasetPanel(container_, *workspace_, commands_);
     templatePage_ = new TemplatePanel(container_, *workspace_);
     for (wxPanel* page : {static_cast<wxPanel*>(plotPage_), static_cast<wxPanel*>(datasetPage_),
                           static_cast<wxPanel*>(templatePage_)})
@@ -152,67 +184,58 @@ void MainFrame::BuildLayout()
     SetSizer(frameBox);
 }
 
+namespace {
+
+// The menu bar: each menu's title and its commands by name, "" for a
+// separator.
+struct MenuLayout {
+    const char* title;
+    std::vector<const char*> commands;
+};
+
+const MenuLayout kMenus[] = {
+    // The recent projects go between the last separator and Quit (ShowRecentProjects).
+    {"&File", {"project/new", "project/open", "project/save", "project/save-as", "", "app/quit"}},
+    {"&ASCI File", {"dataset/import", "dataset/export"}},
+    {"&Template", {"template/new", "template/import", "template/export"}},
+    {"&Log Plot",
+     {"plot/new", "plot/export", "plot/print", "plot/print-preview", "", "plot/zoom-in", "plot/zoom-out",
+      "plot/refresh", "", "plot/readout"}},
+    {"&Help", {"help/how-to", "help/about"}},
+};
+
+} // namespace
+
 void MainFrame::BuildMenus()
 {
-    auto id = [] { return wxWindow::NewControlId(); };
-    ids_ = MenuIds{id(), id(), id(), id(), id(), id(), id(), id(), id(), id(),
-                   id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id(), id()};
     auto* menuBar = new wxMenuBar;
-
-    auto* file = new wxMenu;
-    file->Append(ids_.newProject, "New Project\tCtrl+N", "");
-    file->Append(ids_.openProject, "Open Project\tCtrl+O", "");
-    file->Append(ids_.saveProject, "Save Project\tCtrl+S", "");
-    file->Append(ids_.saveAsProject, "Save As Project\tCtrl+Shift+S", "");
-    file->AppendSeparator();
-    // The recent projects go here, between two separators (ShowRecentProjects).
-    file->Append(ids_.quit, "Quit\tCtrl+Q", "Quit the application");
-    menuBar->Append(file, "&File");
-
-    auto* asci = new wxMenu;
-    asci->Append(ids_.importLas, "Import Las File\tCtrl+I", "");
-    asci->Append(ids_.exportLas, "Export Las file", "");
-    menuBar->Append(asci, "&ASCI File");
-
-    auto* templates = new wxMenu;
-    templates->Append(ids_.newTemplate, "New Template", "");
-    templates->Append(ids_.importTemplate, "Import Template", "");
-    templates->Append(ids_.exportTemplate, "Export Template", "");
-    menuBar->Append(templates, "&Template");
-
-    auto* plots = new wxMenu;
-    plots->Append(ids_.newLogPlot, "New Log Plot", "");
-    plots->Append(ids_.exportLogPlot, "Export Log plot", "");
-    plots->Append(ids_.printLogPlot, "Print...", "Print the log plot at a depth scale");
-    plots->Append(ids_.printPreview, "Print Preview", "Show the printed pages of the log plot");
-    plots->AppendSeparator();
-    plots->Append(ids_.zoomIn, "Zoom +\tCtrl++", "");
-    plots->Append(ids_.zoomOut, "Zoom -\tCtrl+-", "");
-    plots->Append(ids_.refreshPlot, "Refresh\tF5", "");
-    plots->AppendSeparator();
-    plots->AppendCheckItem(ids_.readout, "Readout", "Show or hide the values read at the depth cursor");
-    plots->Check(ids_.readout, plotPage_->ReadoutShown());
-    menuBar->Append(plots, "&Log Plot");
-
-    auto* help = new wxMenu;
-    help->Append(ids_.howTo, "How to...\tF1", "");
-    help->Append(ids_.about, "About", "Show info about this application");
-    menuBar->Append(help, "&Help");
+    for (const MenuLayout& layout : kMenus) {
+        auto* menu = new wxMenu;
+        for (const char* name : layout.commands) {
+            const Command* command = commands_.Find(name);
+            if (command == nullptr) {
+                menu->AppendSeparator();
+                continue;
+            }
+            menu->Append(CommandId(name), MenuLabel(*command), command->help,
+                         command->IsCheckItem() ? wxITEM_CHECK : wxITEM_NORMAL);
+        }
+        menuBar->Append(menu, layout.title);
+    }
     SetMenuBar(menuBar);
 
-    // The zoom keys once more (under GTK the menu's "Ctrl+-" alone never
-    // reached Zoom -), and the other keys people press for these commands:
-    // Alt-F4 without a window manager, Ctrl+= (plus without Shift), the keypad.
-    wxAcceleratorEntry otherKeys[] = {
-        {wxACCEL_ALT, WXK_F4, ids_.quit},
-        {wxACCEL_CTRL, '+', ids_.zoomIn},
-        {wxACCEL_CTRL | wxACCEL_SHIFT, '+', ids_.zoomIn},
-        {wxACCEL_CTRL, '-', ids_.zoomOut},
-        {wxACCEL_CTRL, '=', ids_.zoomIn},
-        {wxACCEL_CTRL, WXK_NUMPAD_ADD, ids_.zoomIn},
-        {wxACCEL_CTRL, WXK_NUMPAD_SUBTRACT, ids_.zoomOut},
-    };
-    SetAcceleratorTable(wxAcceleratorTable(std::size(otherKeys), otherKeys));
+    // The other keys of the commands, beside the menu's own.
+    std::vector<wxAcceleratorEntry> otherKeys;
+    for (const Command* command : commands_.All()) {
+        for (const wxString& key : command->otherKeys) {
+            wxAcceleratorEntry entry;
+            if (entry.FromString(key)) {
+                entry.Set(entry.GetFlags(), entry.GetKeyCode(), CommandId(command->name));
+                otherKeys.push_back(entry);
+            }
+        }
+    }
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(otherKeys.size()), otherKeys.data()));
 
     recentProjects_ = std::make_unique<wxFileHistory>(kRecentProjectCount, RecentProjectId(0));
     wxConfigBase* config = wxConfigBase::Get();
@@ -237,39 +260,30 @@ void MainFrame::ConnectEvents()
     projectTree_->Bind(wxEVT_RIGHT_DOWN, &MainFrame::OnTreeRightDown, this);
     projectTree_->Bind(wxEVT_TREE_SEL_CHANGING, &MainFrame::OnTreeSelectionChanging, this);
 
-    ProjectWorkspace& workspace = *workspace_;
-    const AppDialogs& dialogs = *dialogs_;
-    const std::pair<int, std::function<void()>> commands[] = {
-        // Every way of closing (Quit, Alt-F4, the close box) ends in the close event.
-        {ids_.newProject, [this] { NewProject(this, *workspace_, [this] { ResetProject(); }); }},
-        {ids_.openProject, [this, &workspace] { NoteRecentProject(OpenProject(this, workspace, [this] { ResetProject(); })); }},
-        {ids_.saveProject, [this, &workspace] { NoteRecentProject(SaveProject(this, workspace)); }},
-        {ids_.saveAsProject, [this, &workspace] { NoteRecentProject(SaveProjectAs(this, workspace)); }},
-        {ids_.quit, [this] { Close(); }},
-        {ids_.importLas, [this, &workspace] { ImportLas(this, workspace); }},
-        {ids_.exportLas, [this, &workspace, &dialogs] { ExportLas(this, workspace.GetProject(), *dialogs.lasList); }},
-        {ids_.newTemplate, [this, &workspace] { NewTemplate(this, workspace); }},
-        {ids_.importTemplate, [this, &workspace] { ImportTemplate(this, workspace); }},
-        {ids_.exportTemplate, [this, &workspace, &dialogs] { ExportTemplate(this, workspace.GetProject(), *dialogs.templateList); }},
-        {ids_.newLogPlot, [&workspace] { NewLogPlot(workspace); }},
-        {ids_.exportLogPlot, [this] { ExportLogPlot(this, *plotPage_->View()); }},
-        {ids_.printLogPlot, [this] { PrintLogPlot(this, *plotPage_->View()); }},
-        {ids_.printPreview, [this] { PreviewLogPlot(this, *plotPage_->View()); }},
-        {ids_.zoomIn, [this] { ZoomPlot(*plotPage_->View(), +1); }},
-        {ids_.zoomOut, [this] { ZoomPlot(*plotPage_->View(), -1); }},
-        {ids_.refreshPlot, [this] { plotPage_->RefreshPlot(); }},
-        {ids_.readout, [this] { ToggleReadout(); }},
-        {ids_.howTo, [&dialogs] { ShowHelp(*dialogs.help, ProgramFile("Doc/Help.htm")); }},
-        {ids_.about, [&dialogs] { dialogs.about->ShowModal(); }},
-        {ids_.itemRename, [this, &workspace, &dialogs] { RenameItem(this, workspace, *dialogs.rename); }},
-        {ids_.itemDuplicate, [&workspace] { DuplicateItem(workspace); }},
-        {ids_.itemDelete, [this] { OnItemDelete(); }},
+    // Menu items, keys and the pages' command buttons all carry their
+    // command's id.
+    // The menus show at once what the command changed (a check item's
+    // check, what can run now), whoever sent it: a click, a key or a test.
+    const auto run = [this](wxCommandEvent& event) {
+        commands_.RunById(event.GetId(), context_);
+        DoMenuUpdates();
     };
-    for (const auto& [id, command] : commands)
-        Bind(wxEVT_MENU, [command](wxCommandEvent&) { command(); }, id);
+    Bind(wxEVT_MENU, run, commands_.FirstId(), commands_.LastId());
+    Bind(wxEVT_BUTTON, run, commands_.FirstId(), commands_.LastId());
+    Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommand, this, commands_.FirstId(), commands_.LastId());
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnRecentProject(event.GetId() - RecentProjectId(0)); },
          RecentProjectId(0), RecentProjectId(kRecentProjectCount - 1));
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
+}
+
+void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
+{
+    const Command* command = commands_.FindById(event.GetId());
+    if (command == nullptr)
+        return;
+    event.Enable(command->CanRun(context_));
+    if (command->IsCheckItem())
+        event.Check(command->isChecked(context_));
 }
 
 // The exit prompt; the toolkit's default handling then destroys the window.
@@ -280,14 +294,6 @@ void MainFrame::OnClose(wxCloseEvent& event)
         return;
     }
     event.Skip();
-}
-
-// The menu item's check follows the page, whether the toolkit or a test
-// sent the command.
-void MainFrame::ToggleReadout()
-{
-    plotPage_->ShowReadout(!plotPage_->ReadoutShown());
-    GetMenuBar()->Check(ids_.readout, plotPage_->ReadoutShown());
 }
 
 void MainFrame::ShowPage(ItemKind kind)
@@ -303,7 +309,8 @@ void MainFrame::ShowPage(ItemKind kind)
 void MainFrame::ResetProject()
 {
     ShowPage(ItemKind::None);
-    workspace_->Reset();
+    workspace_->ClearSelection();
+    project_.Reset();
     plotPage_->Reset();
     datasetPage_->Clear(); // the value grid reads the project's datasets in place
 }
@@ -344,7 +351,7 @@ void MainFrame::OnRecentProject(int n)
         ShowReport(this, Severity::error, "Cannot find " + path + "\nIt is removed from the recent projects.");
         return;
     }
-    NoteRecentProject(OpenProject(this, *workspace_, [this] { ResetProject(); }, path));
+    NoteRecentProject(OpenProject(this, *workspace_, context_.resetProject, path));
 }
 
 void MainFrame::SaveRecentProjects()
@@ -374,7 +381,7 @@ void MainFrame::ShowRecentProjects()
     if (count == 0)
         return;
     std::size_t at = 0;
-    file->FindChildItem(ids_.quit, &at);
+    file->FindChildItem(CommandId("app/quit"), &at);
     for (std::size_t n = 0; n < count; ++n) {
         wxString path = recentProjects_->GetHistoryFile(n);
         path.Replace("&", "&&");

@@ -1,17 +1,21 @@
 // The single main window: project tree on the left, one of four pages on the
-// right, the menu bar and the status bar. It is a switchboard: each page
-// handles its own buttons, each menu command calls a subsystem's command
-// function, and the workspace keeps the tree and choices in step with the
-// project.
+// right, the menu bar and the status bar. It is a switchboard: it owns the
+// project, builds its menus, keys and item menu from the registered commands
+// and runs them; the tree, the plot page's choices and the title follow the
+// project by listening to it.
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <wx/frame.h>
 
-#include "app/app_dialogs.h"
-#include "project/project_workspace.h"
+#include "app/project_tree.h"
+#include "project/project.h"
+#include "ui/app_dialogs.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 
 class DatasetPanel;
 class PlotPanel;
@@ -24,8 +28,9 @@ class wxMouseEvent;
 class wxPanel;
 class wxTreeCtrl;
 class wxTreeEvent;
+class wxUpdateUIEvent;
 
-class MainFrame : public wxFrame {
+class MainFrame : public wxFrame, private ProjectListener {
 public:
     explicit MainFrame(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~MainFrame() override;
@@ -47,30 +52,32 @@ public:
     // The recent projects, newest first.
     std::vector<wxString> RecentProjects() const;
 
-    ProjectWorkspace& GetWorkspace() { return *workspace_; }
-    Project& GetProject() { return workspace_->GetProject(); }
+    Workspace& GetWorkspace() { return *workspace_; }
+    Project& GetProject() { return project_; }
+    ProjectTree& GetTree() { return *tree_; }
 
-    // Menu command identifiers, allocated at start-up (tests send them).
-    struct MenuIds {
-        int newProject, openProject, saveProject, saveAsProject, quit;
-        int importLas, exportLas;
-        int newTemplate, importTemplate, exportTemplate;
-        int newLogPlot, exportLogPlot, zoomIn, zoomOut, refreshPlot, readout;
-        int printLogPlot, printPreview;
-        int howTo, about;
-        int itemRename, itemDuplicate, itemDelete;
-    };
-    const MenuIds& Ids() const { return ids_; }
+    // The registered commands and what they work on.
+    const CommandRegistry& Commands() const { return commands_; }
+    const CommandContext& Context() const { return context_; }
+    // The window id of a command's menu item or button (tests send it).
+    int CommandId(std::string_view name) const { return commands_.IdOf(name); }
+    // Runs a command by name when it can run now; answers whether it ran.
+    bool RunCommand(std::string_view name) { return commands_.Run(name, context_); }
     // The menu command of recent project `n` (0 the newest).
     static int RecentProjectId(int n);
 
 private:
+    void RegisterCommands();
     void BuildLayout();
     void BuildMenus();
     void ConnectEvents();
+    // Greys and checks a command's menu item or button as it can run now.
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    // ProjectListener: the title names the project and shows "*" while it
+    // has unsaved changes.
+    void StateChanged() override;
     void OnClose(wxCloseEvent& event);
     void OnRecentProject(int n);
-    void ToggleReadout();
     void SaveRecentProjects();
     void ShowRecentProjects();
 
@@ -83,10 +90,13 @@ private:
     // Shows item `index` of `kind` on its page and makes it the current one.
     void ShowItem(ItemKind kind, int index);
 
+    Project project_;
+    std::unique_ptr<Workspace> workspace_;
+    std::unique_ptr<ProjectTree> tree_;
     std::unique_ptr<AppDialogs> dialogs_;
-    std::unique_ptr<ProjectWorkspace> workspace_;
+    CommandRegistry commands_;
+    CommandContext context_;
     std::unique_ptr<wxFileHistory> recentProjects_;
-    MenuIds ids_{};
     // Set while the tree handles a right mouse press, which must not move
     // its selection.
     bool treeRightDown_ = false;

@@ -10,7 +10,9 @@
 #include "common/item_name.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
-#include "project/project_workspace.h"
+#include "ui/app_dialogs.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "ui/message_box_reporter.h"
 
 wxString FormulaHistoryPath()
@@ -28,7 +30,7 @@ void SaveHistory(const CalculatorDialog& calculator)
 }
 
 // Execute: adds the column, or says why not over the dialog, which stays open.
-ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wxString& formula,
+ExecuteOutcome AddColumn(wxWindow* dialog, Workspace& workspace, const wxString& formula,
                          const wxString& typedName, std::size_t& failedRows)
 {
     LasData* dataset = workspace.ShownDataset();
@@ -59,7 +61,7 @@ ExecuteOutcome AddColumn(wxWindow* dialog, ProjectWorkspace& workspace, const wx
 
 } // namespace
 
-void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDialog& calculator,
+void RunCalculator(wxWindow* parent, Workspace& workspace, CalculatorDialog& calculator,
                    DatasetPanel& page)
 {
     const LasData* shown = workspace.ShownDataset();
@@ -81,4 +83,11 @@ void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDial
             frame->SetStatusText(failedRows > 0 ? FailedRowsMessage(failedRows) : wxString());
     }
     SaveHistory(calculator);
+}
+
+void AddCalcCommands(CommandRegistry& registry)
+{
+    registry.Add({"dataset/calculator", "Advance Log Calculator", "Compute a new column from a formula", "", {},
+                  [](CommandContext& c) { RunCalculator(c.frame, *c.workspace, *c.dialogs->calculator, *c.datasetPage); },
+                  [](const CommandContext& c) { return c.workspace->ShownDataset() != nullptr; }});
 }

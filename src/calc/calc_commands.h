@@ -1,8 +1,9 @@
 // The Advance Log Calculator command.
 #pragma once
 
+class CommandRegistry;
 class DatasetPanel;
-class ProjectWorkspace;
+class Workspace;
 class CalculatorDialog;
 class wxWindow;
 class wxString;
@@ -12,5 +13,8 @@ wxString FormulaHistoryPath();
 
 // Asks for a formula over the shown dataset and adds its result column,
 // shown on `page`; keeps the history on disk.
-void RunCalculator(wxWindow* parent, ProjectWorkspace& workspace, CalculatorDialog& calculator,
+void RunCalculator(wxWindow* parent, Workspace& workspace, CalculatorDialog& calculator,
                    DatasetPanel& page);
+
+// Registers "dataset/calculator".
+void AddCalcCommands(CommandRegistry& registry);

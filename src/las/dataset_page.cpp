@@ -14,12 +14,12 @@
 #include <wx/utils.h>
 #include <wx/wupdlock.h>
 
-#include "calc/calc_commands.h"
 #include "las/header_view.h"
 #include "las/las_commands.h"
 #include "las/value_grid_table.h"
 #include "project/designated_dataset.h"
-#include "project/project_workspace.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "ui/message_box_reporter.h"
 
 namespace {
@@ -47,9 +47,9 @@ ValueGridTable::Source SourceFor(Project& project, const LasData& dataset)
 
 } // namespace
 
-DatasetPanel::DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const DatasetDialogs& dialogs)
+DatasetPanel::DatasetPanel(wxWindow* parent, Workspace& workspace, const CommandRegistry& commands)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "datasetPage"),
-      workspace_(workspace), dialogs_(dialogs)
+      workspace_(workspace)
 {
     auto* box = new wxBoxSizer(wxHORIZONTAL);
     auto* columnBox = new wxBoxSizer(wxVERTICAL);
@@ -57,18 +57,16 @@ DatasetPanel::DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const 
                                  wxTR_DEFAULT_STYLE | wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT,
                                  wxDefaultValidator, "columnTree");
     columnBox->Add(columnTree_, 1, wxALL | wxEXPAND, 5);
+    // Each button carries its command's id: its click reaches the main
+    // window, which runs the command, and the button is greyed as the
+    // command's menu item would be.
     const std::pair<const char*, const char*> buttons[] = {
-        {"Edit Column Name", "editColumnNameButton"}, {"Delete Column", "deleteColumnButton"},
-        {"Advance Log Calculator", "calculatorButton"}, {"Create Partial Log", "partialLogButton"}};
-    const std::function<void()> actions[] = {
-        [this] { EditColumnName(wxGetTopLevelParent(this), workspace_, *dialogs_.columnRename, *this); },
-        [this] { DeleteColumn(wxGetTopLevelParent(this), workspace_, *dialogs_.columnDelete, *this); },
-        [this] { RunCalculator(wxGetTopLevelParent(this), workspace_, *dialogs_.calculator, *this); },
-        [this] { CreatePartialLog(wxGetTopLevelParent(this), workspace_, *dialogs_.partialLog); }};
-    for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        auto* button = new wxButton(this, wxID_ANY, buttons[i].first, wxDefaultPosition,
-                                    wxDefaultSize, 0, wxDefaultValidator, buttons[i].second);
-        button->Bind(wxEVT_BUTTON, [action = actions[i]](wxCommandEvent&) { action(); });
+        {"dataset/edit-column-name", "editColumnNameButton"}, {"dataset/delete-column", "deleteColumnButton"},
+        {"dataset/calculator", "calculatorButton"}, {"dataset/partial-log", "partialLogButton"}};
+    for (const auto& [name, windowName] : buttons) {
+        const Command* command = commands.Find(name);
+        auto* button = new wxButton(this, commands.IdOf(name), command != nullptr ? command->menuText : wxString(),
+                                    wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, windowName);
         columnBox->Add(button, 0, wxLEFT | wxRIGHT | wxBOTTOM | wxEXPAND, 5);
     }
     box->Add(columnBox, 0, wxEXPAND, 0);

@@ -4,8 +4,9 @@
 
 #include <wx/panel.h>
 
+class CommandRegistry;
 class LasData;
-class ProjectWorkspace;
+class Workspace;
 class CalculatorDialog;
 class ColumnDeleteDialog;
 class ColumnRenameDialog;
@@ -15,17 +16,10 @@ class wxGrid;
 class wxGridEvent;
 class wxTreeCtrl;
 
-// The dialogs the page's buttons open; the main window makes them once.
-struct DatasetDialogs {
-    ColumnRenameDialog* columnRename = nullptr;
-    ColumnDeleteDialog* columnDelete = nullptr;
-    PartialLogDialog* partialLog = nullptr;
-    CalculatorDialog* calculator = nullptr;
-};
-
 class DatasetPanel : public wxPanel {
 public:
-    DatasetPanel(wxWindow* parent, ProjectWorkspace& workspace, const DatasetDialogs& dialogs);
+    // The page's buttons run the dataset commands of `commands`.
+    DatasetPanel(wxWindow* parent, Workspace& workspace, const CommandRegistry& commands);
 
     // The three views of `dataset`.
     void ShowDataset(const LasData& dataset);
@@ -46,8 +40,7 @@ private:
     // Each column as wide as its name, its unit and its values.
     void SizeColumns();
 
-    ProjectWorkspace& workspace_;
-    DatasetDialogs dialogs_;
+    Workspace& workspace_;
     wxTreeCtrl* columnTree_ = nullptr;
     wxGrid* valueGrid_ = nullptr;
     HeaderView* headerView_ = nullptr;

@@ -10,7 +10,7 @@
 #include <wx/wupdlock.h>
 
 #include "las/las_header_edit.h"
-#include "project/project_workspace.h"
+#include "ui/workspace.h"
 #include "ui/message_box_reporter.h"
 
 namespace {
@@ -61,7 +61,7 @@ wxStaticText* Heading(wxWindow* parent, const char* title)
 
 } // namespace
 
-HeaderView::HeaderView(wxWindow* parent, ProjectWorkspace& workspace)
+HeaderView::HeaderView(wxWindow* parent, Workspace& workspace)
     : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL,
                        "headerView"),
       workspace_(workspace)

@@ -11,14 +11,14 @@
 #include <wx/scrolwin.h>
 
 class LasData;
-class ProjectWorkspace;
+class Workspace;
 class wxGrid;
 class wxGridEvent;
 class wxTextCtrl;
 
 class HeaderView : public wxScrolledWindow {
 public:
-    HeaderView(wxWindow* parent, ProjectWorkspace& workspace);
+    HeaderView(wxWindow* parent, Workspace& workspace);
 
     // Shows the header of `dataset`; edits go to the project's shown dataset.
     void ShowHeader(const LasData& dataset);
@@ -34,7 +34,7 @@ private:
 
     void OnCellChanging(wxGridEvent& event, int table);
 
-    ProjectWorkspace& workspace_;
+    Workspace& workspace_;
     std::array<wxGrid*, kTables> tables_{};
     std::array<std::vector<Row>, kTables> rows_;
     wxTextCtrl* otherText_ = nullptr;

@@ -16,7 +16,9 @@
 #include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
-#include "project/project_workspace.h"
+#include "ui/app_dialogs.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
@@ -32,7 +34,7 @@ struct FileReports {
 // Imports the file at `path` into the workspace, recording what it reports.
 // Reads one file into the project. A read the progress cancelled adds
 // nothing and tells nothing.
-FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace, const ReadProgress& progress)
+FileReports ImportOne(const wxString& path, Workspace& workspace, const ReadProgress& progress)
 {
     FileReports file{wxFileName(path).GetFullName(), {}};
     const Reporter record = [&file](Severity severity, const wxString& message) {
@@ -56,7 +58,7 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace, const R
         for (const LasData& other : workspace.GetProject().datasets)
             taken.push_back(other.GetName());
         dataset.SetName(UniqueDatasetName(dataset.GetName(), wxFileName(path).GetName(), taken));
-        workspace.AddDataset(std::move(dataset));
+        workspace.GetProject().Add(std::move(dataset));
     }
     return file;
 }
@@ -79,7 +81,7 @@ wxString Summary(const std::vector<FileReports>& files)
 
 } // namespace
 
-void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
+void ImportLas(wxWindow* parent, Workspace& workspace)
 {
     FileRequest request{parent, "Import Las File", "Las File|*.LAS", false};
     request.multiple = true;
@@ -89,7 +91,7 @@ void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
     ImportLasFiles(parent, workspace, paths);
 }
 
-void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::vector<wxString>& paths)
+void ImportLasFiles(wxWindow* parent, Workspace& workspace, const std::vector<wxString>& paths)
 {
     std::vector<FileReports> files;
     {
@@ -150,7 +152,7 @@ namespace {
 // Shows a column dialog filled with the shown dataset's columns; the dataset,
 // looked up again once the dialog is closed with OK, else null.
 template <typename Dialog>
-LasData* AskAboutShownColumns(ProjectWorkspace& workspace, Dialog& dialog)
+LasData* AskAboutShownColumns(Workspace& workspace, Dialog& dialog)
 {
     if (workspace.ShownDataset() == nullptr)
         return nullptr;
@@ -162,7 +164,7 @@ LasData* AskAboutShownColumns(ProjectWorkspace& workspace, Dialog& dialog)
 
 } // namespace
 
-void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameDialog& dialog,
+void EditColumnName(wxWindow* parent, Workspace& workspace, ColumnRenameDialog& dialog,
                     DatasetPanel& page)
 {
     LasData* const shown = AskAboutShownColumns(workspace, dialog);
@@ -203,19 +205,18 @@ wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& c
 {
     const LasData& shown = project.datasets[dataset];
     for (const LogPlot& plot : project.plots) {
-        if (plot.datasetIndex != dataset || plot.templateIndex < 0 ||
-            plot.templateIndex >= static_cast<int>(project.templates.size()))
+        const PlotTemplate* plotTemplate = project.TemplateById(plot.plotTemplate);
+        if (plot.dataset != shown.GetId() || plotTemplate == nullptr)
             continue;
         // The plot finds its depth column by name or through its curve family.
-        const int depth =
-            FindColumnOrFamily(shown, project.templates[plot.templateIndex].AxisY, ProgramCurveFamilies());
+        const int depth = FindColumnOrFamily(shown, plotTemplate->AxisY, ProgramCurveFamilies());
         if (depth >= 0 && shown.FindColumn(columnName) == depth)
             return plot.GetName();
     }
     return {};
 }
 
-void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDialog& dialog,
+void DeleteColumn(wxWindow* parent, Workspace& workspace, ColumnDeleteDialog& dialog,
                   DatasetPanel& page)
 {
     LasData* shown = AskAboutShownColumns(workspace, dialog);
@@ -241,7 +242,7 @@ void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDia
     page.ShowDataset(*shown);
 }
 
-void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogDialog& dialog)
+void CreatePartialLog(wxWindow* parent, Workspace& workspace, PartialLogDialog& dialog)
 {
     const LasData* source = workspace.ShownDataset();
     if (source == nullptr)
@@ -262,6 +263,48 @@ void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogD
         return;
     }
     wxBusyCursor busy;
-    workspace.AddDataset(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
+    workspace.GetProject().Add(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
                                          dialog.GetFirstRow(), dialog.GetLastRow(), ticked));
+}
+
+namespace {
+
+bool HasDataset(const CommandContext& context)
+{
+    return context.workspace->GetProject().CountOf(ItemKind::Dataset) > 0;
+}
+
+bool ShowsDataset(const CommandContext& context)
+{
+    return context.workspace->ShownDataset() != nullptr;
+}
+
+bool ShowsColumns(const CommandContext& context)
+{
+    const LasData* shown = context.workspace->ShownDataset();
+    return shown != nullptr && shown->GetColumnCount() > 0;
+}
+
+} // namespace
+
+void AddLasCommands(CommandRegistry& registry)
+{
+    registry.Add({"dataset/import", "Import Las File", "Import one or several LAS files", "Ctrl+I", {},
+                  [](CommandContext& c) { ImportLas(c.frame, *c.workspace); }});
+    registry.Add({"dataset/export", "Export Las file", "Write a dataset of the project as a LAS file", "", {},
+                  [](CommandContext& c) { ExportLas(c.frame, c.workspace->GetProject(), *c.dialogs->lasList); },
+                  HasDataset});
+    registry.Add({"dataset/edit-column-name", "Edit Column Name", "Rename a column of the dataset", "", {},
+                  [](CommandContext& c) {
+                      EditColumnName(c.frame, *c.workspace, *c.dialogs->columnRename, *c.datasetPage);
+                  },
+                  ShowsColumns});
+    registry.Add({"dataset/delete-column", "Delete Column", "Delete columns of the dataset", "", {},
+                  [](CommandContext& c) {
+                      DeleteColumn(c.frame, *c.workspace, *c.dialogs->columnDelete, *c.datasetPage);
+                  },
+                  ShowsColumns});
+    registry.Add({"dataset/partial-log", "Create Partial Log", "Make a new dataset of some columns and rows", "",
+                  {}, [](CommandContext& c) { CreatePartialLog(c.frame, *c.workspace, *c.dialogs->partialLog); },
+                  ShowsDataset});
 }

@@ -6,9 +6,10 @@
 
 #include <wx/string.h>
 
+class CommandRegistry;
 class DatasetPanel;
 class Project;
-class ProjectWorkspace;
+class Workspace;
 class ColumnDeleteDialog;
 class ColumnRenameDialog;
 class DatasetPickerDialog;
@@ -20,18 +21,18 @@ class wxWindow;
 // curves by name, so two columns of one name would be ambiguous.
 inline const char* const kColumnNameTaken = "Column name already exists!";
 
-void ImportLas(wxWindow* parent, ProjectWorkspace& workspace);
+void ImportLas(wxWindow* parent, Workspace& workspace);
 // Imports each file in turn as a dataset, under the busy cursor. The reports
 // of one file are shown as they are; those of several are gathered into one
 // message at the end, under each file's name.
-void ImportLasFiles(wxWindow* parent, ProjectWorkspace& workspace, const std::vector<wxString>& paths);
+void ImportLasFiles(wxWindow* parent, Workspace& workspace, const std::vector<wxString>& paths);
 void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& list);
 // The column commands work on the dataset the dataset page shows.
-void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameDialog& dialog,
+void EditColumnName(wxWindow* parent, Workspace& workspace, ColumnRenameDialog& dialog,
                     DatasetPanel& page);
 // Asks first, naming the column and the dataset; refuses the column a bound
 // plot uses as its depth axis, naming the plot.
-void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDialog& dialog,
+void DeleteColumn(wxWindow* parent, Workspace& workspace, ColumnDeleteDialog& dialog,
                   DatasetPanel& page);
 // "Delete GR, NPHI from Scorpio E1?"
 wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName);
@@ -43,4 +44,9 @@ inline const char* const kNoColumnTicked = "No column is ticked: tick the column
 inline const char* const kFirstRowAfterLast = "The first row is after the last row.";
 // Refuses a partial log of no column or of a first row after the last; the
 // dialog offers the depths of the rows chosen.
-void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogDialog& dialog);
+void CreatePartialLog(wxWindow* parent, Workspace& workspace, PartialLogDialog& dialog);
+
+// Registers the LAS commands ("dataset/import", "dataset/export") and the
+// dataset page's column commands ("dataset/edit-column-name",
+// "dataset/delete-column", "dataset/partial-log").
+void AddLasCommands(CommandRegistry& registry);

@@ -1,5 +1,5 @@
-// A log plot item: names, by position in the project's lists, which dataset
-// is drawn with which template. Holds no drawing data of its own.
+// A log plot item: names, by item id, which dataset of the project is drawn
+// with which template. Holds no drawing data of its own.
 #pragma once
 
 #include <wx/string.h>
@@ -7,8 +7,8 @@
 #include "common/item_id.h"
 
 struct LogPlot {
-    int datasetIndex = -1;   // -1: no dataset bound
-    int templateIndex = -1;  // -1: no template bound
+    ItemId dataset = ItemId::None;      // None: no dataset bound
+    ItemId plotTemplate = ItemId::None; // None: no template bound
     ItemId id = ItemId::None;
     wxString name;
 

@@ -15,7 +15,9 @@
 #include "plot/plot_paper.h"
 #include "plot/plot_printout.h"
 #include "plot/plot_view.h"
-#include "project/project_workspace.h"
+#include "plot/plot_page.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
@@ -100,11 +102,11 @@ std::shared_ptr<const OwnedPaperPlot> PaperPlotToPrint(wxWindow* parent, const P
 
 } // namespace
 
-void NewLogPlot(ProjectWorkspace& workspace)
+void NewLogPlot(Workspace& workspace)
 {
     LogPlot plot;
     plot.name = "LogPlot" + FormatInteger(long(workspace.GetProject().plots.size()) + 1);
-    workspace.AddPlot(std::move(plot));
+    workspace.GetProject().Add(std::move(plot));
 }
 
 void ExportLogPlot(wxWindow* parent, const PlotView& view)
@@ -190,4 +192,38 @@ wxFrame* PreviewLogPlot(wxWindow* parent, const PlotView& view)
 void ZoomPlot(PlotView& view, int step)
 {
     view.SetZoom(view.GetZoom() * std::pow(PlotView::kZoomStep, step));
+}
+
+namespace {
+
+// The plot commands work on the plot the plot page shows.
+bool ShowsPlot(const CommandContext& context)
+{
+    return context.workspace->ShownPlot() != nullptr;
+}
+
+} // namespace
+
+void AddPlotCommands(CommandRegistry& registry)
+{
+    registry.Add({"plot/new", "New Log Plot", "Add a log plot, bound to no dataset or template yet", "", {},
+                  [](CommandContext& c) { NewLogPlot(*c.workspace); }});
+    registry.Add({"plot/export", "Export Log plot", "Save the log plot as a picture or a PDF", "", {},
+                  [](CommandContext& c) { ExportLogPlot(c.frame, *c.plotPage->View()); }, ShowsPlot});
+    registry.Add({"plot/print", "Print...", "Print the log plot at a depth scale", "", {},
+                  [](CommandContext& c) { PrintLogPlot(c.frame, *c.plotPage->View()); }, ShowsPlot});
+    registry.Add({"plot/print-preview", "Print Preview", "Show the printed pages of the log plot", "", {},
+                  [](CommandContext& c) { PreviewLogPlot(c.frame, *c.plotPage->View()); }, ShowsPlot});
+    // Under GTK the menu's "Ctrl+-" alone never reached Zoom -: the keys
+    // are in the accelerator table too, with the others people press
+    // (Ctrl+= for plus without Shift, the keypad).
+    registry.Add({"plot/zoom-in", "Zoom +", "", "Ctrl++", {"Ctrl++", "Ctrl+Shift++", "Ctrl+=", "Ctrl+KP_ADD"},
+                  [](CommandContext& c) { ZoomPlot(*c.plotPage->View(), +1); }, ShowsPlot});
+    registry.Add({"plot/zoom-out", "Zoom -", "", "Ctrl+-", {"Ctrl+-", "Ctrl+KP_SUBTRACT"},
+                  [](CommandContext& c) { ZoomPlot(*c.plotPage->View(), -1); }, ShowsPlot});
+    registry.Add({"plot/refresh", "Refresh", "Draw the plot again from its dataset and template", "F5", {},
+                  [](CommandContext& c) { c.plotPage->RefreshPlot(); }, ShowsPlot});
+    registry.Add({"plot/readout", "Readout", "Show or hide the values read at the depth cursor", "", {},
+                  [](CommandContext& c) { c.plotPage->ShowReadout(!c.plotPage->ReadoutShown()); }, {},
+                  [](const CommandContext& c) { return c.plotPage->ReadoutShown(); }});
 }

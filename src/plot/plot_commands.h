@@ -1,14 +1,15 @@
 // The Log Plot menu's commands: a new plot, the export, printing and the zoom.
 #pragma once
 
-class ProjectWorkspace;
+class CommandRegistry;
+class Workspace;
 class PlotView;
 class wxFrame;
 class wxWindow;
 
 // Adds an unbound plot named "LogPlot" + (number of plots + 1); the plot
 // page is not touched.
-void NewLogPlot(ProjectWorkspace& workspace);
+void NewLogPlot(Workspace& workspace);
 // Saves the view's plot to a file the user names; its extension, in any
 // letter case, decides the type: an image (PNG, JPEG, BMP) of the whole
 // plot at zoom 1, an SVG of the same, or a PDF at a depth scale and on a
@@ -23,3 +24,8 @@ wxFrame* PreviewLogPlot(wxWindow* parent, const PlotView& view);
 // Zooms in (+1) or out (-1) by a step of PlotView::kZoomStep, keeping the
 // depth at the centre of the view there.
 void ZoomPlot(PlotView& view, int step);
+
+// Registers the Log Plot menu's commands ("plot/new", "plot/export",
+// "plot/print", "plot/print-preview", "plot/zoom-in", "plot/zoom-out",
+// "plot/refresh", "plot/readout").
+void AddPlotCommands(CommandRegistry& registry);

@@ -20,7 +20,7 @@
 #include "plot/plot_readout.h"
 #include "plot/plot_view.h"
 #include "plot/readout_panel.h"
-#include "project/project_workspace.h"
+#include "ui/workspace.h"
 #include "ui/message_box_reporter.h"
 
 namespace {
@@ -37,6 +37,13 @@ wxString FormatThousands(long value)
 
 // The readout panel's width when it is first shown, in pixels at 96 dpi.
 constexpr int kReadoutWidth = 300;
+
+// Selects entry `index` of a choice, or nothing when there is no such entry.
+void SelectIfValid(wxChoice* choice, int index)
+{
+    const bool valid = index >= 0 && index < static_cast<int>(choice->GetCount());
+    choice->SetSelection(valid ? index : wxNOT_FOUND);
+}
 
 } // namespace
 
@@ -224,8 +231,10 @@ void PlotPanel::OnDepthScaleChosen()
 void PlotPanel::BindPlot(const LogPlot& plot)
 {
     const Project& project = workspace_->GetProject();
-    const bool hasDataset = plot.datasetIndex >= 0 && plot.datasetIndex < project.CountOf(ItemKind::Dataset);
-    const bool hasTemplate = plot.templateIndex >= 0 && plot.templateIndex < project.CountOf(ItemKind::Template);
+    const int datasetIndex = project.IndexOf(ItemKind::Dataset, plot.dataset);
+    const int templateIndex = project.IndexOf(ItemKind::Template, plot.plotTemplate);
+    const bool hasDataset = datasetIndex >= 0;
+    const bool hasTemplate = templateIndex >= 0;
     MessageBoxReporter reports(this);
     wxBusyCursor busy;
     if (!hasDataset) {
@@ -237,12 +246,12 @@ void PlotPanel::BindPlot(const LogPlot& plot)
         view_->SetTemplateLoaded(false);
     }
     if (hasDataset) {
-        datasetChoice_->SetSelection(plot.datasetIndex);
-        view_->SetDataset(DesignatedDataset(project, plot.datasetIndex));
+        datasetChoice_->SetSelection(datasetIndex);
+        view_->SetDataset(DesignatedDataset(project, datasetIndex));
     }
     if (hasTemplate) {
-        templateChoice_->SetSelection(plot.templateIndex);
-        view_->SetTemplate(project.templates[plot.templateIndex]);
+        templateChoice_->SetSelection(templateIndex);
+        view_->SetTemplate(project.templates[templateIndex]);
         view_->SetTemplateLoaded(true); // loaded whatever the project's copy says
     }
     view_->UpdatePlot(reports.Get());
@@ -255,9 +264,10 @@ void PlotPanel::OnDatasetChosen()
     const int chosen = datasetChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
-    if (plot->datasetIndex != chosen)
-        workspace_->MarkChanged();
-    plot->datasetIndex = chosen;
+    const ItemId dataset = workspace_->GetProject().IdOf(ItemKind::Dataset, chosen);
+    if (plot->dataset != dataset)
+        workspace_->GetProject().MarkChanged();
+    plot->dataset = dataset;
     view_->SetDataset(DesignatedDataset(workspace_->GetProject(), chosen));
     DrawAgain();
 }
@@ -268,9 +278,10 @@ void PlotPanel::OnTemplateChosen()
     const int chosen = templateChoice_->GetSelection();
     if (plot == nullptr || chosen < 0)
         return;
-    if (plot->templateIndex != chosen)
-        workspace_->MarkChanged();
-    plot->templateIndex = chosen;
+    const ItemId plotTemplate = workspace_->GetProject().IdOf(ItemKind::Template, chosen);
+    if (plot->plotTemplate != plotTemplate)
+        workspace_->GetProject().MarkChanged();
+    plot->plotTemplate = plotTemplate;
     view_->SetTemplate(workspace_->GetProject().templates[chosen]);
     DrawAgain();
 }
@@ -289,6 +300,60 @@ void PlotPanel::OnRefresh()
     view_->SetTemplate(workspace_->GetProject().templates[plotTemplate]);
     view_->UpdatePlot(reports.Get());
     ShowFamilyMatches();
+}
+
+PlotPanel::~PlotPanel()
+{
+    if (workspace_ != nullptr)
+        workspace_->GetProject().RemoveListener(this);
+}
+
+void PlotPanel::SetWorkspace(Workspace& workspace)
+{
+    workspace_ = &workspace;
+    workspace.GetProject().AddListener(this);
+}
+
+wxChoice* PlotPanel::ChoiceOf(ItemKind kind) const
+{
+    switch (kind) {
+    case ItemKind::Dataset: return datasetChoice_;
+    case ItemKind::Template: return templateChoice_;
+    default: return nullptr; // plots have no choice
+    }
+}
+
+void PlotPanel::ProjectReset()
+{
+    datasetChoice_->Clear();
+    templateChoice_->Clear();
+}
+
+void PlotPanel::ItemAdded(ItemKind kind, int index)
+{
+    if (wxChoice* choice = ChoiceOf(kind))
+        choice->Append(workspace_->GetProject().NameOf(kind, index));
+}
+
+// The entry is renamed in place; the selection stays.
+void PlotPanel::ItemRenamed(ItemKind kind, int index)
+{
+    wxChoice* choice = ChoiceOf(kind);
+    if (choice == nullptr || index >= static_cast<int>(choice->GetCount()))
+        return;
+    const int selected = choice->GetSelection();
+    choice->SetString(index, workspace_->GetProject().NameOf(kind, index));
+    SelectIfValid(choice, selected);
+}
+
+void PlotPanel::ItemRemoved(ItemKind kind, int index, ItemId)
+{
+    wxChoice* choice = ChoiceOf(kind);
+    if (choice == nullptr || index >= static_cast<int>(choice->GetCount()))
+        return;
+    const int selected = choice->GetSelection();
+    choice->Delete(index);
+    SelectIfValid(choice, SelectionAfterRemoval(selected, index, choice->GetCount()));
 }
 
 void PlotPanel::DrawAgain()

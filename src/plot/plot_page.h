@@ -8,20 +8,24 @@
 
 #include <wx/panel.h>
 
-struct LogPlot;
+#include "project/project.h"
+
 class PlotView;
-class ProjectWorkspace;
+class Workspace;
 class ReadoutPanel;
 class wxSplitterWindow;
 class wxButton;
 class wxChoice;
 class wxStaticText;
 
-class PlotPanel : public wxPanel {
+// The dataset and template choices list the project's datasets and
+// templates in order: the page listens to the project to keep them so.
+class PlotPanel : public wxPanel, private ProjectListener {
 public:
     explicit PlotPanel(wxWindow* parent);
+    ~PlotPanel() override;
     // The project whose items the page shows; set once, before any binding.
-    void SetWorkspace(ProjectWorkspace& workspace) { workspace_ = &workspace; }
+    void SetWorkspace(Workspace& workspace);
 
     // Binds `plot` to the view and draws it, under a busy cursor; the
     // messages show once it has ended. An index outside the project's lists
@@ -44,6 +48,14 @@ public:
     void RefreshPlot() { OnRefresh(); }
 
 private:
+    // ProjectListener: the choices follow the project's lists.
+    void ProjectReset() override;
+    void ItemAdded(ItemKind kind, int index) override;
+    void ItemRenamed(ItemKind kind, int index) override;
+    void ItemRemoved(ItemKind kind, int index, ItemId id) override;
+    // The choice that lists items of `kind`; null for plots.
+    wxChoice* ChoiceOf(ItemKind kind) const;
+
     void OnDatasetChosen();
     void OnTemplateChosen();
     void OnRefresh();
@@ -60,7 +72,7 @@ private:
     void ShowReading();
     void ShowCursorDepth();
 
-    ProjectWorkspace* workspace_ = nullptr;
+    Workspace* workspace_ = nullptr;
     wxChoice* datasetChoice_ = nullptr;
     wxChoice* templateChoice_ = nullptr;
     wxButton* refreshButton_ = nullptr;

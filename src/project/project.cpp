@@ -5,8 +5,57 @@
 
 #include <wx/filename.h>
 
+Project::Project(const Project& other)
+    : datasets(other.datasets), templates(other.templates), plots(other.plots), file_(other.file_),
+      modified_(other.modified_), lastId_(other.lastId_)
+{
+}
+
+void Project::AddListener(ProjectListener* listener)
+{
+    listeners_.push_back(listener);
+}
+
+void Project::RemoveListener(ProjectListener* listener)
+{
+    std::erase(listeners_, listener);
+}
+
+template <typename Event>
+void Project::Tell(Event&& event)
+{
+    for (ProjectListener* listener : std::vector<ProjectListener*>(listeners_))
+        event(*listener);
+}
+
+void Project::Reset()
+{
+    datasets.clear();
+    templates.clear();
+    plots.clear();
+    file_.clear();
+    modified_ = false;
+    Tell([](ProjectListener& listener) { listener.ProjectReset(); });
+    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+}
+
+void Project::MarkChanged()
+{
+    if (modified_)
+        return;
+    modified_ = true;
+    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+}
+
+void Project::MarkSaved(const wxString& path)
+{
+    modified_ = false;
+    file_ = path;
+    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+}
+
 template <typename Item>
-ItemId Project::Append(std::vector<Item>& list, Item item)
+ItemId Project::Append(ItemKind kind, std::vector<Item>& list, Item item)
 {
     const ItemId id = static_cast<ItemId>(++lastId_);
     item.SetId(id);
@@ -20,22 +69,47 @@ ItemId Project::Append(std::vector<Item>& list, Item item)
         list.swap(grown);
     }
     list.push_back(std::move(item));
+    const int index = static_cast<int>(list.size()) - 1;
+    Tell([&](ProjectListener& listener) { listener.ItemAdded(kind, index); });
+    MarkChanged();
     return id;
 }
 
 ItemId Project::Add(LasData dataset)
 {
-    return Append(datasets, std::move(dataset));
+    return Append(ItemKind::Dataset, datasets, std::move(dataset));
 }
 
 ItemId Project::Add(PlotTemplate plotTemplate)
 {
-    return Append(templates, std::move(plotTemplate));
+    return Append(ItemKind::Template, templates, std::move(plotTemplate));
 }
 
 ItemId Project::Add(LogPlot plot)
 {
-    return Append(plots, std::move(plot));
+    return Append(ItemKind::Plot, plots, std::move(plot));
+}
+
+ItemId Project::Duplicate(ItemKind kind, int index)
+{
+    ItemId copyId = ItemId::None;
+    if (index < 0 || index >= CountOf(kind))
+        return copyId;
+    VisitList(kind, [&](auto& list) {
+        auto copy = list[index];
+        copy.SetName(DuplicateName(copy.GetName()));
+        copyId = Add(std::move(copy));
+    });
+    return copyId;
+}
+
+void Project::Rename(ItemKind kind, int index, const wxString& name)
+{
+    if (index < 0 || index >= CountOf(kind))
+        return;
+    VisitList(kind, [&](auto& list) { list[index].SetName(name); });
+    Tell([&](ProjectListener& listener) { listener.ItemRenamed(kind, index); });
+    MarkChanged();
 }
 
 ItemKind Project::KindOf(ItemId id) const
@@ -92,19 +166,30 @@ std::vector<wxString> Project::NamesOf(ItemKind kind) const
     return names;
 }
 
-void Project::SetNameOf(ItemKind kind, int index, const wxString& name)
+LasData* Project::DatasetById(ItemId id)
 {
-    if (index >= 0 && index < CountOf(kind))
-        VisitList(kind, [&](auto& list) { list[index].SetName(name); });
+    const int index = IndexOf(ItemKind::Dataset, id);
+    return index >= 0 ? &datasets[index] : nullptr;
+}
+
+const LasData* Project::DatasetById(ItemId id) const
+{
+    return const_cast<Project*>(this)->DatasetById(id);
+}
+
+const PlotTemplate* Project::TemplateById(ItemId id) const
+{
+    const int index = IndexOf(ItemKind::Template, id);
+    return index >= 0 ? &templates[index] : nullptr;
 }
 
 int Project::FirstPlotUsing(ItemKind kind, int index) const
 {
-    if (kind != ItemKind::Dataset && kind != ItemKind::Template)
+    const ItemId id = IdOf(kind, index);
+    if (id == ItemId::None || (kind != ItemKind::Dataset && kind != ItemKind::Template))
         return -1;
     for (std::size_t i = 0; i < plots.size(); ++i) {
-        const int bound = kind == ItemKind::Dataset ? plots[i].datasetIndex : plots[i].templateIndex;
-        if (bound == index)
+        if (plots[i].dataset == id || plots[i].plotTemplate == id)
             return static_cast<int>(i);
     }
     return -1;
@@ -115,14 +200,9 @@ ItemId Project::RemoveItem(ItemKind kind, int index)
     if (index < 0 || index >= CountOf(kind) || FirstPlotUsing(kind, index) >= 0)
         return ItemId::None;
     const ItemId id = IdOf(kind, index);
-
-    for (LogPlot& plot : plots) {
-        if (kind == ItemKind::Dataset && plot.datasetIndex > index)
-            --plot.datasetIndex;
-        if (kind == ItemKind::Template && plot.templateIndex > index)
-            --plot.templateIndex;
-    }
     VisitList(kind, [index](auto& list) { list.erase(list.begin() + index); });
+    Tell([&](ProjectListener& listener) { listener.ItemRemoved(kind, index, id); });
+    MarkChanged();
     return id;
 }
 
@@ -142,8 +222,8 @@ int SelectionAfterRemoval(int selected, int removed, int countAfter)
 wxString ProjectTitle(const Project& project)
 {
     const wxString program = "Tovrel ++";
-    if (project.projectFile.empty() && !project.changed)
+    if (project.File().empty() && !project.IsModified())
         return program;
-    const wxString name = project.projectFile.empty() ? wxString("Untitled") : wxFileName(project.projectFile).GetName();
-    return name + (project.changed ? "*" : "") + " - " + program;
+    const wxString name = project.File().empty() ? wxString("Untitled") : wxFileName(project.File()).GetName();
+    return name + (project.IsModified() ? "*" : "") + " - " + program;
 }

@@ -1,9 +1,10 @@
 // The project: every dataset, template and plot the user works on, owned by
 // value, each with an id the project gives it, and the bookkeeping that keeps
-// plots' indices valid. The workspace mirrors it in the project tree and the
-// plot page's choices; what the windows show is theirs to keep.
+// plots' bindings valid. It tells its listeners of every change; what the
+// windows show of it is theirs to keep.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -17,21 +18,71 @@
 // the welcome page for None.
 enum class ItemKind { None = 0, Dataset = 1, Template = 2, Plot = 3 };
 
+// Told of every change of a project, after it was made: the windows that
+// mirror the project (the tree, the plot page's choices, the title) listen
+// here instead of being kept in step by each command.
+class ProjectListener {
+public:
+    virtual ~ProjectListener() = default;
+    // The project was emptied.
+    virtual void ProjectReset() {}
+    // Item `index` of `kind` joined the end of its list.
+    virtual void ItemAdded(ItemKind /*kind*/, int /*index*/) {}
+    virtual void ItemRenamed(ItemKind /*kind*/, int /*index*/) {}
+    // The item of id `id`, which was item `index` of `kind`, left the project.
+    virtual void ItemRemoved(ItemKind /*kind*/, int /*index*/, ItemId /*id*/) {}
+    // The modified flag or the project's file changed.
+    virtual void StateChanged() {}
+};
+
 class Project {
 public:
+    Project() = default;
+    // A copy is a snapshot: the same items and ids, no listeners.
+    Project(const Project& other);
+    Project& operator=(const Project&) = delete;
+
     std::vector<LasData> datasets;
     std::vector<PlotTemplate> templates;
     std::vector<LogPlot> plots;
-    wxString projectFile;
+
+    // The archive the project was last opened from or saved to; empty
+    // before the first save.
+    const wxString& File() const { return file_; }
     // Whether anything was added, removed, renamed or edited since the
     // project was created, opened or saved.
-    bool changed = false;
+    bool IsModified() const { return modified_; }
+
+    void AddListener(ProjectListener* listener);
+    void RemoveListener(ProjectListener* listener);
+
+    // Empties the project: no items, no file, nothing modified.
+    void Reset();
 
     // Appends an item to its list under an id of its own, which it answers
-    // (a copy of another item gets a new one).
+    // (a copy of another item gets a new one), and marks the project
+    // modified.
     ItemId Add(LasData dataset);
     ItemId Add(PlotTemplate plotTemplate);
     ItemId Add(LogPlot plot);
+    // Adds a copy of item `index` of `kind` named DuplicateName(name); a plot
+    // copy keeps its dataset and template. None when there is no such item.
+    ItemId Duplicate(ItemKind kind, int index);
+    // Gives item `index` of `kind` the name `name`.
+    void Rename(ItemKind kind, int index, const wxString& name);
+    // Removes item `index` of `kind`. Answers the removed item's id. An index
+    // out of range, or a dataset or template a plot still uses, changes
+    // nothing and answers None, so no plot is ever left naming a removed item.
+    ItemId RemoveItem(ItemKind kind, int index);
+
+    // Every change of an item in place (a column computed, renamed or
+    // deleted, a template kept from the editor, a plot bound) is marked here
+    // by the command that made it; the operations above mark themselves.
+    void MarkChanged();
+    // The project now matches the archive at `path` (just opened or saved):
+    // nothing modified, and `path` is its file. An empty path leaves the
+    // project without a file (an archive that could not be read whole).
+    void MarkSaved(const wxString& path);
 
     // Calls `visit` with the list of `kind` (nothing for None): the one place
     // where the kinds part ways, so the bookkeeping is written once.
@@ -61,24 +112,26 @@ public:
     wxString NameOf(ItemKind kind, int index) const;
     // The names of every item of a kind, in list order.
     std::vector<wxString> NamesOf(ItemKind kind) const;
-    void SetNameOf(ItemKind kind, int index, const wxString& name);
+
+    // The dataset and template of that id, or null.
+    LasData* DatasetById(ItemId id);
+    const LasData* DatasetById(ItemId id) const;
+    const PlotTemplate* TemplateById(ItemId id) const;
 
     // Index of the first plot, in list order, bound to item `index` of
     // `kind` (datasets and templates only); -1 when no plot uses it.
     int FirstPlotUsing(ItemKind kind, int index) const;
-    // Removes item `index` of `kind`: plots bound to a later dataset or
-    // template have their index lowered by one and the item leaves its list.
-    // Answers the removed item's id, for the caller to drop what shows it.
-    // An index out of range, or a dataset or template a plot still uses,
-    // changes nothing and answers None, so no plot is ever left pointing at a
-    // removed item.
-    ItemId RemoveItem(ItemKind kind, int index);
 
 private:
     template <typename Item>
-    ItemId Append(std::vector<Item>& list, Item item);
+    ItemId Append(ItemKind kind, std::vector<Item>& list, Item item);
+    template <typename Event>
+    void Tell(Event&& event);
 
+    wxString file_;
+    bool modified_ = false;
     int lastId_ = 0;
+    std::vector<ProjectListener*> listeners_;
 };
 
 // The main window's title: "Tovrel ++" for a new project nothing was done

@@ -254,6 +254,14 @@ bool WriteTemplate(const PlotTemplate& plotTemplate, wxOutputStream& out, const 
     return copied;
 }
 
+// The plot file of `plot`: its bindings as positions in the project's lists,
+// which are the archive's.
+StoredPlot StoredPlotOf(const Project& project, const LogPlot& plot)
+{
+    return {project.IndexOf(ItemKind::Dataset, plot.dataset), project.IndexOf(ItemKind::Template, plot.plotTemplate),
+            plot.name};
+}
+
 } // namespace
 
 ProjectSaveResult WriteProject(const wxString& path, const Project& project, const ArchiveProgress& progress,
@@ -292,7 +300,9 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
                                              return WriteTemplate(t, o, *folder);
                                          }) &&
                 AddSection<LogPlot>(builder, kPlots, project.plots,
-                                    [](const LogPlot& l, wxOutputStream& o) { return WriteText(o, PlotFileText(l)); }) &&
+                                    [&](const LogPlot& l, wxOutputStream& o) {
+                                        return WriteText(o, PlotFileText(StoredPlotOf(project, l)));
+                                    }) &&
                 !builder.Cancelled() && builder.Close();
             reason = builder.Reason();
             cancelled = builder.Cancelled();
@@ -542,16 +552,16 @@ ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, cons
             return read;
         },
         report, progress, complete);
-    ReadSection<LogPlot>(
+    ReadSection<StoredPlot>(
         *folder, kPlots, content.plots,
-        [](LogPlot& plot, const wxString& file, const wxString&, const Reporter& record) {
-            std::optional<LogPlot> read = ReadPlotFile(file, record);
+        [](StoredPlot& plot, const wxString& file, const wxString&, const Reporter& record) {
+            std::optional<StoredPlot> read = ReadPlotFile(file, record);
             if (read)
                 plot = *read;
             return read.has_value();
         },
         report, progress, complete);
-    for (LogPlot& plot : content.plots) {
+    for (StoredPlot& plot : content.plots) {
         plot.datasetIndex = Remap(plot.datasetIndex, datasets);
         plot.templateIndex = Remap(plot.templateIndex, templates);
     }
@@ -570,5 +580,24 @@ ProjectContent ReadProject(const wxString& path, const Reporter& report, const A
     } catch (const std::bad_alloc&) {
         Tell(report, Severity::error, wxString::Format("Not enough memory to open the project \"%s\".", path));
         return {};
+    }
+}
+
+void AddContentTo(Project& project, ProjectContent content)
+{
+    const int firstDataset = project.CountOf(ItemKind::Dataset);
+    const int firstTemplate = project.CountOf(ItemKind::Template);
+    for (LasData& dataset : content.datasets)
+        project.Add(std::move(dataset));
+    for (PlotTemplate& plotTemplate : content.templates)
+        project.Add(std::move(plotTemplate));
+    for (const StoredPlot& stored : content.plots) {
+        LogPlot plot;
+        plot.name = stored.name;
+        if (stored.datasetIndex >= 0)
+            plot.dataset = project.IdOf(ItemKind::Dataset, firstDataset + stored.datasetIndex);
+        if (stored.templateIndex >= 0)
+            plot.plotTemplate = project.IdOf(ItemKind::Template, firstTemplate + stored.templateIndex);
+        project.Add(std::move(plot));
     }
 }

@@ -20,9 +20,8 @@
 //       `path` is untouched (and the exit prompt keeps the window open).
 //   Open:
 //       ResetProject(); ProjectContent content = ReadProject(path, reporter, progress);
-//       add content.datasets, .templates, .plots through the workspace's add
-//       operations, in order (plot indices already refer to those lists);
-//       the project's file is `path` only when content.complete.
+//       AddContentTo(project, content); the project's file is `path` only
+//       when content.complete.
 #pragma once
 
 #include <functional>
@@ -34,6 +33,7 @@
 #include "las/las_data.h"
 #include "plot/log_plot.h"
 #include "project/project.h"
+#include "project/project_files.h"
 #include "template/plot_template.h"
 
 // The outcome of a save. On failure the file at the path is as it was
@@ -74,7 +74,7 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
 struct ProjectContent {
     std::vector<LasData> datasets;
     std::vector<PlotTemplate> templates;
-    std::vector<LogPlot> plots;
+    std::vector<StoredPlot> plots;
     // True only when the archive was extracted whole, its three index files
     // were read, and the member of every index line was read. A project that
     // is not complete must not be saved over the file it came from without
@@ -90,3 +90,7 @@ struct ProjectContent {
 // more disk space than there is, or more memory, gives nothing.
 // Dataset members are read in parallel; reports keep the members' order.
 ProjectContent ReadProject(const wxString& path, const Reporter& report = {}, const ArchiveProgress& progress = {});
+
+// Adds what an archive held to the end of the project's lists, in order,
+// binding each plot to the items its positions name.
+void AddContentTo(Project& project, ProjectContent content);

@@ -7,7 +7,9 @@
 
 #include "common/item_name.h"
 #include "project/project_archive.h"
-#include "project/project_workspace.h"
+#include "ui/app_dialogs.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "project/rename_dialog.h"
 #include "ui/delayed_progress.h"
 #include "ui/file_prompt.h"
@@ -22,7 +24,7 @@ bool Ask(wxWindow* parent, const wxString& question)
     return AskYesNo(parent, question);
 }
 
-bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
+bool WriteTo(wxWindow* parent, Workspace& workspace, const wxString& path)
 {
     ProjectSaveResult saved;
     {
@@ -31,7 +33,7 @@ bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path
         saved = WriteProject(path, workspace.GetProject(), progress.Callback());
     }
     if (saved)
-        workspace.MarkSaved(path);
+        workspace.GetProject().MarkSaved(path);
     else if (!saved.cancelled)
         ShowReport(parent, Severity::error, saved.reason);
     return saved.saved;
@@ -39,27 +41,27 @@ bool WriteTo(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path
 
 } // namespace
 
-void NewProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset)
+void NewProject(wxWindow* parent, Workspace& workspace, const ResetProjectFn& reset)
 {
-    if (!workspace.GetProject().changed || Ask(parent, "Are you sure to close existing project?"))
+    if (!workspace.GetProject().IsModified() || Ask(parent, "Are you sure to close existing project?"))
         reset();
 }
 
-wxString OpenProject(wxWindow* parent, ProjectWorkspace& workspace, const ResetProjectFn& reset,
+wxString OpenProject(wxWindow* parent, Workspace& workspace, const ResetProjectFn& reset,
                      const wxString& path)
 {
     const wxString chosen =
         path.empty() ? AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path() : path;
     if (chosen.empty())
         return {};
-    if (workspace.GetProject().changed &&
+    if (workspace.GetProject().IsModified() &&
         !Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
         return {};
     reset();
     return ReadProjectInto(parent, workspace, chosen) ? chosen : wxString();
 }
 
-bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxString& path)
+bool ReadProjectInto(wxWindow* parent, Workspace& workspace, const wxString& path)
 {
     MessageBoxReporter reports(parent);
     bool complete = false;
@@ -67,29 +69,24 @@ bool ReadProjectInto(wxWindow* parent, ProjectWorkspace& workspace, const wxStri
         wxBusyCursor busy;
         DelayedProgressDialog progress(parent, "Opening", /*cancellable*/ false, "projectProgressDialog");
         ProjectContent content = ReadProject(path, reports.Get(), progress.Callback());
-        wxWindowUpdateLocker frozen(workspace.Tree());
-        for (LasData& dataset : content.datasets)
-            workspace.AddDataset(std::move(dataset));
-        for (PlotTemplate& plotTemplate : content.templates)
-            workspace.AddTemplate(std::move(plotTemplate));
-        for (LogPlot& plot : content.plots)
-            workspace.AddPlot(std::move(plot));
         complete = content.complete;
-        workspace.MarkSaved(complete ? path : wxString());
+        wxWindowUpdateLocker frozen(parent);
+        AddContentTo(workspace.GetProject(), std::move(content));
+        workspace.GetProject().MarkSaved(complete ? path : wxString());
     }
     reports.Show();
     return complete;
 }
 
-wxString SaveProject(wxWindow* parent, ProjectWorkspace& workspace)
+wxString SaveProject(wxWindow* parent, Workspace& workspace)
 {
-    const wxString file = workspace.GetProject().projectFile;
+    const wxString file = workspace.GetProject().File();
     if (file.empty())
         return SaveProjectAs(parent, workspace);
     return WriteTo(parent, workspace, file) ? file : wxString();
 }
 
-wxString SaveProjectAs(wxWindow* parent, ProjectWorkspace& workspace)
+wxString SaveProjectAs(wxWindow* parent, Workspace& workspace)
 {
     const wxString path = AskForPath(FileRequest{parent, "Save Project As", kProjectWildcard, true}).Path();
     if (path.empty() || !ConfirmOverwrite(parent, path))
@@ -97,9 +94,9 @@ wxString SaveProjectAs(wxWindow* parent, ProjectWorkspace& workspace)
     return WriteTo(parent, workspace, path) ? path : wxString();
 }
 
-bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace)
+bool ConfirmExit(wxWindow* parent, Workspace& workspace)
 {
-    if (!workspace.GetProject().changed)
+    if (!workspace.GetProject().IsModified())
         return true;
     const int answer = AskYesNoCancel(parent, "Do you want to save existing project and exit Tovrel++?");
     if (answer == wxCANCEL)
@@ -107,7 +104,7 @@ bool ConfirmExit(wxWindow* parent, ProjectWorkspace& workspace)
     return answer == wxNO || !SaveProject(parent, workspace).empty();
 }
 
-void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dialog)
+void RenameItem(wxWindow* parent, Workspace& workspace, RenameDialog& dialog)
 {
     const Project& project = workspace.GetProject();
     const ItemKind kind = workspace.MenuKind();
@@ -128,16 +125,16 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
         ShowReport(parent, Severity::information, "Invalid Name!");
         return;
     }
-    workspace.Rename(kind, index, name);
+    workspace.GetProject().Rename(kind, index, name);
 }
 
-void DuplicateItem(ProjectWorkspace& workspace)
+void DuplicateItem(Workspace& workspace)
 {
     wxBusyCursor busy; // a log of a million rows is copied whole
-    workspace.Duplicate(workspace.MenuKind(), workspace.MenuIndex());
+    workspace.GetProject().Duplicate(workspace.MenuKind(), workspace.MenuIndex());
 }
 
-bool DeleteItem(wxWindow* parent, ProjectWorkspace& workspace)
+bool DeleteItem(wxWindow* parent, Workspace& workspace)
 {
     const Project& project = workspace.GetProject();
     const ItemKind kind = workspace.MenuKind();
@@ -153,5 +150,31 @@ bool DeleteItem(wxWindow* parent, ProjectWorkspace& workspace)
                    "This data is still used in " + project.plots[user].GetName() + ". Unloading data is not allowed.");
         return false;
     }
-    return workspace.Remove(kind, index);
+    return workspace.GetProject().RemoveItem(kind, index) != ItemId::None;
+}
+
+namespace {
+
+bool HasMenuItem(const CommandContext& context)
+{
+    return context.workspace->MenuKind() != ItemKind::None;
+}
+
+} // namespace
+
+void AddProjectCommands(CommandRegistry& registry)
+{
+    registry.Add({"project/new", "New Project", "", "Ctrl+N", {},
+                  [](CommandContext& c) { NewProject(c.frame, *c.workspace, c.resetProject); }});
+    registry.Add({"project/open", "Open Project", "", "Ctrl+O", {}, [](CommandContext& c) {
+                      c.noteRecentProject(OpenProject(c.frame, *c.workspace, c.resetProject));
+                  }});
+    registry.Add({"project/save", "Save Project", "", "Ctrl+S", {},
+                  [](CommandContext& c) { c.noteRecentProject(SaveProject(c.frame, *c.workspace)); }});
+    registry.Add({"project/save-as", "Save As Project", "", "Ctrl+Shift+S", {},
+                  [](CommandContext& c) { c.noteRecentProject(SaveProjectAs(c.frame, *c.workspace)); }});
+    registry.Add({"item/rename", "Rename", "", "", {},
+                  [](CommandContext& c) { RenameItem(c.frame, *c.workspace, *c.dialogs->rename); }, HasMenuItem});
+    registry.Add({"item/duplicate", "Duplicate", "", "", {}, [](CommandContext& c) { DuplicateItem(*c.workspace); },
+                  HasMenuItem});
 }

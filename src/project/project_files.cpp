@@ -33,13 +33,13 @@ bool WriteTextFile(const wxString& text, const wxString& path)
     return WriteUtf8(text + "\r\n", path);
 }
 
-wxString PlotFileText(const LogPlot& plot)
+wxString PlotFileText(const StoredPlot& plot)
 {
     return FormatInteger(plot.datasetIndex) + "\r\n" + FormatInteger(plot.templateIndex) + "\r\n" +
            ReplaceControlCharacters(plot.name) + "\r\n";
 }
 
-bool WritePlotFile(const LogPlot& plot, const wxString& path)
+bool WritePlotFile(const StoredPlot& plot, const wxString& path)
 {
     return WriteUtf8(PlotFileText(plot), path);
 }
@@ -59,13 +59,13 @@ int ReadPlotIndex(const wxString& line)
     return static_cast<int>(value);
 }
 
-std::optional<LogPlot> ReadPlotFile(const wxString& path, const Reporter& report)
+std::optional<StoredPlot> ReadPlotFile(const wxString& path, const Reporter& report)
 {
     const std::optional<TextLines> text = ReadTextLines(path, 3, report);
     if (!text)
         return std::nullopt;
     const std::vector<wxString>& lines = text->lines;
-    LogPlot plot;
+    StoredPlot plot;
     plot.datasetIndex = lines.size() > 0 ? ReadPlotIndex(lines[0]) : -1;
     plot.templateIndex = lines.size() > 1 ? ReadPlotIndex(lines[1]) : -1;
     plot.name = lines.size() > 2 ? ReplaceControlCharacters(lines[2]) : wxString();

@@ -13,7 +13,14 @@
 #include <wx/string.h>
 
 #include "common/reporter.h"
-#include "plot/log_plot.h"
+
+// A plot as its file holds it: its dataset and template by position in the
+// archive's lists, -1 when unbound on that side.
+struct StoredPlot {
+    int datasetIndex = -1;
+    int templateIndex = -1;
+    wxString name;
+};
 
 // Writes `text` followed by CR LF as the whole file; line feeds inside the
 // text are written as they are. Index files are the names each followed by
@@ -24,9 +31,9 @@ bool WriteTextFile(const wxString& text, const wxString& path);
 // Writes the plot file's three lines, each ended by CR LF: datasetIndex,
 // templateIndex (-1 when unbound), name (control characters written as
 // blanks, so it stays one line). False (logged) on failure.
-bool WritePlotFile(const LogPlot& plot, const wxString& path);
+bool WritePlotFile(const StoredPlot& plot, const wxString& path);
 // The plot file's text, as WritePlotFile writes it.
-wxString PlotFileText(const LogPlot& plot);
+wxString PlotFileText(const StoredPlot& plot);
 
 // Reads a plot file. Lines 1 and 2 give the indices: leading blanks, an
 // optional sign and decimal digits, as the C library's atol reads them; a
@@ -34,7 +41,7 @@ wxString PlotFileText(const LogPlot& plot);
 // missing line give -1 (unbound). Line 3 gives the name, empty when
 // missing, with control characters replaced by blanks. Empty when the file
 // cannot be opened or decoded, after telling `report` why.
-std::optional<LogPlot> ReadPlotFile(const wxString& path, const Reporter& report);
+std::optional<StoredPlot> ReadPlotFile(const wxString& path, const Reporter& report);
 
 // The lines of a text file as the project's index files are read.
 struct TextLines {

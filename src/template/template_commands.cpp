@@ -5,7 +5,9 @@
 #include "common/atomic_file.h"
 #include "common/program_files.h"
 #include "template/template_picker_dialog.h"
-#include "project/project_workspace.h"
+#include "ui/app_dialogs.h"
+#include "ui/command.h"
+#include "ui/workspace.h"
 #include "template/template_editor.h"
 #include "ui/file_prompt.h"
 #include "ui/message_box_reporter.h"
@@ -37,15 +39,15 @@ PlotTemplate ReadTemplate(wxWindow* parent, const wxString& path)
 
 } // namespace
 
-void NewTemplate(wxWindow* parent, ProjectWorkspace& workspace)
+void NewTemplate(wxWindow* parent, Workspace& workspace)
 {
     // A missing default file leaves the defaults of a new template, not loaded.
     PlotTemplate plotTemplate = ReadTemplate(parent, ProgramFile(kDefaultTemplatePath));
     plotTemplate.SetName("New Template");
-    workspace.AddTemplate(std::move(plotTemplate));
+    workspace.GetProject().Add(std::move(plotTemplate));
 }
 
-void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
+void ImportTemplate(wxWindow* parent, Workspace& workspace)
 {
     const wxString path =
         AskForPath(FileRequest{parent, "Import Template", kTemplateWildcard, false}).Path();
@@ -53,7 +55,7 @@ void ImportTemplate(wxWindow* parent, ProjectWorkspace& workspace)
         return;
     // Whatever Read answers, the template is added: a refused count has been
     // told and leaves a template that is not loaded, which no plot binds.
-    workspace.AddTemplate(ReadTemplate(parent, path));
+    workspace.GetProject().Add(ReadTemplate(parent, path));
 }
 
 void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDialog& list)
@@ -71,7 +73,7 @@ void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDial
         ShowReport(parent, Severity::error, LastWriteFailure());
 }
 
-void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
+void SaveTemplate(Workspace& workspace, const TemplateEditor& editor)
 {
     PlotTemplate* stored = workspace.ShownTemplate();
     if (stored == nullptr)
@@ -86,11 +88,24 @@ void SaveTemplate(ProjectWorkspace& workspace, const TemplateEditor& editor)
     workspace.MarkChanged();
 }
 
-void SaveTemplateAs(wxWindow* parent, ProjectWorkspace& workspace)
+void SaveTemplateAs(wxWindow* parent, Workspace& workspace)
 {
     if (workspace.ShownTemplate() == nullptr)
         return;
     const wxString path = AskForExportPath(parent);
     if (!path.empty() && workspace.ShownTemplate() != nullptr)
         workspace.ShownTemplate()->Write(path);
+}
+
+void AddTemplateCommands(CommandRegistry& registry)
+{
+    registry.Add({"template/new", "New Template", "Add a template of one empty track", "", {},
+                  [](CommandContext& c) { NewTemplate(c.frame, *c.workspace); }});
+    registry.Add({"template/import", "Import Template", "Add a template from a template file", "", {},
+                  [](CommandContext& c) { ImportTemplate(c.frame, *c.workspace); }});
+    registry.Add({"template/export", "Export Template", "Write a template of the project to a file", "", {},
+                  [](CommandContext& c) {
+                      ExportTemplate(c.frame, c.workspace->GetProject(), *c.dialogs->templateList);
+                  },
+                  [](const CommandContext& c) { return c.workspace->GetProject().CountOf(ItemKind::Template) > 0; }});
 }

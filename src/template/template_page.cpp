@@ -4,13 +4,13 @@
 #include <wx/sizer.h>
 
 #include "common/program_files.h"
-#include "project/project_workspace.h"
+#include "ui/workspace.h"
 #include "template/template_commands.h"
 #include "template/template_editor.h"
 #include "template/template_preview.h"
 #include "ui/button_picture.h"
 
-TemplatePanel::TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace)
+TemplatePanel::TemplatePanel(wxWindow* parent, Workspace& workspace)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxSize(50, 50), wxTAB_TRAVERSAL, "templatePage"),
       workspace_(workspace)
 {
@@ -43,13 +43,13 @@ namespace {
 
 // The dataset a template is edited for: the one on the dataset page, else
 // the one the plot page draws, else the project's first.
-int DatasetToEditFor(ProjectWorkspace& workspace)
+int DatasetToEditFor(Workspace& workspace)
 {
     const int shown = workspace.ShownIndex(ItemKind::Dataset);
     if (shown >= 0)
         return shown;
-    if (const LogPlot* plot = workspace.ShownPlot(); plot != nullptr && plot->datasetIndex >= 0)
-        return plot->datasetIndex;
+    if (const LogPlot* plot = workspace.ShownPlot(); plot != nullptr && plot->dataset != ItemId::None)
+        return workspace.GetProject().IndexOf(ItemKind::Dataset, plot->dataset);
     return 0;
 }
 

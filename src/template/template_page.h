@@ -5,13 +5,13 @@
 #include <wx/panel.h>
 
 class PlotTemplate;
-class ProjectWorkspace;
+class Workspace;
 class TemplateEditor;
 class TemplatePreview;
 
 class TemplatePanel : public wxPanel {
 public:
-    TemplatePanel(wxWindow* parent, ProjectWorkspace& workspace);
+    TemplatePanel(wxWindow* parent, Workspace& workspace);
 
     // Loads a working copy of `plotTemplate` into the editor, dropping edits
     // not kept with Save.
@@ -19,7 +19,7 @@ public:
     const TemplateEditor& Editor() const { return *editor_; }
 
 private:
-    ProjectWorkspace& workspace_;
+    Workspace& workspace_;
     TemplateEditor* editor_ = nullptr;
     TemplatePreview* preview_ = nullptr;
 };

@@ -9,7 +9,9 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "plot/plot_core_test_util.h"
 #include "support/dataset_builder.h"
+#include "support/plot_builder.h"
 #include "support/files.h"
 #include "support/gui_test.h"
 
@@ -19,26 +21,23 @@ using DesktopKeys = FrameTest;
 
 struct Shortcut {
     const char* name;
-    int flags;   // wxACCEL_CTRL, ...
-    int key;     // as the menu item's accelerator holds it
-    int command; // the menu command it must reach
+    int flags;           // wxACCEL_CTRL, ...
+    int key;             // as the menu item's accelerator holds it
+    const char* command; // the command it must reach
 };
 
-std::vector<Shortcut> Shortcuts(const MainFrame::MenuIds& ids)
-{
-    return {
-        {"Ctrl+N", wxACCEL_CTRL, 'N', ids.newProject},
-        {"Ctrl+O", wxACCEL_CTRL, 'O', ids.openProject},
-        {"Ctrl+S", wxACCEL_CTRL, 'S', ids.saveProject},
-        {"Ctrl+Shift+S", wxACCEL_CTRL | wxACCEL_SHIFT, 'S', ids.saveAsProject},
-        {"Ctrl+Q", wxACCEL_CTRL, 'Q', ids.quit},
-        {"Ctrl+I", wxACCEL_CTRL, 'I', ids.importLas},
-        {"Ctrl++", wxACCEL_CTRL, '+', ids.zoomIn},
-        {"Ctrl+-", wxACCEL_CTRL, '-', ids.zoomOut},
-        {"F5", wxACCEL_NORMAL, WXK_F5, ids.refreshPlot},
-        {"F1", wxACCEL_NORMAL, WXK_F1, ids.howTo},
-    };
-}
+const Shortcut kShortcuts[] = {
+    {"Ctrl+N", wxACCEL_CTRL, 'N', "project/new"},
+    {"Ctrl+O", wxACCEL_CTRL, 'O', "project/open"},
+    {"Ctrl+S", wxACCEL_CTRL, 'S', "project/save"},
+    {"Ctrl+Shift+S", wxACCEL_CTRL | wxACCEL_SHIFT, 'S', "project/save-as"},
+    {"Ctrl+Q", wxACCEL_CTRL, 'Q', "app/quit"},
+    {"Ctrl+I", wxACCEL_CTRL, 'I', "dataset/import"},
+    {"Ctrl++", wxACCEL_CTRL, '+', "plot/zoom-in"},
+    {"Ctrl+-", wxACCEL_CTRL, '-', "plot/zoom-out"},
+    {"F5", wxACCEL_NORMAL, WXK_F5, "plot/refresh"},
+    {"F1", wxACCEL_NORMAL, WXK_F1, "help/how-to"},
+};
 
 // The labels of File's items, separators as "".
 std::vector<wxString> FileMenuLabels(MainFrame* frame)
@@ -68,8 +67,8 @@ std::vector<wxString> FileMenuWith(const std::vector<wxString>& recent)
 
 TEST_F(DesktopKeys, EachMenuItemShowsItsShortcut)
 {
-    for (const Shortcut& shortcut : Shortcuts(frame->Ids())) {
-        wxMenuItem* item = frame->GetMenuBar()->FindItem(shortcut.command);
+    for (const Shortcut& shortcut : kShortcuts) {
+        wxMenuItem* item = frame->GetMenuBar()->FindItem(frame->CommandId(shortcut.command));
         ASSERT_NE(item, nullptr) << shortcut.name;
         std::unique_ptr<wxAcceleratorEntry> accel(item->GetAccel());
         ASSERT_TRUE(accel) << shortcut.name;
@@ -77,7 +76,7 @@ TEST_F(DesktopKeys, EachMenuItemShowsItsShortcut)
         EXPECT_EQ(accel->GetKeyCode(), shortcut.key) << shortcut.name;
         EXPECT_TRUE(item->GetItemLabel().EndsWith(wxString("\t") + shortcut.name)) << item->GetItemLabel();
     }
-    std::unique_ptr<wxAcceleratorEntry> aboutKey(frame->GetMenuBar()->FindItem(frame->Ids().about)->GetAccel());
+    std::unique_ptr<wxAcceleratorEntry> aboutKey(frame->GetMenuBar()->FindItem(frame->CommandId("help/about"))->GetAccel());
     EXPECT_FALSE(aboutKey) << "F1 is Help's, not About's";
 }
 
@@ -92,6 +91,12 @@ TEST_F(DesktopKeys, EveryMenuHasAnAltMnemonic)
 // reaches the menu command of its shortcut (recorded here instead of run).
 TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
 {
+    // A plot shown, so that the plot's commands are not greyed.
+    frame->GetProject().Add(MakeDataset("W", {{"DEPT", {1, 2, 3}}, {"GR", {4, 5, 6}}}));
+    frame->GetProject().Add(MakeTemplate({"GR"}));
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
+    ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     std::vector<int> reached;
     frame->Bind(wxEVT_MENU, [&reached](wxCommandEvent& event) { reached.push_back(event.GetId()); });
     frame->Raise();
@@ -99,25 +104,24 @@ TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
     wxUIActionSimulator keyboard;
     keyboard.MouseMove(frame->GetScreenPosition() + wxPoint(100, 100)); // the pointer's window gets the keys
     const int ctrl = wxMOD_CONTROL;
-    const MainFrame::MenuIds& ids = frame->Ids();
     const struct {
         const char* name;
         int key;
         int modifiers;
-        int command;
+        const char* command;
     } presses[] = {
-        {"Ctrl+N", 'n', ctrl, ids.newProject},
-        {"Ctrl+O", 'o', ctrl, ids.openProject},
-        {"Ctrl+S", 's', ctrl, ids.saveProject},
-        {"Ctrl+Shift+S", 's', ctrl | wxMOD_SHIFT, ids.saveAsProject},
-        {"Ctrl+Q", 'q', ctrl, ids.quit},
-        {"Ctrl+I", 'i', ctrl, ids.importLas},
-        {"Ctrl++", '+', ctrl, ids.zoomIn},
-        {"Ctrl+=", '=', ctrl, ids.zoomIn},
-        {"Ctrl+-", '-', ctrl, ids.zoomOut},
-        {"F5", WXK_F5, 0, ids.refreshPlot},
-        {"F1", WXK_F1, 0, ids.howTo},
-        {"Alt+F4", WXK_F4, wxMOD_ALT, ids.quit},
+        {"Ctrl+N", 'n', ctrl, "project/new"},
+        {"Ctrl+O", 'o', ctrl, "project/open"},
+        {"Ctrl+S", 's', ctrl, "project/save"},
+        {"Ctrl+Shift+S", 's', ctrl | wxMOD_SHIFT, "project/save-as"},
+        {"Ctrl+Q", 'q', ctrl, "app/quit"},
+        {"Ctrl+I", 'i', ctrl, "dataset/import"},
+        {"Ctrl++", '+', ctrl, "plot/zoom-in"},
+        {"Ctrl+=", '=', ctrl, "plot/zoom-in"},
+        {"Ctrl+-", '-', ctrl, "plot/zoom-out"},
+        {"F5", WXK_F5, 0, "plot/refresh"},
+        {"F1", WXK_F1, 0, "help/how-to"},
+        {"Alt+F4", WXK_F4, wxMOD_ALT, "app/quit"},
     };
     for (const auto& press : presses) {
         reached.clear();
@@ -126,7 +130,7 @@ TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
             wxYield();
             wxMilliSleep(10);
         }
-        EXPECT_EQ(reached, std::vector<int>{press.command}) << press.name;
+        EXPECT_EQ(reached, std::vector<int>{frame->CommandId(press.command)}) << press.name;
     }
 }
 
@@ -142,14 +146,14 @@ TEST_F(RecentProjects, SavedAndOpenedProjectsAreListedNewestFirstAndKept)
         ScriptedPaths paths;
         paths.Add(a);
         paths.Add(b);
-        SendMenu(frame, frame->Ids().saveAsProject);
-        SendMenu(frame, frame->Ids().saveAsProject);
+        SendMenu(frame, frame->CommandId("project/save-as"));
+        SendMenu(frame, frame->CommandId("project/save-as"));
     }
     EXPECT_EQ(frame->RecentProjects(), (std::vector<wxString>{b, a}));
     {
         ScriptedPaths paths;
         paths.Add(a);
-        SendMenu(frame, frame->Ids().openProject); // a saved project goes without a question
+        SendMenu(frame, frame->CommandId("project/open")); // a saved project goes without a question
     }
     EXPECT_EQ(frame->RecentProjects(), (std::vector<wxString>{a, b}));
     EXPECT_EQ(FileMenuLabels(frame), FileMenuWith({a, b}));
@@ -179,19 +183,19 @@ TEST_F(RecentProjects, AProjectReopensFromTheList)
 {
     ScratchDir dir;
     const wxString path = dir.File("well.pro++");
-    frame->GetWorkspace().AddDataset(MakeDataset("Scorpio E1", {{"DEPT", RowNumbers(3)}, {"GR", RowNumbers(3, 10)}}));
+    frame->GetProject().Add(MakeDataset("Scorpio E1", {{"DEPT", RowNumbers(3)}, {"GR", RowNumbers(3, 10)}}));
     {
         ScriptedPaths paths;
         paths.Add(path);
-        SendMenu(frame, frame->Ids().saveAsProject);
+        SendMenu(frame, frame->CommandId("project/save-as"));
     }
-    SendMenu(frame, frame->Ids().newProject); // a saved project goes without a question
+    SendMenu(frame, frame->CommandId("project/new")); // a saved project goes without a question
     ASSERT_TRUE(frame->GetProject().datasets.empty());
 
     SendMenu(frame, MainFrame::RecentProjectId(0)); // a saved project goes without a question
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
     EXPECT_EQ(frame->GetProject().datasets[0].GetName(), "Scorpio E1");
-    EXPECT_EQ(frame->GetProject().projectFile, path);
+    EXPECT_EQ(frame->GetProject().File(), path);
     EXPECT_EQ(frame->RecentProjects(), std::vector<wxString>{path});
 }
 
@@ -199,11 +203,11 @@ TEST_F(RecentProjects, AProjectNamedOnTheCommandLineOpensWithoutAQuestion)
 {
     ScratchDir dir;
     const wxString path = dir.File("well.pro++");
-    frame->GetWorkspace().AddDataset(MakeDataset("Scorpio E1", {{"DEPT", RowNumbers(3)}}));
+    frame->GetProject().Add(MakeDataset("Scorpio E1", {{"DEPT", RowNumbers(3)}}));
     {
         ScriptedPaths paths;
         paths.Add(path);
-        SendMenu(frame, frame->Ids().saveAsProject);
+        SendMenu(frame, frame->CommandId("project/save-as"));
     }
     frame->ResetProject();
     wxTestingModalHook noDialog;

@@ -53,8 +53,8 @@ private:
 TEST_F(HelpAndAbout, HowToShowsTheHelpPageEveryTime)
 {
     std::vector<wxString> titles;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().howTo), ExpectHelpPage(&titles));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("help/how-to")), ExpectHelpPage(&titles));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("help/how-to")), ExpectHelpPage(&titles));
     ASSERT_EQ(titles.size(), 2u);
     for (const wxString& text : titles) {
         EXPECT_TRUE(text.Contains("Tovrel++ - How to...")) << text;
@@ -93,14 +93,14 @@ TEST_F(HelpAndAbout, AMissingPageIsLoggedAndKeepsTheOldOne)
 
 TEST_F(HelpAndAbout, F1IsHelpsKeyAndAboutOpensTheAboutBox)
 {
-    wxMenuItem* help = frame->GetMenuBar()->FindItem(frame->Ids().howTo);
+    wxMenuItem* help = frame->GetMenuBar()->FindItem(frame->CommandId("help/how-to"));
     ASSERT_NE(help, nullptr);
     std::unique_ptr<wxAcceleratorEntry> accel(help->GetAccel());
     ASSERT_TRUE(accel);
     EXPECT_EQ(accel->GetKeyCode(), WXK_F1);
 
     AboutDialog* shown = nullptr;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().about), ExpectAbout(&shown));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("help/about")), ExpectAbout(&shown));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetTitle(), "Tovrel++");
     EXPECT_FALSE(shown->HasFlag(wxRESIZE_BORDER));

@@ -47,13 +47,13 @@ TEST_F(MainFrameTest, MenuBarHoldsEveryCommandInOrder)
             labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabel());
         EXPECT_EQ(labels, expected[m].second) << expected[m].first;
     }
-    EXPECT_EQ(bar->FindItem(frame->Ids().quit)->GetHelp(), "Quit the application");
-    EXPECT_EQ(bar->FindItem(frame->Ids().about)->GetHelp(), "Show info about this application");
+    EXPECT_EQ(bar->FindItem(frame->CommandId("app/quit"))->GetHelp(), "Quit the application");
+    EXPECT_EQ(bar->FindItem(frame->CommandId("help/about"))->GetHelp(), "Show info about this application");
 }
 
 TEST_F(MainFrameTest, HighlightingQuitShowsItsHelpInTheStatusBar)
 {
-    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, frame->Ids().quit);
+    wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, frame->CommandId("app/quit"));
     highlight.SetEventObject(frame);
     frame->ProcessWindowEvent(highlight);
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(), "Quit the application");

@@ -199,8 +199,8 @@ TEST_F(MainLayout, FrameHasItsIconAndStartsWithNoCurrentItem)
     EXPECT_TRUE(frame->HasFlag(wxRESIZE_BORDER));
     EXPECT_TRUE(frame->HasFlag(wxMAXIMIZE_BOX));
     const Project& project = frame->GetProject();
-    EXPECT_TRUE(project.projectFile.empty());
-    const ProjectWorkspace& workspace = frame->GetWorkspace();
+    EXPECT_TRUE(project.File().empty());
+    const Workspace& workspace = frame->GetWorkspace();
     EXPECT_EQ(workspace.ShownIndex(ItemKind::Plot), -1);
     EXPECT_EQ(workspace.ShownIndex(ItemKind::Dataset), -1);
     EXPECT_EQ(workspace.ShownIndex(ItemKind::Template), -1);

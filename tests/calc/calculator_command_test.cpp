@@ -20,7 +20,7 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        frame->GetWorkspace().AddDataset(ThreeLogs());
+        frame->GetProject().Add(ThreeLogs());
         frame->GetWorkspace().SetShown(ItemKind::Dataset, 0);
         calculator = Calculator(frame);
     }
@@ -193,7 +193,7 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
     RunCalculator(Execute("(X1-20)/(120-20)", "IGR"));
     ASSERT_EQ(calculator->GetHistory(), (std::vector<wxString>{"(X1-20)/(120-20)  # X1=GR"}));
     // A second well whose X1 is a neutron log and which has no gamma ray.
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-2", {{"DEPT", {1.0, 2.0}}, {"NEUT", {0.3, 0.2}}}));
+    frame->GetProject().Add(MakeDataset("WELL-2", {{"DEPT", {1.0, 2.0}}, {"NEUT", {0.3, 0.2}}}));
     frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);
     Kept kept;
     wxTEST_DIALOG(Click(CalculatorButton()),
@@ -239,7 +239,7 @@ TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatRea
     LasData empty;
     empty.name = "EMPTY";
     empty.AddColumn("DEPT");
-    frame->GetWorkspace().AddDataset(empty);
+    frame->GetProject().Add(empty);
     frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);
     wxTEST_DIALOG(Click(CalculatorButton()), Execute("GR*2", "Column1"),
                   ExpectMessage("Unknown curve or function: GR", "Tovrel++"));

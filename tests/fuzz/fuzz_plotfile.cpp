@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fwrite(data, 1, size, file);
     std::fclose(file);
 
-    const std::optional<LogPlot> plot = ReadPlotFile(path, {});
+    const std::optional<StoredPlot> plot = ReadPlotFile(path, {});
     if (!plot)
         return 0;
     if (plot->datasetIndex < -1 || plot->templateIndex < -1)

@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(file);
 
     const ProjectContent content = ReadProject(archive, [](Severity, const wxString&) {});
-    for (const LogPlot& plot : content.plots) {
+    for (const StoredPlot& plot : content.plots) {
         if (!Bound(plot.datasetIndex, content.datasets.size()) || !Bound(plot.templateIndex, content.templates.size()))
             __builtin_trap();
     }

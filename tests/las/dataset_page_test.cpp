@@ -7,6 +7,7 @@
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
 
+#include "support/plot_builder.h"
 #include "support/gui_test.h"
 #include "calc/calculator_dialog.h"
 #include "las/column_dialogs.h"
@@ -28,7 +29,7 @@ protected:
     // Adds the dataset and activates it, as a double click does.
     void Show(const LasData& dataset)
     {
-        frame->GetWorkspace().AddDataset(dataset);
+        frame->GetProject().Add(dataset);
         ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, frame->GetProject().CountOf(ItemKind::Dataset) - 1));
     }
     std::vector<wxString> Labels()
@@ -289,7 +290,7 @@ TEST_F(DatasetPage, DeleteColumnMovesTheFollowingColumnsUp)
 
 TEST_F(DatasetPage, ColumnCommandsDoNothingWithoutAShownDataset)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("W", {{"GR", {1}}}));
+    frame->GetProject().Add(MakeDataset("W", {{"GR", {1}}}));
     bool shown = false;
     for (const char* button : {"editColumnNameButton", "deleteColumnButton", "partialLogButton"}) {
         wxTEST_DIALOG(Click(FindIn<wxButton>(FindIn<wxPanel>(frame, "datasetPage"), button)),
@@ -306,7 +307,7 @@ TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
 {
     Show(MakeDataset("W", {{"GR", {1.5, 2.5}}}));
     for (int i = 0; i < 40; ++i) // the project's list moves in memory
-        frame->GetWorkspace().AddDataset(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
+        frame->GetProject().Add(MakeDataset(wxString::Format("X%d", i), {{"GR", {9, 9, 9}}}));
     EXPECT_EQ(Grid()->GetNumberRows(), 2);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"1.5", "2.5"}));
 }
@@ -316,12 +317,8 @@ TEST_F(DatasetPage, DeleteRefusesTheDepthAxisOfABoundPlotNamingThePlot)
     Show(MakeDataset("W", {{"DEPT", {1, 2}}, {"GR", {3, 4}}}));
     PlotTemplate plotTemplate;
     plotTemplate.AxisY = "dept";
-    frame->GetWorkspace().AddTemplate(plotTemplate);
-    LogPlot plot;
-    plot.name = "LogPlot1";
-    plot.datasetIndex = 0;
-    plot.templateIndex = 0;
-    frame->GetWorkspace().AddPlot(plot);
+    frame->GetProject().Add(plotTemplate);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     const ExpectMessage refused("Cannot delete DEPT: the plot LogPlot1 uses it as its depth axis.", "Tovrel++");
     DeleteColumn(0, &refused);
     EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR"}));
@@ -337,7 +334,7 @@ TEST(PlotUsingAsDepth, FindsTheDepthColumnAPlotTakesThroughItsCurveFamily)
     PlotTemplate plotTemplate;
     plotTemplate.AxisY = "DEPT";
     project.Add(plotTemplate);
-    project.Add(LogPlot{0, 0, {}, "LogPlot1"});
+    project.Add(PlotBoundTo(project, 0, 0, "LogPlot1"));
     EXPECT_EQ(PlotUsingAsDepth(project, 0, "DEPTH"), "LogPlot1");
     EXPECT_EQ(PlotUsingAsDepth(project, 0, "GR"), "");
 }

@@ -44,7 +44,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     paths.Add(Fixture("las/fixtures/markers_any_case.las"));
     {
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().importLas);
+        SendMenu(frame, frame->CommandId("dataset/import"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Import Las File");
@@ -67,7 +67,7 @@ TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
 {
     ScriptedPaths paths;
     paths.Add(Fixture("las/fixtures/missing_well.las"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")),
                   ExpectMessage("Warning! Missing log header section. May causes unexpected results.",
                                 "Tovrel++"));
     wxTreeCtrl* tree = ProjectTree();
@@ -83,7 +83,7 @@ TEST_F(LasCommands, ImportOfAFileWithoutCurvesSaysSoAndAddsNothing)
         const wxString why = wxString(name) == "binary.las"
                                  ? "\"" + path + "\" is not a text file (it holds NUL bytes): it is not a LAS file. Nothing was loaded."
                                  : "\"" + path + "\" holds no curves: it is not a LAS file that can be imported.";
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas), ExpectMessage(why, "Tovrel++"));
+        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")), ExpectMessage(why, "Tovrel++"));
     }
     EXPECT_TRUE(frame->GetProject().datasets.empty());
     EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetCount(), 0u);
@@ -93,7 +93,7 @@ TEST_F(LasCommands, ImportWarnsOnceAboutValuesThatWereNotNumbers)
 {
     ScriptedPaths paths;
     paths.Add(Fixture("las/fixtures/token_err_in_row.las"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")),
                   ExpectMessage("10 values of the data were not numbers and were read as null values (the first on line 11).",
                                 "Tovrel++"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
@@ -107,9 +107,9 @@ TEST_F(LasCommands, ImportCancelledOrOfAMissingFileAddsNothing)
     paths.Add(Fixture("las/fixtures/not_there.las"));
     {
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().importLas);
+        SendMenu(frame, frame->CommandId("dataset/import"));
     }
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")),
                   ExpectMessage("Cannot find " + Fixture("las/fixtures/not_there.las"), "Tovrel++"));
     EXPECT_EQ(paths.Requests().size(), 2u);
     EXPECT_TRUE(frame->GetProject().datasets.empty());
@@ -120,10 +120,10 @@ TEST_F(LasCommands, ExportWithoutAChoiceAsksToSelect)
 {
     LasData dataset;
     dataset.SetName("ONE");
-    frame->GetWorkspace().AddDataset(dataset);
+    frame->GetProject().Add(dataset);
     ScriptedPaths paths;
     std::vector<wxString> offered;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(-1, &offered),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/export")), PickDataset(-1, &offered),
                   ExpectMessage("Please select las data!", "Message"));
     EXPECT_EQ(offered, std::vector<wxString>{"ONE"});
     EXPECT_TRUE(paths.Requests().empty());
@@ -136,8 +136,8 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     second.SetName("SECOND");
     second.AddColumn("DEPT");
     second.SetColumnValues(0, {1000, 1000.5});
-    frame->GetWorkspace().AddDataset(first);
-    frame->GetWorkspace().AddDataset(second);
+    frame->GetProject().Add(first);
+    frame->GetProject().Add(second);
 
     ScratchFile target("export.las");
     target.Write("keep me");
@@ -145,7 +145,7 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     paths.Add(target.Path());
     paths.Add(target.Path());
     std::vector<wxString> offered;
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/export")), PickDataset(1, &offered),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(offered, (std::vector<wxString>{"FIRST", "SECOND"}));
     ASSERT_EQ(paths.Requests().size(), 1u);
@@ -154,7 +154,7 @@ TEST_F(LasCommands, ExportOverAnExistingFileAsksAndNoLeavesItUntouched)
     EXPECT_TRUE(paths.Requests()[0].save);
     EXPECT_EQ(target.Read(), "keep me");
 
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLas), PickDataset(1, &offered),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/export")), PickDataset(1, &offered),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_YES));
     EXPECT_EQ(target.Read(), "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n"
                              "STRT . 1000 : START DEPTH\r\nSTOP . 1000.5 : STOP DEPTH\r\nSTEP . 0.5 : STEP\r\n"
@@ -170,7 +170,7 @@ TEST_F(LasCommands, LasTwelveFilesAreNamedAfterTheirWellAndTwoOfTheSameWellApart
         ScriptedPaths paths;
         paths.Add(Fixture(wxString("las/fixtures/") + name));
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().importLas);
+        SendMenu(frame, frame->CommandId("dataset/import"));
     }
     const std::vector<wxString> names = {"ANY ET AL 12-34", "ANY ET AL 12-34 (las12_same_well_run2)",
                                          "ANY ET AL 12-34 (las12_well_swapped)"};

@@ -38,8 +38,8 @@ TEST_F(LasImportCancel, CancelInTheProgressDialogAddsNothingFromTheFile)
     paths.Add(path);
     {
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().importLas);
-        SendMenu(frame, frame->Ids().saveAsProject);
+        SendMenu(frame, frame->CommandId("dataset/import"));
+        SendMenu(frame, frame->CommandId("project/save-as"));
     }
     ASSERT_EQ(frame->GetTitle(), "well - Tovrel ++");
     ProgressShownAtOnce atOnce;
@@ -49,7 +49,7 @@ TEST_F(LasImportCancel, CancelInTheProgressDialogAddsNothingFromTheFile)
     CancelWhenShown cancel("importProgressDialog", "Importing large.las...");
     {
         wxTestingModalHook noMessage; // a cancelled import tells nothing
-        SendMenu(frame, frame->Ids().importLas);
+        SendMenu(frame, frame->CommandId("dataset/import"));
     }
     ASSERT_TRUE(cancel.Clicked()) << "no progress dialog to cancel while the file was read; it showed \""
                                   << cancel.Shown() << "\"";
@@ -58,6 +58,6 @@ TEST_F(LasImportCancel, CancelInTheProgressDialogAddsNothingFromTheFile)
     wxTreeCtrl* tree = ProjectTree();
     EXPECT_EQ(ChildLabels(tree, Children(tree, tree->GetRootItem())[0]), std::vector<wxString>{"MIXED CASE"});
     EXPECT_EQ(FindIn<wxChoice>(frame, "datasetChoice")->GetStrings(), wxArrayString(1, "MIXED CASE"));
-    EXPECT_FALSE(frame->GetProject().changed);
+    EXPECT_FALSE(frame->GetProject().IsModified());
     EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
 }

@@ -43,7 +43,7 @@ protected:
     const Project& project() { return frame->GetProject(); }
     void Show(const LasData& dataset)
     {
-        frame->GetWorkspace().AddDataset(dataset);
+        frame->GetProject().Add(dataset);
         ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, project().CountOf(ItemKind::Dataset) - 1));
     }
     // Runs the command with `answer`; returns what the dialog proposed.

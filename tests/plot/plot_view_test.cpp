@@ -21,6 +21,7 @@
 #include "plot/plot_page.h"
 #include "plot/plot_printout.h"
 #include "plot/plot_view.h"
+#include "support/plot_builder.h"
 #include "support/files.h"
 #include "support/gui_test.h"
 #include "support/painted_view.h"
@@ -61,10 +62,9 @@ protected:
     // 250 over depths 1000 to 1500 gives a 410 x 500 image.
     void AddExamplePlot(const char* dataset = "WELL-1")
     {
-        frame->GetWorkspace().AddDataset(MakeDataset(dataset, {{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}));
-        frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
-        frame->GetWorkspace().AddPlot(
-            LogPlot{int(project().datasets.size()) - 1, int(project().templates.size()) - 1, {}, "LogPlot1"});
+        frame->GetProject().Add(MakeDataset(dataset, {{"DEPT", {1000, 1250, 1500}}, {"GR", {1, 2, 3}}}));
+        frame->GetProject().Add(MakeTemplate({"GR"}));
+        frame->GetProject().Add(PlotBoundTo(frame->GetProject(), int(project().datasets.size()) - 1, int(project().templates.size()) - 1, "LogPlot1"));
     }
     void ExpectImageSize(int width, int height)
     {
@@ -84,12 +84,12 @@ protected:
 
 TEST_F(PlotPage, NewLogPlotAddsUnboundPlotsNamedByTheirCount)
 {
-    SendMenu(frame, frame->Ids().newLogPlot);
-    SendMenu(frame, frame->Ids().newLogPlot);
+    SendMenu(frame, frame->CommandId("plot/new"));
+    SendMenu(frame, frame->CommandId("plot/new"));
     ASSERT_EQ(project().plots.size(), 2u);
     EXPECT_EQ(project().plots[1].name, "LogPlot2");
-    EXPECT_EQ(project().plots[1].datasetIndex, -1);
-    EXPECT_EQ(project().plots[1].templateIndex, -1);
+    EXPECT_EQ(DatasetIndexOf(project(), project().plots[1]), -1);
+    EXPECT_EQ(TemplateIndexOf(project(), project().plots[1]), -1);
     EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[2]),
               (std::vector<wxString>{"LogPlot1", "LogPlot2"}));
     EXPECT_FALSE(Page()->IsShown());
@@ -97,10 +97,10 @@ TEST_F(PlotPage, NewLogPlotAddsUnboundPlotsNamedByTheirCount)
 
 TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 1}}}));
-    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}));
-    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR"}));
-    SendMenu(frame, frame->Ids().newLogPlot);
+    frame->GetProject().Add(MakeDataset("A", {{"DEPT", {0, 1}}}));
+    frame->GetProject().Add(MakeDataset("B", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}}));
+    frame->GetProject().Add(MakeTemplate({"GR"}));
+    SendMenu(frame, frame->CommandId("plot/new"));
     ActivatePlot(0);
     EXPECT_TRUE(Page()->IsShown());
     EXPECT_EQ(Choice("datasetChoice")->GetCount(), 2u);
@@ -111,11 +111,11 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
     ExpectWhiteAndUnready();
 
     Choose("datasetChoice", 1);
-    EXPECT_EQ(project().plots[0].datasetIndex, 1);
+    EXPECT_EQ(DatasetIndexOf(project(), project().plots[0]), 1);
     ExpectWhiteAndUnready();
     View()->SetSize(100, 100); // smaller than the plot: both scrollbars show
     Choose("templateChoice", 0);
-    EXPECT_EQ(project().plots[0].templateIndex, 0);
+    EXPECT_EQ(TemplateIndexOf(project(), project().plots[0]), 0);
     ExpectImageSize(410, 500);
     EXPECT_EQ(View()->GetBoundPlot().binding.plotWidth, 310);
     EXPECT_EQ(View()->GetScrollLines(wxHORIZONTAL), 310 / PlotView::kScrollUnit);
@@ -125,7 +125,7 @@ TEST_F(PlotPage, UnboundPlotRefillsBothChoicesThenDrawsOnceBothAreChosen)
 TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
 {
     AddExamplePlot();
-    project().plots[0].templateIndex = -1;
+    project().plots[0].plotTemplate = project().IdOf(ItemKind::Template, -1);
     ActivatePlot(0);
     ExpectWhiteAndUnready();
     Choice("datasetChoice")->SetSelection(wxNOT_FOUND);
@@ -140,7 +140,7 @@ TEST_F(PlotPage, RefreshWithAChoiceEmptyDoesNothing)
 TEST_F(PlotPage, StoredIndicesOutsideTheListsBindAsUnbound)
 {
     AddExamplePlot();
-    project().plots[0].datasetIndex = 7;
+    project().plots[0].dataset = project().IdOf(ItemKind::Dataset, 7);
     ActivatePlot(0);
     EXPECT_EQ(Choice("datasetChoice")->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(Choice("templateChoice")->GetSelection(), 0);
@@ -162,12 +162,12 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
     };
     for (const Case& c : cases) {
         frame->ResetProject();
-        frame->GetWorkspace().AddDataset(MakeDataset("W", c.columns));
+        frame->GetProject().Add(MakeDataset("W", c.columns));
         PlotTemplate plot = MakeTemplate({"GR", "ILD"});
         for (TemplateCurve& curve : plot.Tracks[0].Curves)
             curve.NameY = "GR"; // the depth column only as AxisY
-        frame->GetWorkspace().AddTemplate(plot);
-        frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "P"});
+        frame->GetProject().Add(plot);
+        frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "P"));
         if (c.message.empty())
             ActivatePlot(0);
         else
@@ -182,10 +182,10 @@ TEST_F(PlotPage, MissingNamesAreToldWithTheirTexts)
 TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
 {
     auto* matches = FindIn<wxStaticText>(Page(), "familyMatchText");
-    frame->GetWorkspace().AddDataset(
+    frame->GetProject().Add(
         MakeDataset("W", {{"DEPTH", {1000, 1500}}, {"GAMN", {10, 20}}, {"SGR", {30, 40}}}));
-    frame->GetWorkspace().AddTemplate(MakeTemplate({"GR", "SGR", "RHOB"}));
-    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "P"});
+    frame->GetProject().Add(MakeTemplate({"GR", "SGR", "RHOB"}));
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "P"));
     wxTEST_DIALOG(ActivatePlot(0),
                   ExpectMessage("The following curves are not exist in log dataset: \n- RHOB\n", "Tovrel++"));
     ASSERT_TRUE(View()->IsReady());
@@ -199,7 +199,7 @@ TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
     EXPECT_EQ(project().templates[0].Tracks[0].Curves[0].NameX, "GR") << "the template is unchanged";
 
     // A log with the template's own names: nothing matched, nothing said.
-    frame->GetWorkspace().AddDataset(
+    frame->GetProject().Add(
         MakeDataset("V", {{"DEPT", {1000, 1500}}, {"GR", {1, 2}}, {"SGR", {1, 2}}, {"RHOB", {2, 3}}}));
     Choose("datasetChoice", 1);
     EXPECT_EQ(matches->GetLabel(), "");
@@ -207,16 +207,16 @@ TEST_F(PlotPage, SaysWhichCurvesWereDrawnThroughTheirFamily)
 
 TEST_F(PlotPage, StaysOnItsDatasetWhileDatasetsBeforeItAreRemoved)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {0, 10}}}));
-    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPT", {0, 20}}}));
+    frame->GetProject().Add(MakeDataset("A", {{"DEPT", {0, 10}}}));
+    frame->GetProject().Add(MakeDataset("B", {{"DEPT", {0, 20}}}));
     AddExamplePlot("C");
     ActivatePlot(0);
     ExpectImageSize(410, 500);
-    ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
-    ASSERT_TRUE(frame->GetWorkspace().Remove(ItemKind::Dataset, 0));
+    ASSERT_TRUE(frame->GetProject().RemoveItem(ItemKind::Dataset, 0) != ItemId::None);
+    ASSERT_TRUE(frame->GetProject().RemoveItem(ItemKind::Dataset, 0) != ItemId::None);
     Choose("templateChoice", 0); // draws again without binding the dataset again
     ExpectImageSize(410, 500);
-    EXPECT_EQ(project().plots[0].datasetIndex, 0);
+    EXPECT_EQ(DatasetIndexOf(project(), project().plots[0]), 0);
 }
 
 TEST_F(PlotPage, ZoomStepsKeepTheDepthAtTheCentreOfTheView)
@@ -237,7 +237,7 @@ TEST_F(PlotPage, ZoomStepsKeepTheDepthAtTheCentreOfTheView)
     for (int step : {+1, +1, -1, +1}) {
         SCOPED_TRACE(step);
         const double zoom = View()->GetZoom();
-        SendMenu(frame, step > 0 ? frame->Ids().zoomIn : frame->Ids().zoomOut);
+        SendMenu(frame, step > 0 ? frame->CommandId("plot/zoom-in") : frame->CommandId("plot/zoom-out"));
         EXPECT_DOUBLE_EQ(View()->GetZoom(), step > 0 ? zoom * 1.25 : zoom / 1.25);
         EXPECT_NEAR(View()->DepthAtWindowRow(centre), 1200, 1.0 * 250 / 125 / View()->GetZoom());
         // The green depth line of 1200 is painted on the centre row.
@@ -287,7 +287,7 @@ TEST_F(PlotPage, ADepthZoomLengthensTheTracksOnlyAndKeepsTheDepthAtTheCentre)
     }
     // A zoom step magnifies both ways and keeps the tracks' stretch.
     View()->SetDepthZoom(3);
-    SendMenu(frame, frame->Ids().zoomIn);
+    SendMenu(frame, frame->CommandId("plot/zoom-in"));
     EXPECT_DOUBLE_EQ(View()->GetZoom(), 1.25);
     EXPECT_DOUBLE_EQ(View()->GetDepthZoom(), 3.0 * 1.25);
 }
@@ -365,16 +365,16 @@ TEST_F(PlotPage, ZoomStaysWithinItsLimits)
 
 TEST_F(PlotPage, ThePlotImageIsGoneBeforeTheFirstRenderingAndAfterAReset)
 {
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
+    ScriptedPaths paths; // no dialog may ask
+    EXPECT_FALSE(frame->RunCommand("plot/export")); // greyed: no plot is shown
     AddExamplePlot();
     ActivatePlot(0);
     ExpectImageSize(410, 500);
-    SendMenu(frame, frame->Ids().zoomIn);
+    SendMenu(frame, frame->CommandId("plot/zoom-in"));
     frame->ResetProject();
     ExpectWhiteAndUnready();
     EXPECT_EQ(View()->GetZoom(), 1);
-    ScriptedPaths paths; // no dialog may ask
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ExpectMessage("Log plot is not ready", "Message"));
+    EXPECT_FALSE(frame->RunCommand("plot/export"));
     EXPECT_TRUE(paths.Requests().empty());
 }
 
@@ -403,15 +403,15 @@ TEST_F(PlotPage, MillionRowLogScrollsToItsBottomUnderFixedHeaders)
         dataset.AddColumn(curve);
         dataset.SetColumnValues(dataset.GetColumnCount() - 1, values);
     }
-    frame->GetWorkspace().AddDataset(std::move(dataset));
+    frame->GetProject().Add(std::move(dataset));
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(TOVREL_RESOURCES_DIR "/data/template.tovrel++"));
     // Solid lines: a dash pattern restarts where a part's curve starts.
     for (TemplateTrack& track : plot.Tracks)
         for (TemplateCurve& curve : track.Curves)
             curve.LineType = kLineSolid;
-    frame->GetWorkspace().AddTemplate(plot);
-    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    frame->GetProject().Add(plot);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     ActivatePlot(0);
 
     const PlotImage image = View()->RenderPlotImage();
@@ -464,11 +464,11 @@ TEST_F(PlotPage, APlotLargerThanMemoryIsShownAndOnlyItsWholeImageIsRefused)
     ScriptedPaths paths;
     const wxString bmp = dir.File("tall.BMP"), png = dir.File("tall.PNG");
     paths.Add(bmp);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")),
                   ExpectMessageAround("The plot would be 20210 x 5000250 pixels and need about ",
                                       "Raise the template's Scale (now 0.0125) to draw it smaller."));
     paths.Add(png);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")),
                   ExpectMessageAround("The plot is 20210 x 5000250 pixels: PNG holds at most 1000000 pixels a side.",
                                       "raise the template's Scale."));
     EXPECT_FALSE(wxFileExists(bmp) || wxFileExists(png));
@@ -484,11 +484,11 @@ TEST_F(PlotPage, ExportWritesTheWholeImageAtEveryZoom)
     for (int zoom = 1; zoom <= 3; ++zoom) {
         const wxString path = dir.File(wxString::Format("plot%d.PNG", zoom));
         paths.Add(path);
-        SendMenu(frame, frame->Ids().exportLogPlot);
+        SendMenu(frame, frame->CommandId("plot/export"));
         wxImage saved;
         ASSERT_TRUE(saved.LoadFile(path, wxBITMAP_TYPE_PNG)) << zoom;
         EXPECT_EQ(saved.GetSize(), wxSize(410, 500)) << zoom;
-        SendMenu(frame, frame->Ids().zoomIn);
+        SendMenu(frame, frame->CommandId("plot/zoom-in"));
     }
     ASSERT_EQ(paths.Requests().size(), 3u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Plot As");
@@ -511,7 +511,7 @@ TEST_F(PlotPage, CancelInTheDrawingsProgressDialogWritesNoImage)
     CancelWhenShown cancel("plotProgressDialog", "Drawing tall.BMP...");
     {
         wxTestingModalHook noMessage; // a cancelled export tells nothing
-        SendMenu(frame, frame->Ids().exportLogPlot);
+        SendMenu(frame, frame->CommandId("plot/export"));
     }
     ASSERT_TRUE(cancel.Clicked()) << "no progress dialog while the plot was drawn; it showed '" << cancel.Shown()
                                   << "'";
@@ -528,13 +528,13 @@ TEST_F(PlotPage, ExportAsksBeforeOverwritingAndRefusesUnknownTypes)
     const wxString old = dir.File("old.BMP");
     WriteBytes(old, "old");
     paths.Add(old);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")),
                   ExpectMessage("File already exists. Overwrite file?", "Tovrel++", wxID_NO));
     EXPECT_EQ(ReadBytes(old), "old");
 
     const wxString gif = dir.File("plot.gif");
     paths.Add(gif);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")),
                   ExpectMessage("Unknown image type. Use a name ending in .PNG, .JPEG or .BMP.", "Tovrel++"));
     EXPECT_FALSE(wxFileName::Exists(gif));
 }
@@ -542,17 +542,17 @@ TEST_F(PlotPage, ExportAsksBeforeOverwritingAndRefusesUnknownTypes)
 TEST_F(PlotPage, RemovingPlotsBindsTheFirstAndTheLastShowsTheWelcomePage)
 {
     AddExamplePlot();
-    SendMenu(frame, frame->Ids().newLogPlot);
+    SendMenu(frame, frame->CommandId("plot/new"));
     ActivatePlot(1);
     ExpectWhiteAndUnready();
     RecordedPopups popups;
     RightClickTreeItem(ProjectTree(), PlotNode(1));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("item/delete")),
                   ExpectMessage("Are you sure to remove LogPlot2 from project?", "Tovrel++", wxID_YES));
     EXPECT_EQ(frame->GetWorkspace().ShownIndex(ItemKind::Plot), 0);
     ExpectImageSize(410, 500);
     RightClickTreeItem(ProjectTree(), PlotNode(0));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().itemDelete),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("item/delete")),
                   ExpectMessage("Are you sure to remove LogPlot1 from project?", "Tovrel++", wxID_YES));
     EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
     ExpectWhiteAndUnready();
@@ -589,7 +589,7 @@ TEST_F(PlotPage, ExportWritesPdfAtTheChosenScaleAndPaperAndSvg)
     ScriptedPaths paths;
     const wxString pdf = dir.File("plot.Pdf");
     paths.Add(pdf);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ChoosePaper(2, 1)); // 1:1,000 on Letter
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")), ChoosePaper(2, 1)); // 1:1,000 on Letter
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_NE(paths.Requests()[0].wildcard.Find("PDF|*.PDF"), wxNOT_FOUND) << paths.Requests()[0].wildcard;
     EXPECT_NE(paths.Requests()[0].wildcard.Find("SVG|*.SVG"), wxNOT_FOUND) << paths.Requests()[0].wildcard;
@@ -602,12 +602,12 @@ TEST_F(PlotPage, ExportWritesPdfAtTheChosenScaleAndPaperAndSvg)
     // Cancelled: nothing written; the SVG asks nothing.
     const wxString cancelled = dir.File("cancelled.pdf");
     paths.Add(cancelled);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")),
                   ExpectDialog<PaperDialog>([](PaperDialog*) { return wxID_CANCEL; }));
     EXPECT_FALSE(wxFileName::Exists(cancelled));
     const wxString svg = dir.File("plot.svg");
     paths.Add(svg);
-    SendMenu(frame, frame->Ids().exportLogPlot);
+    SendMenu(frame, frame->CommandId("plot/export"));
     EXPECT_NE(ReadBytes(svg).find("<text"), std::string::npos);
 }
 
@@ -617,21 +617,21 @@ TEST_F(PlotPage, PrintPreviewShowsThePdfsPages)
     std::vector<double> gr;
     for (int i = 0; i <= 1000; ++i)
         gr.push_back(75 + 50 * std::sin(i / 7.0));
-    frame->GetWorkspace().AddDataset(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
+    frame->GetProject().Add(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 1, 1001)}, {"GR", gr}}));
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 80);
     plot.Tracks[0].Curves[0].LineWidth = 2;
     plot.Tracks[0].Curves[0].GridY.MacroStep = 50;
     plot.Tracks[0].Curves[0].GridY.MicroStep = 10;
-    frame->GetWorkspace().AddTemplate(plot);
-    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    frame->GetProject().Add(plot);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     ActivatePlot(0);
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("plot.pdf"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportLogPlot), ChoosePaper(1, 0)); // 1:500 on A4
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/export")), ChoosePaper(1, 0)); // 1:500 on A4
     const std::string info = PdfInfo(dir.File("plot.pdf"));
 
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().printPreview), ChoosePaper(1, 0));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("plot/print-preview")), ChoosePaper(1, 0));
     PlotPreviewFrame* preview = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
         if (window->GetName() == "printPreviewFrame")

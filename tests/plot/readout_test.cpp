@@ -16,6 +16,7 @@
 #include "plot/plot_page.h"
 #include "plot/plot_view.h"
 #include "plot/readout_panel.h"
+#include "support/plot_builder.h"
 #include "support/gui_test.h"
 #include "support/painted_view.h"
 
@@ -80,12 +81,12 @@ protected:
         const char* units[] = {"M", "API", "OHMM", "V/V"};
         for (int column = 0; column < 4; ++column)
             dataset.SetCurveLine(column, {dataset.GetColumnName(column), units[column], "", "", LasSection::Curve});
-        frame->GetWorkspace().AddDataset(std::move(dataset));
+        frame->GetProject().Add(std::move(dataset));
         PlotTemplate plot = MakeTemplate({"GR", "ILD"}, 10, 50, 200, 125);
         plot.Tracks[0].Curves[0].Color = "rgb(0, 128, 0)";
         plot.Tracks[0].Curves[1].Color = "rgb(200, 0, 0)";
-        frame->GetWorkspace().AddTemplate(plot);
-        frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+        frame->GetProject().Add(plot);
+        frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
         ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
         wxYield(); // the page laid out: the view beside the readout panel
         ASSERT_TRUE(View()->IsReady());
@@ -154,12 +155,12 @@ TEST_F(Readout, MouseOverADepthReadsEveryCurveInItsColourAndMovesOnlyTheCursorLi
     EXPECT_NE(Pixel(painted, 100, View()->WindowRowOfDepth(1300)), kCursorBlue);
 
     // Log Plot > Readout hides the panel and shows it again, the check following.
-    SendMenu(frame, frame->Ids().readout);
+    SendMenu(frame, frame->CommandId("plot/readout"));
     EXPECT_FALSE(FindIn<ReadoutPanel>(Page(), "readoutPanel")->IsShown());
-    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(frame->Ids().readout));
-    SendMenu(frame, frame->Ids().readout);
+    EXPECT_FALSE(frame->GetMenuBar()->IsChecked(frame->CommandId("plot/readout")));
+    SendMenu(frame, frame->CommandId("plot/readout"));
     EXPECT_TRUE(FindIn<ReadoutPanel>(Page(), "readoutPanel")->IsShown());
-    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(frame->Ids().readout));
+    EXPECT_TRUE(frame->GetMenuBar()->IsChecked(frame->CommandId("plot/readout")));
 }
 
 TEST_F(Readout, TwoPinsShowTheIntervalsStatisticsAndCopyThemAsTabSeparatedText)

@@ -1,4 +1,5 @@
 #include "archive_test_util.h"
+#include "support/plot_builder.h"
 
 #include <wx/utils.h>
 
@@ -102,27 +103,19 @@ PlotTemplate Template(const wxString& name, const std::vector<wxString>& curves)
     return plotTemplate;
 }
 
-LogPlot Plot(int dataset, int plotTemplate, const wxString& name)
-{
-    LogPlot plot;
-    plot.datasetIndex = dataset;
-    plot.templateIndex = plotTemplate;
-    plot.name = name;
-    return plot;
-}
-
 } // namespace
 
 Project SampleProject()
 {
     Project project;
-    project.datasets = {
-        Dataset("A", {"DEPT", "GR"}, {{1000, 1000.5, 1001}, {50.5, 61.25, 0.001}}, -999.25),
-        Dataset("B", {"DEPT", "RHOB"}, {{2000, 2000.5, 2001, 2001.5}, {2.35, -9999, 2.41, -9999}}, -9999),
-        Dataset("C well", {"DEPT", "GR", "NPHI"}, {{10, 20}, {1e-5, 123456.75}, {0.25, -999.25}}, -999.25),
-    };
-    project.templates = {Template("T1", {"GR"}), Template("T2", {"GR", "NPHI"})};
-    project.plots = {Plot(2, 1, "P1"), Plot(1, -1, "P2"), Plot(0, 0, "P3")};
+    project.Add(Dataset("A", {"DEPT", "GR"}, {{1000, 1000.5, 1001}, {50.5, 61.25, 0.001}}, -999.25));
+    project.Add(Dataset("B", {"DEPT", "RHOB"}, {{2000, 2000.5, 2001, 2001.5}, {2.35, -9999, 2.41, -9999}}, -9999));
+    project.Add(Dataset("C well", {"DEPT", "GR", "NPHI"}, {{10, 20}, {1e-5, 123456.75}, {0.25, -999.25}}, -999.25));
+    project.Add(Template("T1", {"GR"}));
+    project.Add(Template("T2", {"GR", "NPHI"}));
+    project.Add(PlotBoundTo(project, 2, 1, "P1"));
+    project.Add(PlotBoundTo(project, 1, -1, "P2"));
+    project.Add(PlotBoundTo(project, 0, 0, "P3"));
     return project;
 }
 

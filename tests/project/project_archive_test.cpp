@@ -48,10 +48,10 @@ struct Binding {
     bool operator==(const Binding&) const = default;
 };
 
-std::vector<Binding> Bindings(const std::vector<LogPlot>& plots)
+std::vector<Binding> Bindings(const std::vector<StoredPlot>& plots)
 {
     std::vector<Binding> bindings;
-    for (const LogPlot& plot : plots)
+    for (const StoredPlot& plot : plots)
         bindings.push_back({plot.name, plot.datasetIndex, plot.templateIndex});
     return bindings;
 }
@@ -137,7 +137,7 @@ TEST_F(ProjectArchive, ARoundTripGivesTheSameItemsBindingsValuesAndNullValues)
     EXPECT_TRUE(content.complete);
     EXPECT_EQ(Names(content.datasets), Names(project.datasets));
     EXPECT_EQ(Names(content.templates), Names(project.templates));
-    EXPECT_EQ(Bindings(content.plots), Bindings(project.plots));
+    EXPECT_EQ(Bindings(content.plots), (std::vector<Binding>{{"P1", 2, 1}, {"P2", 1, -1}, {"P3", 0, 0}}));
     for (std::size_t d = 0; d < project.datasets.size(); ++d) {
         const LasData& saved = project.datasets[d];
         const LasData& read = content.datasets[d];
@@ -222,13 +222,32 @@ TEST_F(ProjectArchive, AMemberItsReaderRefusesIsMissingToo)
 
 TEST_F(ProjectArchive, PlotIndicesOutsideTheListsAreUnbound)
 {
-    Project project = SampleProject();
-    project.plots[0].datasetIndex = 3;
-    project.plots[1].templateIndex = 2;
-    project.plots[2].datasetIndex = -7;
-    ASSERT_TRUE(Save(project));
+    ASSERT_TRUE(Save(SampleProject()));
+    std::vector<ZipMember> members = ReadZip(Archive());
+    for (ZipMember& member : members) {
+        if (member.name == "PLOT/1.plot")
+            member.bytes = "3\r\n1\r\nP1\r\n";
+        if (member.name == "PLOT/2.plot")
+            member.bytes = "1\r\n2\r\nP2\r\n";
+        if (member.name == "PLOT/3.plot")
+            member.bytes = "-7\r\n0\r\nP3\r\n";
+    }
+    WriteZip(Archive(), members);
     const ProjectContent content = Open(Archive());
     EXPECT_EQ(Bindings(content.plots), (std::vector<Binding>{{"P1", -1, 1}, {"P2", 1, -1}, {"P3", -1, 0}}));
+}
+
+TEST_F(ProjectArchive, OpenedPlotsAreBoundToTheItemsTheirPositionsName)
+{
+    ASSERT_TRUE(Save(SampleProject()));
+    Project opened;
+    opened.Add(LasData()); // what the project held before stays first
+    AddContentTo(opened, Open(Archive()));
+    ASSERT_EQ(opened.plots.size(), 3u);
+    EXPECT_EQ(opened.DatasetById(opened.plots[0].dataset)->GetName(), "C well");
+    EXPECT_EQ(opened.TemplateById(opened.plots[0].plotTemplate)->GetName(), "T2");
+    EXPECT_EQ(opened.DatasetById(opened.plots[1].dataset)->GetName(), "B");
+    EXPECT_EQ(opened.plots[1].plotTemplate, ItemId::None);
 }
 
 TEST_F(ProjectArchive, ANonExistentPathIsReportedAndGivesAnEmptyIncompleteProject)

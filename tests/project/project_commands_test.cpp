@@ -7,6 +7,7 @@
 
 #include "archive_test_util.h"
 #include "common/log_collector.h"
+#include "support/plot_builder.h"
 #include "project/project_archive.h"
 #include "support/gui_test.h"
 
@@ -67,11 +68,11 @@ protected:
     {
         Project sample = SampleProject();
         for (LasData& dataset : sample.datasets)
-            frame->GetWorkspace().AddDataset(dataset);
+            frame->GetProject().Add(dataset);
         for (PlotTemplate& plotTemplate : sample.templates)
-            frame->GetWorkspace().AddTemplate(plotTemplate);
+            frame->GetProject().Add(plotTemplate);
         for (LogPlot& plot : sample.plots)
-            frame->GetWorkspace().AddPlot(plot);
+            frame->GetProject().Add(plot);
     }
     // What the user sees of the project: the tree's folders, the plot
     // page's choices, and each plot's binding.
@@ -92,7 +93,7 @@ protected:
             lines.push_back(line);
         }
         for (const LogPlot& plot : project().plots)
-            lines.push_back(wxString::Format("%s -> %d %d", plot.name, plot.datasetIndex, plot.templateIndex));
+            lines.push_back(wxString::Format("%s -> %d %d", plot.name, DatasetIndexOf(project(), plot), TemplateIndexOf(project(), plot)));
         return lines;
     }
     const std::vector<wxString> kSampleSummary = {
@@ -106,11 +107,11 @@ protected:
     void Open(const wxString& path)
     {
         paths.Add(path);
-        if (!project().changed) {
-            WithoutDialog([&] { SendMenu(frame, frame->Ids().openProject); });
+        if (!project().IsModified()) {
+            WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/open")); });
             return;
         }
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject),
+        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/open")),
                       ExpectMessage("Are you sure to close existing project and open " +
                                         wxFileName(path).GetName() + "?",
                                     "Tovrel++", wxID_YES));
@@ -144,12 +145,12 @@ protected:
 TEST_F(ProjectCommands, NewProjectNoKeepsEveryItemAndYesEmptiesTheProject)
 {
     AddSample();
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
                   ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
     EXPECT_EQ(Summary(), kSampleSummary);
 
     frame->ShowPage(ItemKind::Dataset);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
                   ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
     EXPECT_EQ(Summary(), kEmptySummary);
     EXPECT_TRUE(project().datasets.empty() && project().templates.empty() && project().plots.empty());
@@ -161,18 +162,18 @@ TEST_F(ProjectCommands, SaveAsRemembersTheFileSoSaveWritesWithoutADialog)
     AddSample();
     EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
     paths.Add(Archive());
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveAsProject); });
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save-as")); });
     ExpectAsked(0, "Save Project As", true);
-    EXPECT_EQ(project().projectFile, Archive());
+    EXPECT_EQ(project().File(), Archive());
     EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
     EXPECT_EQ(MemberNames(ReadZip(Archive())),
               (std::vector<wxString>{"ASCI/", "ASCI/1.las", "ASCI/2.las", "ASCI/3.las", "asci.ini", "TEMPLATE/",
                                      "TEMPLATE/1.template", "TEMPLATE/2.template", "template.ini", "PLOT/",
                                      "PLOT/1.plot", "PLOT/2.plot", "PLOT/3.plot", "plot.ini"}));
 
-    frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
+    frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed");
     EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save")); });
     EXPECT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
     EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
@@ -186,13 +187,13 @@ TEST_F(ProjectCommands, AFailedSaveAsKeepsTheProjectsFile)
     paths.Add(scratch.File("no/such/folder/x.pro++"));
     {
         LogCollector log;
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().saveAsProject),
+        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/save-as")),
                       ExpectMessage("The project could not be saved to \"" + scratch.File("no/such/folder/x.pro++") +
                                         "\". Cannot write \"" + scratch.File("no/such/folder/x.pro++") +
                                         "\": No such file or directory.",
                                     "Tovrel++"));
     }
-    EXPECT_TRUE(project().projectFile.empty());
+    EXPECT_TRUE(project().File().empty());
     EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
 }
 
@@ -202,11 +203,11 @@ TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
     Open(Archive());
     ExpectAsked(0, "Open Project", false);
     EXPECT_EQ(Summary(), kSampleSummary);
-    EXPECT_EQ(project().projectFile, Archive());
+    EXPECT_EQ(project().File(), Archive());
     EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 
-    frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed");
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); });
+    frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed");
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save")); });
     EXPECT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
     ExpectNoTemporaryFolder();
@@ -219,11 +220,11 @@ TEST_F(ProjectCommands, OpeningAMissingArchiveIsToldAndKeepsTheProject)
     AddSample();
     const wxString missing = scratch.File("missing.pro++");
     paths.Add(missing);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().openProject), ExpectMessage("Cannot find " + missing, "Tovrel++"));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/open")), ExpectMessage("Cannot find " + missing, "Tovrel++"));
     EXPECT_EQ(Summary(), kSampleSummary);
-    EXPECT_TRUE(project().projectFile.empty());
+    EXPECT_TRUE(project().File().empty());
 
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().saveProject); }); // the scripted dialog is cancelled
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save")); }); // the scripted dialog is cancelled
     ExpectAsked(1, "Save Project As", true);
     EXPECT_TRUE(scratch.Names().empty());
     ExpectNoTemporaryFolder();
@@ -235,7 +236,7 @@ TEST_F(ProjectCommands, CancelAtTheExitPromptKeepsTheWindowAndTheProject)
     bool closed = true;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_CANCEL));
     EXPECT_FALSE(closed);
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().quit), ExpectExitQuestion(wxID_CANCEL));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("app/quit")), ExpectExitQuestion(wxID_CANCEL));
     EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(Summary(), kSampleSummary);
@@ -257,7 +258,7 @@ TEST_F(ProjectCommands, YesAtTheExitPromptSavesAnOpenedProjectToItsFileAndCloses
 {
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     Open(Archive());
-    frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
+    frame->GetProject().Rename(ItemKind::Plot, 2, "Deep");
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
     EXPECT_TRUE(closed);
@@ -270,7 +271,7 @@ TEST_F(ProjectCommands, NoAtTheExitPromptClosesWithoutSaving)
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     const std::string old = ReadBytes(Archive());
     Open(Archive());
-    frame->GetWorkspace().Rename(ItemKind::Plot, 2, "Deep");
+    frame->GetProject().Rename(ItemKind::Plot, 2, "Deep");
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_NO));
     EXPECT_TRUE(closed);
@@ -301,7 +302,7 @@ TEST_F(ProjectCommands, ASaveThatFailsHalfWayKeepsTheOldArchiveSaysWhyAndKeepsTh
 TEST_F(ProjectCommands, AnUnchangedProjectStartsAnewOpensAndClosesWithoutAQuestion)
 {
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/new")); });
 
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     Open(Archive()); // unchanged: no question
@@ -309,7 +310,7 @@ TEST_F(ProjectCommands, AnUnchangedProjectStartsAnewOpensAndClosesWithoutAQuesti
     EXPECT_EQ(frame->GetTitle(), "well - Tovrel ++");
     Open(Archive());
     EXPECT_EQ(Summary(), kSampleSummary);
-    WithoutDialog([&] { SendMenu(frame, frame->Ids().newProject); });
+    WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/new")); });
     EXPECT_EQ(Summary(), kEmptySummary);
     EXPECT_EQ(frame->GetTitle(), "Tovrel ++");
 
@@ -324,11 +325,11 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
 {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"import", [&] { frame->ImportLasFiles({Fixture("project/fixtures/road.las")}); }},
-        {"rename", [&] { frame->GetWorkspace().Rename(ItemKind::Dataset, 0, "Renamed"); }},
-        {"duplicate", [&] { frame->GetWorkspace().Duplicate(ItemKind::Template, 1); }},
-        {"delete", [&] { frame->GetWorkspace().Remove(ItemKind::Plot, 0); }},
-        {"new template", [&] { SendMenu(frame, frame->Ids().newTemplate); }},
-        {"new log plot", [&] { SendMenu(frame, frame->Ids().newLogPlot); }},
+        {"rename", [&] { frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed"); }},
+        {"duplicate", [&] { frame->GetProject().Duplicate(ItemKind::Template, 1); }},
+        {"delete", [&] { frame->GetProject().RemoveItem(ItemKind::Plot, 0); }},
+        {"new template", [&] { SendMenu(frame, frame->CommandId("template/new")); }},
+        {"new log plot", [&] { SendMenu(frame, frame->CommandId("plot/new")); }},
         {"plot binding",
          [&] {
              ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 2));
@@ -339,11 +340,11 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
     for (const auto& [kind, change] : changes) {
         SCOPED_TRACE(kind);
         Open(Archive());
-        ASSERT_FALSE(project().changed);
+        ASSERT_FALSE(project().IsModified());
         change();
-        EXPECT_TRUE(project().changed);
+        EXPECT_TRUE(project().IsModified());
         EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
-        wxTEST_DIALOG(SendMenu(frame, frame->Ids().newProject),
+        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
                       ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
     }
 }
@@ -356,5 +357,5 @@ TEST_F(ProjectCommands, YesThenCancellingTheFileDialogKeepsTheWindowAndTheStar)
     EXPECT_FALSE(closed);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
-    EXPECT_TRUE(project().changed);
+    EXPECT_TRUE(project().IsModified());
 }

@@ -20,7 +20,7 @@ TEST(ProjectFiles, AnIndexFileIsItsTextAndCrLf)
 TEST(ProjectFiles, APlotFileIsThreeCrLfLines)
 {
     ScratchDir scratch;
-    LogPlot plot;
+    StoredPlot plot;
     plot.datasetIndex = 1;
     plot.name = "LogPlot1";
     ASSERT_TRUE(WritePlotFile(plot, scratch.File("1.plot")));
@@ -60,7 +60,7 @@ TEST(ProjectFiles, PlotFilesReadAsTheyMayArrive)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.label);
         WriteBytes(scratch.File("k.plot"), test.bytes);
-        const std::optional<LogPlot> plot = ReadPlotFile(scratch.File("k.plot"), {});
+        const std::optional<StoredPlot> plot = ReadPlotFile(scratch.File("k.plot"), {});
         ASSERT_TRUE(plot.has_value());
         EXPECT_EQ(plot->datasetIndex, test.dataset);
         EXPECT_EQ(plot->templateIndex, test.plotTemplate);

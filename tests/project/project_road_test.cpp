@@ -9,6 +9,7 @@
 #include "calc/calc_test_util.h"
 #include "plot/plot_page.h"
 #include "plot/plot_view.h"
+#include "support/plot_builder.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -34,7 +35,7 @@ protected:
         for (std::size_t i = 0; i < project().plots.size(); ++i) {
             const LogPlot& plot = project().plots[i];
             lines.push_back(
-                wxString::Format("%s -> %d %d", plot.name, plot.datasetIndex, plot.templateIndex).ToStdString());
+                wxString::Format("%s -> %d %d", plot.name, DatasetIndexOf(project(), plot), TemplateIndexOf(project(), plot)).ToStdString());
         }
         wxTreeCtrl* tree = ProjectTree();
         for (const wxTreeItemId& folder : Children(tree, tree->GetRootItem()))
@@ -58,7 +59,7 @@ std::string Pixel(const wxImage& image, int x, int y)
 TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
 {
     paths.Add(Fixture("project/fixtures/road.las")); // GR 75 with a gap at 1200 m
-    SendMenu(frame, frame->Ids().importLas);
+    SendMenu(frame, frame->CommandId("dataset/import"));
     ASSERT_EQ(project().datasets.size(), 1u);
 
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, 0));
@@ -75,11 +76,11 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     EXPECT_EQ(computed.GetValue(3, 20), computed.nullValue) << "a gap stays a gap";
 
     paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
-    SendMenu(frame, frame->Ids().importTemplate);
+    SendMenu(frame, frame->CommandId("template/import"));
     ASSERT_EQ(project().templates.size(), 1u);
 
-    SendMenu(frame, frame->Ids().newLogPlot);
-    SendMenu(frame, frame->Ids().newLogPlot);
+    SendMenu(frame, frame->CommandId("plot/new"));
+    SendMenu(frame, frame->CommandId("plot/new"));
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
     PlotPanel* page = FindIn<PlotPanel>(frame, "plotPage");
     Choose(FindIn<wxChoice>(page, "datasetChoice"), 0);
@@ -87,18 +88,18 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     ASSERT_TRUE(page->View()->IsReady());
     const wxString exported = scratch.File("before.png");
     paths.Add(exported);
-    SendMenu(frame, frame->Ids().exportLogPlot);
+    SendMenu(frame, frame->CommandId("plot/export"));
     const std::vector<std::string> before = Snapshot();
 
     const wxString archive = scratch.File("road.pro++");
     paths.Add(archive);
-    SendMenu(frame, frame->Ids().saveAsProject);
-    SendMenu(frame, frame->Ids().newProject); // a saved project goes without a question
+    SendMenu(frame, frame->CommandId("project/save-as"));
+    SendMenu(frame, frame->CommandId("project/new")); // a saved project goes without a question
     ASSERT_TRUE(project().datasets.empty());
 
     paths.Add(archive);
-    SendMenu(frame, frame->Ids().openProject); // a saved project goes without a question
-    EXPECT_EQ(project().projectFile, archive);
+    SendMenu(frame, frame->CommandId("project/open")); // a saved project goes without a question
+    EXPECT_EQ(project().File(), archive);
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(std::vector<std::string>(before.begin() + 2, before.end()),
               (std::vector<std::string>{"LogPlot1 -> 0 0", "LogPlot2 -> -1 -1", "ASCI File: ROAD-1",
@@ -108,7 +109,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     ASSERT_TRUE(page->View()->IsReady());
     const wxString reopened = scratch.File("after.png");
     paths.Add(reopened);
-    SendMenu(frame, frame->Ids().exportLogPlot);
+    SendMenu(frame, frame->CommandId("plot/export"));
     wxImage first, second;
     ASSERT_TRUE(first.LoadFile(exported, wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(second.LoadFile(reopened, wxBITMAP_TYPE_PNG));

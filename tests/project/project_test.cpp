@@ -3,6 +3,7 @@
 // copies, and the selection a list keeps after a removal.
 #include <gtest/gtest.h>
 
+#include "support/plot_builder.h"
 #include "project/project.h"
 
 namespace {
@@ -30,9 +31,9 @@ Project SampleProject()
         project.Add(Dataset(name));
     for (const char* name : {"T0", "T1"})
         project.Add(Template(name));
-    project.Add(LogPlot{2, 1, {}, "P0"});
-    project.Add(LogPlot{-1, -1, {}, "P1"});
-    project.Add(LogPlot{0, 1, {}, "P2"});
+    project.Add(PlotBoundTo(project, 2, 1, "P0"));
+    project.Add(PlotBoundTo(project, -1, -1, "P1"));
+    project.Add(PlotBoundTo(project, 0, 1, "P2"));
     return project;
 }
 
@@ -86,15 +87,15 @@ TEST(ProjectBookkeeping, FirstPlotUsingAnItemIsTheFirstInListOrder)
 TEST(ProjectBookkeeping, RemovingADatasetLowersTheIndicesOfPlotsBoundToLaterOnes)
 {
     Project project = SampleProject();
-    project.plots[2].datasetIndex = 1; // A is now free; P0 uses C, P2 uses B
+    project.plots[2].dataset = project.IdOf(ItemKind::Dataset, 1); // A is now free; P0 uses C, P2 uses B
     const ItemId a = project.datasets[0].GetId();
     const ItemId c = project.datasets[2].GetId();
     EXPECT_EQ(project.RemoveItem(ItemKind::Dataset, 0), a);
     EXPECT_EQ(DatasetNames(project), (std::vector<wxString>{"B", "C"}));
-    EXPECT_EQ(project.plots[0].datasetIndex, 1); // still C
-    EXPECT_EQ(project.plots[1].datasetIndex, -1);
-    EXPECT_EQ(project.plots[2].datasetIndex, 0); // still B
-    EXPECT_EQ(project.plots[0].templateIndex, 1); // templates untouched
+    EXPECT_EQ(DatasetIndexOf(project, project.plots[0]), 1); // still C
+    EXPECT_EQ(DatasetIndexOf(project, project.plots[1]), -1);
+    EXPECT_EQ(DatasetIndexOf(project, project.plots[2]), 0); // still B
+    EXPECT_EQ(TemplateIndexOf(project, project.plots[0]), 1); // templates untouched
     EXPECT_EQ(project.KindOf(a), ItemKind::None);
     EXPECT_EQ(project.IndexOf(ItemKind::Dataset, c), 1); // the others keep their ids
 }
@@ -102,15 +103,15 @@ TEST(ProjectBookkeeping, RemovingADatasetLowersTheIndicesOfPlotsBoundToLaterOnes
 TEST(ProjectBookkeeping, RemovingATemplateLowersTemplateIndicesOnly)
 {
     Project project = SampleProject();
-    project.plots[0].templateIndex = 1;
-    project.plots[2].templateIndex = 1;
+    project.plots[0].plotTemplate = project.IdOf(ItemKind::Template, 1);
+    project.plots[2].plotTemplate = project.IdOf(ItemKind::Template, 1);
     project.Add(Template("T2"));
-    project.plots[1].templateIndex = 2;
+    project.plots[1].plotTemplate = project.IdOf(ItemKind::Template, 2);
     const ItemId t0 = project.templates[0].GetId();
     EXPECT_EQ(project.RemoveItem(ItemKind::Template, 0), t0);
-    EXPECT_EQ(project.plots[0].templateIndex, 0);
-    EXPECT_EQ(project.plots[1].templateIndex, 1);
-    EXPECT_EQ(project.plots[0].datasetIndex, 2);
+    EXPECT_EQ(TemplateIndexOf(project, project.plots[0]), 0);
+    EXPECT_EQ(TemplateIndexOf(project, project.plots[1]), 1);
+    EXPECT_EQ(DatasetIndexOf(project, project.plots[0]), 2);
     EXPECT_EQ(project.templates[0].GetName(), "T1");
 }
 
@@ -136,7 +137,7 @@ TEST(ProjectBookkeeping, RemovingAPlotNeedsNoCheckAndTakesOnlyItsId)
     EXPECT_EQ(project.IndexOf(ItemKind::Plot, p2), 1);
     ASSERT_EQ(project.plots.size(), 2u);
     EXPECT_EQ(project.plots[1].name, "P2");
-    EXPECT_EQ(project.plots[1].datasetIndex, 0);
+    EXPECT_EQ(DatasetIndexOf(project, project.plots[1]), 0);
 }
 
 TEST(ProjectBookkeeping, CopiesAreNamedWithCopyAppended)
@@ -178,8 +179,9 @@ TEST(ProjectTitle, NamesTheFileAndMarksUnsavedChanges)
     };
     for (const Case& c : cases) {
         Project project;
-        project.projectFile = c.file;
-        project.changed = c.changed;
+        project.MarkSaved(c.file);
+        if (c.changed)
+            project.MarkChanged();
         EXPECT_EQ(ProjectTitle(project), c.title) << c.file << " " << c.changed;
     }
 }

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "support/plot_builder.h"
 #include "support/gui_test.h"
 #include "project/rename_dialog.h"
 #include "support/dataset_builder.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-class Workspace : public FrameTest {
+class WorkspaceWindow : public FrameTest {
 protected:
     Project& project() { return frame->GetProject(); }
     wxGrid* Grid() { return FindIn<wxGrid>(frame, "valueGrid"); }
@@ -35,17 +36,17 @@ protected:
     {
         double n = 0;
         for (const char* name : names)
-            frame->GetWorkspace().AddDataset(MakeDataset(name, {{"V", {n++}}}));
+            frame->GetProject().Add(MakeDataset(name, {{"V", {n++}}}));
     }
     wxTreeItemId DatasetNode(int i) { return NodeOf(ItemKind::Dataset, i); }
-    const ProjectWorkspace& workspace() { return frame->GetWorkspace(); }
+    const Workspace& workspace() { return frame->GetWorkspace(); }
     // Nodes under the three folders that stand for an item of the project.
     std::size_t ItemNodes()
     {
         std::size_t count = 0;
         for (int folder = 0; folder < 3; ++folder) {
             for (const wxTreeItemId& node : Children(ProjectTree(), Folder(folder)))
-                count += project().KindOf(workspace().ItemAt(node)) != ItemKind::None;
+                count += project().KindOf(frame->GetTree().ItemAt(node)) != ItemKind::None;
         }
         return count;
     }
@@ -60,7 +61,7 @@ protected:
     }
     void Rename(const wxTreeItemId& node, const wxString& typed)
     {
-        wxTEST_DIALOG(Command(node, frame->Ids().itemRename),
+        wxTEST_DIALOG(Command(node, frame->CommandId("item/rename")),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
                           EXPECT_EQ(FindIn<wxTextCtrl>(dialog, "itemNameText")->GetValue(),
                                     ProjectTree()->GetItemText(node));
@@ -71,15 +72,15 @@ protected:
     void DeleteAnsweringYes(const wxTreeItemId& node)
     {
         const wxString question = "Are you sure to remove " + ProjectTree()->GetItemText(node) + " from project?";
-        wxTEST_DIALOG(Command(node, frame->Ids().itemDelete), ExpectMessage(question, "Tovrel++", wxID_YES));
+        wxTEST_DIALOG(Command(node, frame->CommandId("item/delete")), ExpectMessage(question, "Tovrel++", wxID_YES));
     }
 };
 
 } // namespace
 
-TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
+TEST_F(WorkspaceWindow, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
+    frame->GetProject().Add(MakeDataset("A", {{"DEPT", {100, 100.5}}, {"GR", {42.25, 0.1 + 0.2}}}));
     AddDatasets({"B"});
     Activate(DatasetNode(0));
     EXPECT_TRUE(PageShown("datasetPage"));
@@ -101,7 +102,7 @@ TEST_F(Workspace, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     EXPECT_EQ(project().datasets[0].columns[0].values[0], 100);
 }
 
-TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
+TEST_F(WorkspaceWindow, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
 {
     AddDatasets({"A"});
     Activate(DatasetNode(0));
@@ -111,14 +112,14 @@ TEST_F(Workspace, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }
 
-TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
+TEST_F(WorkspaceWindow, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
 {
     AddDatasets({"A", "B"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
     plotTemplate.AxisY = "V";
-    frame->GetWorkspace().AddTemplate(plotTemplate);
-    frame->GetWorkspace().AddPlot(LogPlot{1, 0, {}, "LogPlot1"});
+    frame->GetProject().Add(plotTemplate);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 1, 0, "LogPlot1"));
     Activate(NodeOf(ItemKind::Template, 0));
     EXPECT_TRUE(PageShown("templatePage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Template), 0);
@@ -131,7 +132,7 @@ TEST_F(Workspace, ActivatingATemplateReloadsItAndAPlotSelectsItsItems)
     EXPECT_EQ(PlotChoice("templateChoice")->GetSelection(), 0);
 }
 
-TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
+TEST_F(WorkspaceWindow, RightClickPopsTheMenuUpForItemsOnly)
 {
     AddDatasets({"A", "B"});
     RecordedPopups popups;
@@ -153,7 +154,7 @@ TEST_F(Workspace, RightClickPopsTheMenuUpForItemsOnly)
     EXPECT_EQ(labels, (std::vector<wxString>{"Rename", "Duplicate", "", "Delete"}));
 }
 
-TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
+TEST_F(WorkspaceWindow, RenameTrimsAndKeepsTheChoiceSelection)
 {
     AddDatasets({"A", "B", "C"});
     PlotChoice("datasetChoice")->SetSelection(1);
@@ -163,16 +164,16 @@ TEST_F(Workspace, RenameTrimsAndKeepsTheChoiceSelection)
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"A", "well-7", "C"}));
     EXPECT_EQ(PlotChoice("datasetChoice")->GetSelection(), 1);
 
-    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "LogPlot1"});
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), -1, -1, "LogPlot1"));
     Rename(NodeOf(ItemKind::Plot, 0), " Deep ");
     EXPECT_EQ(project().plots[0].name, "Deep");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)), (std::vector<wxString>{"Deep"}));
 }
 
-TEST_F(Workspace, RenameToABlankNameIsRefused)
+TEST_F(WorkspaceWindow, RenameToABlankNameIsRefused)
 {
     AddDatasets({"A"});
-    wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
+    wxTEST_DIALOG(Command(DatasetNode(0), frame->CommandId("item/rename")),
                   ExpectDialog<RenameDialog>([](RenameDialog* dialog) {
                       FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue("   ");
                       return wxID_OK;
@@ -183,13 +184,13 @@ TEST_F(Workspace, RenameToABlankNameIsRefused)
     EXPECT_EQ(PlotChoice("datasetChoice")->GetString(0), "A");
 }
 
-TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
+TEST_F(WorkspaceWindow, RenameToANameWithAControlCharacterIsRefused)
 {
     AddDatasets({"A"});
     for (const wxString& typed : {wxString("two\nlines"), wxString("car\rriage"), wxString("tab\tinside"),
                                  wxString("del\x7f"), wxString::FromUTF8("c1\xc2\x85"),
                                  wxString::FromUTF8("line\xe2\x80\xa8separator")}) {
-        wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemRename),
+        wxTEST_DIALOG(Command(DatasetNode(0), frame->CommandId("item/rename")),
                       ExpectDialog<RenameDialog>([&](RenameDialog* dialog) {
                           FindIn<wxTextCtrl>(dialog, "newNameText")->SetValue(typed);
                           return wxID_OK;
@@ -201,39 +202,39 @@ TEST_F(Workspace, RenameToANameWithAControlCharacterIsRefused)
     }
 }
 
-TEST_F(Workspace, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
+TEST_F(WorkspaceWindow, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
 {
     AddDatasets({"well-7", "B"});
-    Command(DatasetNode(0), frame->Ids().itemDuplicate);
+    Command(DatasetNode(0), frame->CommandId("item/duplicate"));
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
-    EXPECT_EQ(project().KindOf(workspace().ItemAt(DatasetNode(2))), ItemKind::Dataset);
+    EXPECT_EQ(project().KindOf(frame->GetTree().ItemAt(DatasetNode(2))), ItemKind::Dataset);
     EXPECT_NE(project().datasets[2].GetId(), project().datasets[0].GetId());
 
-    frame->GetWorkspace().AddPlot(LogPlot{1, -1, {}, "LogPlot1"});
-    Command(NodeOf(ItemKind::Plot, 0), frame->Ids().itemDuplicate);
-    Command(NodeOf(ItemKind::Plot, 1), frame->Ids().itemDuplicate);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 1, -1, "LogPlot1"));
+    Command(NodeOf(ItemKind::Plot, 0), frame->CommandId("item/duplicate"));
+    Command(NodeOf(ItemKind::Plot, 1), frame->CommandId("item/duplicate"));
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(2)),
               (std::vector<wxString>{"LogPlot1", "LogPlot1_copy", "LogPlot1_copy_copy"}));
-    EXPECT_EQ(project().plots[2].datasetIndex, 1);
+    EXPECT_EQ(DatasetIndexOf(project(), project().plots[2]), 1);
 }
 
-TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
+TEST_F(WorkspaceWindow, DeleteRefusesADatasetOrTemplateAPlotUses)
 {
     AddDatasets({"A"});
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
-    frame->GetWorkspace().AddTemplate(plotTemplate);
-    frame->GetWorkspace().AddPlot(LogPlot{-1, 0, {}, "First"});
-    frame->GetWorkspace().AddPlot(LogPlot{0, 0, {}, "LogPlot1"});
+    frame->GetProject().Add(plotTemplate);
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), -1, 0, "First"));
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     const struct {
         wxTreeItemId node;
         const char* user;
     } cases[] = {{DatasetNode(0), "LogPlot1"}, {NodeOf(ItemKind::Template, 0), "First"}};
     for (const auto& c : cases) {
         const wxString question = "Are you sure to remove " + ProjectTree()->GetItemText(c.node) + " from project?";
-        wxTEST_DIALOG(Command(c.node, frame->Ids().itemDelete),
+        wxTEST_DIALOG(Command(c.node, frame->CommandId("item/delete")),
                       ExpectMessage(question, "Tovrel++", wxID_YES),
                       ExpectMessage(wxString("This data is still used in ") + c.user +
                                         ". Unloading data is not allowed.",
@@ -246,14 +247,14 @@ TEST_F(Workspace, DeleteRefusesADatasetOrTemplateAPlotUses)
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(1)), (std::vector<wxString>{"T"}));
 }
 
-TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
+TEST_F(WorkspaceWindow, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
 {
     AddDatasets({"A", "B", "C"});
-    frame->GetWorkspace().AddPlot(LogPlot{2, -1, {}, "LogPlot1"});
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 2, -1, "LogPlot1"));
     PlotChoice("datasetChoice")->SetSelection(2);
     Activate(DatasetNode(2));
     DeleteAnsweringYes(DatasetNode(0));
-    EXPECT_EQ(project().plots[0].datasetIndex, 1);
+    EXPECT_EQ(DatasetIndexOf(project(), project().plots[0]), 1);
     EXPECT_EQ(project().datasets[1].GetName(), "C");
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"B", "C"}));
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"B", "C"}));
@@ -266,16 +267,16 @@ TEST_F(Workspace, DeleteRenumbersPlotsAndKeepsTheSelectedChoiceEntry)
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "1");
 }
 
-TEST_F(Workspace, DeleteAnsweredNoChangesNothing)
+TEST_F(WorkspaceWindow, DeleteAnsweredNoChangesNothing)
 {
     AddDatasets({"A"});
-    wxTEST_DIALOG(Command(DatasetNode(0), frame->Ids().itemDelete),
+    wxTEST_DIALOG(Command(DatasetNode(0), frame->CommandId("item/delete")),
                   ExpectMessage("Are you sure to remove A from project?", "Tovrel++", wxID_NO));
     EXPECT_EQ(project().datasets.size(), 1u);
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A"}));
 }
 
-TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
+TEST_F(WorkspaceWindow, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
 {
     AddDatasets({"A"});
     PlotChoice("datasetChoice")->SetSelection(0);
@@ -290,19 +291,19 @@ TEST_F(Workspace, DeletingTheOnlyDatasetShowsTheWelcomePageAndLetsGoOfIt)
     EXPECT_EQ(Grid()->GetNumberRows(), 0);
     EXPECT_EQ(Grid()->GetNumberCols(), 0);
 
-    frame->GetWorkspace().AddDataset(MakeDataset("New", {{"X", {1, 2, 3}}}));
+    frame->GetProject().Add(MakeDataset("New", {{"X", {1, 2, 3}}}));
     Activate(DatasetNode(0));
     EXPECT_EQ(Grid()->GetColLabelValue(0), "X");
     EXPECT_EQ(Grid()->GetNumberRows(), 3);
 }
 
-TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
+TEST_F(WorkspaceWindow, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
 {
-    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "P0"});
-    frame->GetWorkspace().AddPlot(LogPlot{-1, -1, {}, "P1"});
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), -1, -1, "P0"));
+    frame->GetProject().Add(PlotBoundTo(frame->GetProject(), -1, -1, "P1"));
     PlotTemplate plotTemplate;
     plotTemplate.SetName("T");
-    frame->GetWorkspace().AddTemplate(plotTemplate);
+    frame->GetProject().Add(plotTemplate);
     Activate(NodeOf(ItemKind::Plot, 1));
     DeleteAnsweringYes(NodeOf(ItemKind::Plot, 0));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Plot), 0);
@@ -319,7 +320,7 @@ TEST_F(Workspace, DeletingTheLastPlotOrTemplateShowsTheWelcomePage)
     EXPECT_TRUE(ChildLabels(ProjectTree(), Folder(2)).empty());
 }
 
-TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
+TEST_F(WorkspaceWindow, ResetProjectEmptiesTreeChoicesAndGrid)
 {
     AddDatasets({"A"});
     Activate(DatasetNode(0));
@@ -332,7 +333,7 @@ TEST_F(Workspace, ResetProjectEmptiesTreeChoicesAndGrid)
     EXPECT_TRUE(PageShown("welcomePage"));
 }
 
-TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
+TEST_F(WorkspaceWindow, ARightClickWithTheMouseLeavesTheSelectionAlone)
 {
     AddDatasets({"A", "B"});
     wxTreeCtrl* tree = ProjectTree();
@@ -360,7 +361,7 @@ TEST_F(Workspace, ARightClickWithTheMouseLeavesTheSelectionAlone)
     EXPECT_EQ(tree->GetSelection(), DatasetNode(1));
 }
 
-TEST_F(Workspace, RenameDialogLayout)
+TEST_F(WorkspaceWindow, RenameDialogLayout)
 {
     RenameDialog dialog(frame);
     EXPECT_EQ(dialog.GetTitle(), "Tovrel++");
@@ -404,7 +405,7 @@ TEST_F(Workspace, RenameDialogLayout)
     EXPECT_EQ(dialog.GetNewName(), "  deep ");
 }
 
-TEST_F(Workspace, ASingleClickSelectsOnlyAndEnterActivates)
+TEST_F(WorkspaceWindow, ASingleClickSelectsOnlyAndEnterActivates)
 {
     AddDatasets({"A"});
     wxTreeCtrl* tree = ProjectTree();

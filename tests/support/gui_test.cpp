@@ -120,8 +120,7 @@ void FrameTest::TearDown()
 
 wxTreeItemId FrameTest::NodeOf(ItemKind kind, int index)
 {
-    ProjectWorkspace& workspace = frame->GetWorkspace();
-    return workspace.NodeOf(workspace.GetProject().IdOf(kind, index));
+    return frame->GetTree().NodeOf(frame->GetProject().IdOf(kind, index));
 }
 
 int ExpectMessage::OnInvoked(wxMessageDialog* dialog) const

@@ -88,7 +88,7 @@ protected:
     {
         ScriptedPaths paths;
         paths.Add(path);
-        SendMenu(frame, frame->Ids().importTemplate);
+        SendMenu(frame, frame->CommandId("template/import"));
     }
     TemplateEditor* Editor()
     {
@@ -107,7 +107,7 @@ TEST_F(TemplateCommands, NewTemplateReadsTheDefaultFileWithoutAMessage)
 {
     {
         ScriptedDialogs dialogs; // none expected
-        SendMenu(frame, frame->Ids().newTemplate);
+        SendMenu(frame, frame->CommandId("template/new"));
     }
     EXPECT_EQ(TemplateLabels(), std::vector<wxString>{"New Template"});
     EXPECT_EQ(TemplateChoice(), std::vector<wxString>{"New Template"});
@@ -129,7 +129,7 @@ TEST_F(TemplateCommands, NewTemplateFromAnotherFolderReadsTheDefaultFileBesideTh
     wxSetWorkingDirectory(elsewhere.File(""));
     {
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().newTemplate);
+        SendMenu(frame, frame->CommandId("template/new"));
     }
     wxSetWorkingDirectory(here);
     ASSERT_EQ(Templates().size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(TemplateCommands, NewTemplatePrefersTheWorkingFoldersDefaultFile)
     wxSetWorkingDirectory(elsewhere.File(""));
     {
         wxTestingModalHook noDialog;
-        SendMenu(frame, frame->Ids().newTemplate);
+        SendMenu(frame, frame->CommandId("template/new"));
     }
     wxSetWorkingDirectory(here);
     ASSERT_EQ(Templates().size(), 1u);
@@ -162,7 +162,7 @@ TEST_F(TemplateCommands, ImportAsksForATemplateFileAndAddsItUnderItsFileName)
     paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     {
         ScriptedDialogs dialogs;
-        SendMenu(frame, frame->Ids().importTemplate);
+        SendMenu(frame, frame->CommandId("template/import"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Import Template");
@@ -242,13 +242,13 @@ TEST_F(TemplateCommands, ImportShowsEachProblemOfTheFileInAMessageBox)
 TEST_F(TemplateCommands, ExportWithoutAChoiceAsksToSelectAndWritesNothing)
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
-    SendMenu(frame, frame->Ids().newTemplate);
+    SendMenu(frame, frame->CommandId("template/new"));
     ScriptedPaths paths;
     {
         ScriptedDialogs dialogs;
         dialogs.Picker(-1);
         dialogs.Message(wxID_OK);
-        SendMenu(frame, frame->Ids().exportTemplate);
+        SendMenu(frame, frame->CommandId("template/export"));
         EXPECT_EQ(dialogs.pickerEntries, (std::vector<wxString>{"gamma_ray", "New Template"}));
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "Please select template data!");
@@ -257,7 +257,7 @@ TEST_F(TemplateCommands, ExportWithoutAChoiceAsksToSelectAndWritesNothing)
     {
         ScriptedDialogs dialogs;
         dialogs.Picker(1, wxID_CANCEL); // cancelled: silently nothing
-        SendMenu(frame, frame->Ids().exportTemplate);
+        SendMenu(frame, frame->CommandId("template/export"));
         EXPECT_TRUE(dialogs.messages.empty());
     }
     EXPECT_TRUE(paths.Requests().empty());
@@ -266,7 +266,7 @@ TEST_F(TemplateCommands, ExportWithoutAChoiceAsksToSelectAndWritesNothing)
 TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFile)
 {
     Import(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
-    SendMenu(frame, frame->Ids().newTemplate);
+    SendMenu(frame, frame->CommandId("template/new"));
     ScratchDir dir;
     const wxString path = dir.File("out.template");
     ScriptedPaths paths;
@@ -276,7 +276,7 @@ TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFil
     {
         ScriptedDialogs dialogs;
         dialogs.Picker(0);
-        SendMenu(frame, frame->Ids().exportTemplate);
+        SendMenu(frame, frame->CommandId("template/export"));
     }
     ASSERT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(paths.Requests()[0].message, "Save Template As");
@@ -290,7 +290,7 @@ TEST_F(TemplateCommands, ExportWritesTheChosenTemplateAndAsksBeforeReplacingAFil
         ScriptedDialogs dialogs;
         dialogs.Picker(1);
         dialogs.Message(answer);
-        SendMenu(frame, frame->Ids().exportTemplate);
+        SendMenu(frame, frame->CommandId("template/export"));
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].text, "File already exists. Overwrite file?");
         EXPECT_EQ(dialogs.messages[0].caption, "Tovrel++");

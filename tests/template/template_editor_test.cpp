@@ -615,7 +615,7 @@ using TemplatePageEditor = FrameTest;
 
 TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
 {
-    SendMenu(frame, frame->Ids().newTemplate);
+    SendMenu(frame, frame->CommandId("template/new"));
     wxTreeCtrl* projectTree = ProjectTree();
     const wxTreeItemId templates = Children(projectTree, projectTree->GetRootItem()).at(1);
     ActivateTreeItem(projectTree, Children(projectTree, templates).at(0));
@@ -645,7 +645,7 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("built.template"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate), ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* picker) {
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("template/export")), ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* picker) {
                       FindIn<wxChoice>(picker, "nameChoice")->SetSelection(0);
                       return wxID_OK;
                   }));
@@ -662,9 +662,9 @@ TEST_F(TemplatePageEditor, EditedSavedAndExportedTemplateReadsBackEqual)
 
 TEST_F(TemplatePageEditor, CurveNamesOfferTheColumnsOfTheDatasetOnTheDatasetPage)
 {
-    frame->GetWorkspace().AddDataset(MakeDataset("A", {{"DEPT", {1, 2}}, {"GR", {1, 2}}}));
-    frame->GetWorkspace().AddDataset(MakeDataset("B", {{"DEPTH", {1, 2}}, {"GAMN", {1, 2}}}));
-    frame->GetWorkspace().AddTemplate(ThreeTracks());
+    frame->GetProject().Add(MakeDataset("A", {{"DEPT", {1, 2}}, {"GR", {1, 2}}}));
+    frame->GetProject().Add(MakeDataset("B", {{"DEPTH", {1, 2}}, {"GAMN", {1, 2}}}));
+    frame->GetProject().Add(ThreeTracks());
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Dataset, 1));
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Template, 0));
     auto* editor = FindIn<TemplateEditor>(frame, "templateEditor");

@@ -12,7 +12,7 @@
 #include "editor_test_util.h"
 #include "plot/plot_view.h"
 #include "project/project.h"
-#include "project/project_workspace.h"
+#include "ui/workspace.h"
 #include "support/dataset_builder.h"
 #include "support/painted_view.h"
 #include "template/template_editor.h"
@@ -78,8 +78,8 @@ public:
     TemplateEditor* Editor() { return FindIn<TemplateEditor>(Page(), "templateEditor"); }
     wxImage Painted() { return PaintedBy(Preview()); }
     void ShowTemplate(int index) { ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Template, index)); }
-    void Add(const PlotTemplate& plot) { frame->GetWorkspace().AddTemplate(plot); }
-    void Add(const LasData& dataset) { frame->GetWorkspace().AddDataset(dataset); }
+    void Add(const PlotTemplate& plot) { frame->GetProject().Add(plot); }
+    void Add(const LasData& dataset) { frame->GetProject().Add(dataset); }
     // Activates the editor's tree item at `path` of child positions from the root.
     void ActivateInEditor(std::initializer_list<int> path)
     {

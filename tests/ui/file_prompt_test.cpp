@@ -95,11 +95,11 @@ using FileCommands = FrameTest;
 
 TEST_F(FileCommands, ExportToANameWithoutExtensionWritesItWithTheFiltersExtension)
 {
-    frame->GetWorkspace().AddTemplate(PlotTemplate());
+    frame->GetProject().Add(PlotTemplate());
     ScratchDir dir;
     ScriptedPaths paths;
     paths.Add(dir.File("t1"));
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().exportTemplate),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("template/export")),
                   ExpectDialog<TemplatePickerDialog>([](TemplatePickerDialog* list) {
                       FindIn<wxChoice>(list, "nameChoice")->SetSelection(0);
                       return wxID_OK;
@@ -120,7 +120,7 @@ TEST_F(FileCommands, SeveralLasFilesAreImportedUnderTheBusyCursorWithOneSummary)
         busy.push_back(wxIsBusy());
         event.Skip();
     });
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")),
                   ExpectMessage("a.las:\nWarning! Missing log header section. May causes unexpected results."
                                 "\n\nc.LAS:\nWarning! Missing log header section. May causes unexpected results.",
                                 "Tovrel++"));
@@ -200,9 +200,9 @@ TEST_F(FileCommands, ATypedPathThatDoesNotExistIsTold)
         int id;
         wxString typed;
     } cases[] = {
-        {"Import Las File", frame->Ids().importLas, dir.File("nowhere.las")},
-        {"Open Project", frame->Ids().openProject, dir.File("nowhere.pro++")},
-        {"Import Template", frame->Ids().importTemplate, dir.File("nowhere.template")},
+        {"Import Las File", frame->CommandId("dataset/import"), dir.File("nowhere.las")},
+        {"Open Project", frame->CommandId("project/open"), dir.File("nowhere.pro++")},
+        {"Import Template", frame->CommandId("template/import"), dir.File("nowhere.template")},
     };
     for (const auto& c : cases) {
         ScriptedPaths paths;
@@ -223,7 +223,7 @@ TEST_F(FileCommands, SeveralFilesOfWhichOneIsMissingImportTheOthersAndTellTheMis
     WriteBytes(dir.File("a.las"), ReadBytes(Fixture("las/fixtures/markers_any_case.las")));
     ScriptedPaths paths;
     paths.AddMany({dir.File("a.las"), dir.File("gone.las")});
-    wxTEST_DIALOG(SendMenu(frame, frame->Ids().importLas),
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("dataset/import")),
                   ExpectMessage("Cannot find " + dir.File("gone.las"), "Tovrel++"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
 }

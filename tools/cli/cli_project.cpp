@@ -43,7 +43,7 @@ Json Describe(const ProjectContent& content, const std::vector<wxString>& errors
                                      {"tracks", plotTemplate.Tracks.size()}});
     }
     info["plots"] = Json::array();
-    for (const LogPlot& plot : content.plots) {
+    for (const StoredPlot& plot : content.plots) {
         info["plots"].push_back(
             {{"name", Text(plot.name)}, {"dataset", plot.datasetIndex}, {"template", plot.templateIndex}});
     }

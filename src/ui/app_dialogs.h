@@ -1,20 +1,21 @@
 // The dialogs of the main window, made once, in this order, when the window
-// opens, and reused by its commands.
+// opens (app_dialogs.cpp, beside the main window), and reused by the
+// commands, which find them in their CommandContext.
 #pragma once
 
-#include "las/dataset_page.h"
-
 class AboutDialog;
-class HelpDialog;
+class CalculatorDialog;
+class ColumnDeleteDialog;
+class ColumnRenameDialog;
 class DatasetPickerDialog;
+class HelpDialog;
+class PartialLogDialog;
 class RenameDialog;
 class TemplatePickerDialog;
 class wxWindow;
 
 struct AppDialogs {
     explicit AppDialogs(wxWindow* frame);
-    // The ones the dataset page's buttons open.
-    DatasetDialogs ForDatasetPage() const;
 
     PartialLogDialog* partialLog;
     DatasetPickerDialog* lasList;

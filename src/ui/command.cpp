@@ -1,0 +1,73 @@
+#include "ui/command.h"
+
+#include <wx/debug.h>
+#include <wx/window.h>
+
+int CommandRegistry::Add(Command command)
+{
+    wxASSERT_MSG(Find(command.name) == nullptr, "command registered twice: " + command.name);
+    // The toolkit gives ids counting down; kept as a range for one binding.
+    const int id = wxWindow::NewControlId();
+    if (entries_.empty()) {
+        firstId_ = lastId_ = id;
+    } else {
+        firstId_ = std::min(firstId_, id);
+        lastId_ = std::max(lastId_, id);
+    }
+    entries_.push_back({id, std::move(command)});
+    return id;
+}
+
+const Command* CommandRegistry::Find(std::string_view name) const
+{
+    for (const Entry& entry : entries_) {
+        if (entry.command.name == name)
+            return &entry.command;
+    }
+    return nullptr;
+}
+
+const Command* CommandRegistry::FindById(int id) const
+{
+    for (const Entry& entry : entries_) {
+        if (entry.id == id)
+            return &entry.command;
+    }
+    return nullptr;
+}
+
+int CommandRegistry::IdOf(std::string_view name) const
+{
+    for (const Entry& entry : entries_) {
+        if (entry.command.name == name)
+            return entry.id;
+    }
+    return wxID_NONE;
+}
+
+std::vector<const Command*> CommandRegistry::All() const
+{
+    std::vector<const Command*> all;
+    for (const Entry& entry : entries_)
+        all.push_back(&entry.command);
+    return all;
+}
+
+bool CommandRegistry::Run(std::string_view name, CommandContext& context) const
+{
+    return RunById(IdOf(name), context);
+}
+
+bool CommandRegistry::RunById(int id, CommandContext& context) const
+{
+    const Command* command = FindById(id);
+    if (command == nullptr || !command->CanRun(context))
+        return false;
+    command->run(context);
+    return true;
+}
+
+wxString MenuLabel(const Command& command)
+{
+    return command.key.empty() ? command.menuText : command.menuText + "\t" + command.key;
+}
