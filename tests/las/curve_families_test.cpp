@@ -99,8 +99,7 @@ TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
     ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
     wxArrayString files;
     wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    if (files.empty())
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    ASSERT_EQ(files.size(), 8u);
     int found = 0, byFamily = 0;
     for (const wxString& path : files) {
         LasData dataset;

@@ -104,7 +104,6 @@ const FixtureCase kCases[] = {
 TEST_P(LasFixtureRead, GivesTheExpectedDataset)
 {
     const FixtureCase& c = GetParam();
-    SKIP_WITHOUT_FILE(LasFixture(c.file));
     const ReadResult read = ReadRecorded(LasFixture(c.file));
     const LasData& d = read.dataset;
     EXPECT_TRUE(d.loaded);
@@ -162,7 +161,6 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 
 TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
     const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
     ASSERT_EQ(sample.header.size(), 32u);
     // The ~Other section's free text, line by line.
@@ -176,7 +174,6 @@ TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 
 TEST(LasReader, ReadsWrappedRowsAcrossLines)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0_wrapped.las"));
     const LasData d = ReadRecorded(LasFixture("sample_2.0_wrapped.las")).dataset;
     EXPECT_TRUE(d.wrapped);
     ASSERT_EQ(d.GetColumnCount(), 36);
@@ -256,7 +253,6 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
         "COMP||ANY OIL COMPANY LTD.|COMPANY", "WELL||ANY ET AL 12-34|WELL", "FLD||EDAM|FIELD",
         "DATE||25-DEC-1988 14:15|LOG DATE"};
     EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
-    SKIP_WITHOUT_FILE(LasFixture("sample.las"));
     const LasData sample = ReadRecorded(LasFixture("sample.las")).dataset;
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");

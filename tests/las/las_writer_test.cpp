@@ -96,7 +96,6 @@ TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
 
 TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
     const LasData source = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
     ScratchFile out("exported.las");
     ASSERT_TRUE(source.WriteLas(out.Path()));
@@ -298,12 +297,11 @@ TEST(LasWriter, BulkNumberTextReadsBackToTheSameDoubleInNoMoreDigitsThanNeeded)
 // writer's own).
 TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
 {
-    if (!wxDirExists(TOVREL_LAS_SAMPLES))
-        GTEST_SKIP() << "no samples";
     wxArrayString files;
     wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "las*.las");
-    ASSERT_GE(files.size(), 8u);
+    ASSERT_EQ(files.size(), 8u);
+    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "las*.las", wxDIR_FILES);
+    ASSERT_GE(files.size(), 16u);
     const auto fields = [](const LasData& d) {
         std::vector<std::string> lines;
         for (const LasHeaderEntry& e : d.header) {

@@ -348,8 +348,7 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
     ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
     wxArrayString files;
     wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    if (files.empty())
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    ASSERT_EQ(files.size(), 8u);
     files.Sort();
     const auto holds = [&](const LasData& dataset, const wxString& name) {
         for (const wxString& column : dataset.GetColumnNames())

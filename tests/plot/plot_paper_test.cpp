@@ -220,8 +220,6 @@ TEST(PlotPdf, RefusedPlotKeepsTheOldFile)
 TEST(PlotPdf, RealLogOfTheLasStandardKeepsItsWellHeader)
 {
     const wxString sample = wxString(TOVREL_LAS_SAMPLES) + "/sample.las";
-    if (!wxFileExists(sample))
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
     LasData dataset;
     ASSERT_TRUE(dataset.ReadLas(sample));
     const PlotTemplate plot = MakeTemplate({"DT", "RHOB"}, 60, 100);
