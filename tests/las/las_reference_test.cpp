@@ -140,8 +140,8 @@ TEST(LasReaderReference, FixturesReadAsThePlainReaderReadsThem)
     wxArrayString files;
     wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "*.las", wxDIR_FILES);
     ASSERT_GE(files.size(), 26u);
-    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    ASSERT_GE(files.size(), 26u + 8u);
+    wxDir::GetAllFiles(TOVREL_LAS_CASES, &files, "*.las");
+    ASSERT_GE(files.size(), 26u + 6u);
     for (const wxString& file : files) {
         SCOPED_TRACE(file.ToStdString());
         ExpectSameDataset(file);

@@ -11,12 +11,10 @@
 #include "las/las_data.h"
 #include "support/files.h"
 
-// The LAS standard's example files ("sample*.las") are in the fixtures'
-// samples folder.
+// A file of tests/las/fixtures; the whole logs are in its standard_cases
+// folder (TOVREL_LAS_CASES), e.g. LasFixture("standard_cases/las20_wrapped.las").
 inline wxString LasFixture(const char* name)
 {
-    if (wxString(name).StartsWith("sample"))
-        return wxString(TOVREL_LAS_SAMPLES) + "/" + name;
     return wxString(TOVREL_TEST_DIR) + "/las/fixtures/" + name;
 }
 

@@ -9,7 +9,7 @@
 # TOVREL_SHOT_NAME choose others. The standard's samples span a metre or
 # less: a copy of the default template with a small Scale shows their curves.
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample_curve_api.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample_curve_api.las}"
 TEMPLATE="${TOVREL_SHOT_TEMPLATE:-$ROOT/resources/data/template.tovrel++}"
 NAME="${TOVREL_SHOT_NAME:-curve_families}"
 source "$HERE/common.sh"

@@ -4,7 +4,7 @@
 # (NAME_2000.png). By default the standard's sample.las; TOVREL_SHOT_LAS and
 # TOVREL_SHOT_NAME choose others, e.g. a million-row log.
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample.las}"
 TEMPLATE="${TOVREL_SHOT_TEMPLATE:-$ROOT/resources/data/template.tovrel++}"
 NAME="${TOVREL_SHOT_NAME:-depth_scale}"
 source "$HERE/common.sh"

@@ -7,7 +7,7 @@
 # choose others, e.g. a long log with many curves written by
 #   python3 tools/scenarios/plot_page.many_curves.py /tmp/many.las
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample.las}"
 TEMPLATE="${TOVREL_SHOT_TEMPLATE:-$ROOT/resources/data/template.tovrel++}"
 NAME="${TOVREL_SHOT_NAME:-plot_page}"
 source "$HERE/common.sh"

@@ -5,7 +5,7 @@
 # (road_3_new_question, road_4_new_project), the archive opened again
 # (road_5_open_question) and its plot shown as before (road_6_reopened).
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample_wrapped.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample_wrapped.las}"
 source "$HERE/common.sh"
 
 bound_plot "$LAS" "$HERE/plot_page.TEMPLATE"

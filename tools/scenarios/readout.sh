@@ -8,7 +8,7 @@
 # keyboard (readout_pin.png) and a pinned interval with its statistics
 # (readout_interval.png).
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample_wrapped.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample_wrapped.las}"
 source "$HERE/common.sh"
 
 bound_plot "$LAS" "$HERE/readout.TEMPLATE"

@@ -7,7 +7,7 @@
 # TOVREL_SHOT_LAS names another, e.g. the long log written by
 #   python3 tools/scenarios/plot_page.many_curves.py /tmp/many.las
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-LAS="${TOVREL_SHOT_LAS:-$ROOT/tests/las/fixtures/samples/sample.las}"
+LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample.las}"
 source "$HERE/common.sh"
 
 menu 1 0; answer "$LAS"                          # ASCI File > Import Las File
