@@ -86,9 +86,9 @@ TEST(CurveFamilies, AMalformedLineIsToldWithItsNumberAndSkipped)
     EXPECT_EQ(families.All()[0].name, "sonic");
 }
 
-// Every curve of the shipped default template finds a column in every sample
+// Every curve of the shipped default template finds a column in every whole
 // log that holds a curve of its family.
-TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
+TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheWholeLogsHold)
 {
     CurveFamilies families;
     std::vector<wxString> problems;
@@ -98,9 +98,8 @@ TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
     wxArrayString files;
-    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    if (files.empty())
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    wxDir::GetAllFiles(TOVREL_LAS_CASES, &files, "*.las");
+    ASSERT_EQ(files.size(), 6u);
     int found = 0, byFamily = 0;
     for (const wxString& path : files) {
         LasData dataset;
@@ -121,8 +120,11 @@ TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheSampleLogsHold)
             }
         }
     }
-    // Seven of the eight samples are depth logs; the two wrapped ones name
-    // deep and medium resistivity RESD and RESM, and one names its depth DEPTH.
-    EXPECT_EQ(found, 65);
-    EXPECT_EQ(byFamily, 9);
+    // Five of the six logs are by depth (ten names found in each), but two
+    // of them hold no medium resistivity (nine); the wrapped one names deep
+    // and medium resistivity RESD and RESM, and the one with API codes names
+    // its depth DEPTH (the depth of each of the five curves). The log by
+    // time holds none of the families.
+    EXPECT_EQ(found, 3 * 10 + 2 * 9);
+    EXPECT_EQ(byFamily, 2 + 5);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <wx/filefn.h>
 
 #include "las_test_util.h"
 

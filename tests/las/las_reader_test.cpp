@@ -86,17 +86,28 @@ const FixtureCase kCases[] = {
       {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
     // LAS 1.2: the well's name is in the description field.
     {"las12_well_swapped.las", "ANY ET AL 12-34", {}, false, kN, {"DEPT", "GR"}, {{1670, 1669.875}, {50.5, kN}}},
-    {"sample.las", "ANY ET AL OIL WELL #12", {}, false, kN,
-     {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
-     {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
-      {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
+    {"standard_cases/las12_unwrapped.las", "FALCON HOLLOW 3-9", {}, false, kN,
+     {"DEPT", "GR", "SP", "DT", "RHOB", "NPHI", "ILD"},
+     {{845.5, 845.375, 845.25, 845.125, 845}, {72.4, 70.15, 66.9, 63.05, 58.7}, {-41.2, -42.85, kN, -47.1, -49.95},
+      {286.1, 288.45, 291.3, kN, 279.8}, {2391, 2384, 2377, 2402, 2418}, {0.274, 0.2815, 0.289, 0.266, 0.2535},
+      {8.12, 7.96, 7.41, 9.35, 10.8}}},
     {"null_nan.las", "NAN NULL", {NullNotANumberWarning("nan", kN), NotNumbersWarning(1, 11)}, false, kN,
      {"DEPT", "GR"}, {{1000, 1001}, {kN, kN}}},
     {"curve_units_glued.las", "GLUED UNITS", {}, false, kN, {"DEPT", "GAMN", "DT"}, {{1000}, {10}, {100}}},
-    {"sample_2.0.las", "AAAAA_2", {}, false, kN,
-     {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
-     {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
-      {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
+    // Whole logs of the shapes the LAS 2.0 standard describes.
+    {"standard_cases/las20_unwrapped.las", "KESTREL RIDGE 7-22", {}, false, kN,
+     {"DEPT", "GR", "DT", "RHOB", "NPHI", "ILM", "ILD"},
+     {{1204, 1204.25, 1204.5, 1204.75}, {48.25, 52.1, kN, 61.8}, {312.4, kN, 305.75, 298.2},
+      {2.412, 2.398, 2.431, 2.455}, {0.241, 0.256, kN, 0.219}, {12.8, 11.95, 10.4, 9.85}, {14.35, 13.7, 12.15, 11.6}}},
+    {"standard_cases/las20_minimal.las", "HERON 2", {}, false, kN, {"DEPT", "GR", "RHOB", "NPHI", "ILD", "SP"},
+     {{310, 310.5, 311}, {35.5, 38, 41.5}, {2.61, 2.59, 2.57}, {0.08, 0.09, 0.11}, {120, kN, 95.5}, {-12.5, -13, -14.5}}},
+    {"standard_cases/las20_curve_api_codes.las", "GANNET POINT 11-30", {}, false, kN,
+     {"DEPTH", "GR", "RHOB", "NPHI", "MSFL", "ILM", "ILD", "SP"},
+     {{1502, 1501.5, 1501}, {105.2, 98.65, 84.1}, {2.488, 2.503, 2.541}, {0.312, 0.298, 0.265}, {3.15, kN, 5.48},
+      {2.84, 3.02, 4.91}, {2.61, 2.77, 4.35}, {-18.5, -20, kN}}},
+    {"standard_cases/las20_time_index.las", "KESTREL RIDGE 7-22 TEST 4", {}, false, kN, {"ETIM", "PRES", "PTMP", "PRBR"},
+     {{0, 1.5, 3, 4.5, 6}, {12874.5, 12871.2, 12866.9, 12865, 12864.3}, {60.8, 60.8, 60.9, 60.9, 61},
+      {0.214, 0.214, kN, 0.216, 0.217}}},
 };
 
 } // namespace
@@ -104,7 +115,6 @@ const FixtureCase kCases[] = {
 TEST_P(LasFixtureRead, GivesTheExpectedDataset)
 {
     const FixtureCase& c = GetParam();
-    SKIP_WITHOUT_FILE(LasFixture(c.file));
     const ReadResult read = ReadRecorded(LasFixture(c.file));
     const LasData& d = read.dataset;
     EXPECT_TRUE(d.loaded);
@@ -160,32 +170,58 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
     EXPECT_EQ(entries, expected);
 }
 
-TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
+TEST(LasReader, KeepsEveryHeaderEntryOfAWholeLas20File)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
-    const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
-    ASSERT_EQ(sample.header.size(), 32u);
+    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
+    ASSERT_EQ(d.header.size(), 27u);
+    // Every ~Well entry, the one without a value too.
+    EXPECT_EQ(EntriesOf(d, LasSection::Well),
+              (std::vector<std::string>{"STRT|M|1204.0000|START DEPTH", "STOP|M|1204.7500|STOP DEPTH",
+                                        "STEP|M|0.2500|STEP", "NULL||-999.25|NULL VALUE",
+                                        "COMP||NORTHGATE ENERGY LTD.|COMPANY", "WELL||KESTREL RIDGE 7-22|WELL",
+                                        "FLD||BRAMBLE CREEK|FIELD", "LOC||SEC 7 TWP 22 RGE 14|LOCATION",
+                                        "PROV||WESTLAND|PROVINCE", "SRVC||HALVERSEN WIRELINE|SERVICE COMPANY",
+                                        "DATE||03-MAR-2019|LOG DATE", "UWI|||UNIQUE WELL ID"}));
+    EXPECT_EQ(EntriesOf(d, LasSection::Curve)[5], "ILM|OHMM||MEDIUM INDUCTION RESISTIVITY");
+    EXPECT_EQ(EntriesOf(d, LasSection::Parameter),
+              (std::vector<std::string>{"BHT|DEGC|61.5000|BOTTOM HOLE TEMPERATURE", "BS|MM|215.9000|BIT SIZE",
+                                        "RMF|OHMM|0.1850|MUD FILTRATE RESISTIVITY", "MDEN|G/C3|2.6500|MATRIX DENSITY"}));
     // The ~Other section's free text, line by line.
-    EXPECT_EQ(EntriesOf(sample, LasSection::Other),
-              (std::vector<std::string>{"|||Note: The logging tools became stuck at 625 metres causing the data",
-                                        "|||between 625 metres and 615 metres to be invalid."}));
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("comp")].value, "ANY OIL COMPANY INC.");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].unit, "US/M");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].value, "60 520 32 00");
+    EXPECT_EQ(EntriesOf(d, LasSection::Other),
+              (std::vector<std::string>{"|||Casing shoe at 1198.4 m, readings above it are not valid.",
+                                        "|||Remark: repeat pass from 1210 m to 1190 m kept on the field tape only"}));
+    EXPECT_EQ(d.header[d.FindHeaderEntry("comp")].value, "NORTHGATE ENERGY LTD.");
 }
 
+// An API log code between the unit and the colon is the curve line's value.
+TEST(LasReader, KeepsTheApiCodesOfCurveLinesAsTheirValues)
+{
+    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_curve_api_codes.las")).dataset;
+    EXPECT_EQ(EntriesOf(d, LasSection::Curve),
+              (std::vector<std::string>{"DEPTH|M||1 DEPTH", "GR|GAPI|45 310 01 00|2 GAMMA RAY",
+                                        "RHOB|G/C3|45 350 02 00|3 BULK DENSITY",
+                                        "NPHI|V/V|45 890 03 00|4 NEUTRON POROSITY, SANDSTONE",
+                                        "MSFL|OHMM|05 270 04 00|5 MICRO-SPHERICAL RESISTIVITY",
+                                        "ILM|OHMM|05 120 44 00|6 MEDIUM INDUCTION", "ILD|OHMM|05 120 46 00|7 DEEP INDUCTION",
+                                        "SP|MV|05 010 01 00|8 SPONTANEOUS POTENTIAL"}));
+}
+
+// WRAP YES: each depth alone on its line, its twelve values over the three
+// lines after it (five, five and two).
 TEST(LasReader, ReadsWrappedRowsAcrossLines)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0_wrapped.las"));
-    const LasData d = ReadRecorded(LasFixture("sample_2.0_wrapped.las")).dataset;
+    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_wrapped.las")).dataset;
     EXPECT_TRUE(d.wrapped);
-    ASSERT_EQ(d.GetColumnCount(), 36);
-    EXPECT_EQ(d.GetColumnName(35), "LSWB");
-    EXPECT_EQ(d.GetRowCount(0), 2);
-    EXPECT_EQ(d.GetValue(0, 1), 909.875);
-    EXPECT_EQ(d.GetValue(2, 0), 2692.7075);
-    EXPECT_EQ(d.GetValue(34, 1), 0.0);
-    EXPECT_EQ(d.GetValue(1, 0), -999.25);
+    EXPECT_EQ(d.GetName(), "MARLOW SPRINGS 14-3H");
+    ASSERT_EQ(d.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "CALI", "SP", "RHOB", "DRHO", "NPHI", "PEF",
+                                                         "DT", "RESS", "RESM", "RESD", "TENS"}));
+    const std::vector<Values> expected = {
+        {2150, 2150.1524, 2150.3048}, {88.214, kN, 91.507},     {8.562, 8.571, 8.59},   {-62.4, -61.95, kN},
+        {2.5318, 2.5247, 2.5102},     {0.0214, 0.0188, 0.0235}, {0.1876, 0.1921, 0.2013}, {3.412, 3.385, 3.29},
+        {241.55, 243.1, kN},          {6.214, 5.902, 5.488},    {4.87, 4.633, 4.402},   {4.115, 3.948, 3.771},
+        {3120, 3118.5, 3121}};
+    for (std::size_t c = 0; c < expected.size(); ++c)
+        EXPECT_EQ(d.columns[c].values, expected[c]) << d.columns[c].name;
 }
 
 TEST(LasReader, ReadsAnyNumberOfCurves)
@@ -256,11 +292,14 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
         "COMP||ANY OIL COMPANY LTD.|COMPANY", "WELL||ANY ET AL 12-34|WELL", "FLD||EDAM|FIELD",
         "DATE||25-DEC-1988 14:15|LOG DATE"};
     EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
-    SKIP_WITHOUT_FILE(LasFixture("sample.las"));
-    const LasData sample = ReadRecorded(LasFixture("sample.las")).dataset;
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("UWI")].description, "UNIQUE WELL ID");
+    // A whole 1.2 log, whose unique well identifier is left empty.
+    const std::vector<std::string> whole = {
+        "STRT|M|845.5000|", "STOP|M|845.0000|", "STEP|M|-0.1250|", "NULL||-999.2500|",
+        "COMP||PRAIRIE FALCON RESOURCES|COMPANY", "WELL||FALCON HOLLOW 3-9|WELL", "FLD||OSPREY LAKE|FIELD",
+        "LOC||3-9-41-18W2|LOCATION", "PROV||NORTHMARK|PROVINCE", "SRVC||LINDQVIST LOGGING|SERVICE COMPANY",
+        "DATE||17-JUN-1991|LOG DATE", "UWI|||UNIQUE WELL ID"};
+    EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("standard_cases/las12_unwrapped.las")).dataset, LasSection::Well),
+              whole);
 }
 
 TEST(LasReader, AWordGluedToThePeriodIsTheUnitOfCurvesAndParameters)

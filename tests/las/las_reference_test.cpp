@@ -138,10 +138,10 @@ std::string Encode(const std::string& utf8, int how)
 TEST(LasReaderReference, FixturesReadAsThePlainReaderReadsThem)
 {
     wxArrayString files;
-    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "*.las");
+    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "*.las", wxDIR_FILES);
     ASSERT_GE(files.size(), 26u);
-    if (wxDirExists(TOVREL_LAS_SAMPLES))
-        wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
+    wxDir::GetAllFiles(TOVREL_LAS_CASES, &files, "*.las");
+    ASSERT_GE(files.size(), 26u + 6u);
     for (const wxString& file : files) {
         SCOPED_TRACE(file.ToStdString());
         ExpectSameDataset(file);

@@ -6,25 +6,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/filefn.h>
 #include <wx/string.h>
 
 #include "las/las_data.h"
 #include "support/files.h"
 
-// The LAS standard's example files ("sample*.las") are read where they are
-// kept beside the project, not copied into it; the tests that use them are
-// skipped on a machine without them.
+// A file of tests/las/fixtures; the whole logs are in its standard_cases
+// folder (TOVREL_LAS_CASES), e.g. LasFixture("standard_cases/las20_wrapped.las").
 inline wxString LasFixture(const char* name)
 {
-    if (wxString(name).StartsWith("sample"))
-        return wxString(TOVREL_LAS_SAMPLES) + "/" + name;
     return wxString(TOVREL_TEST_DIR) + "/las/fixtures/" + name;
 }
-
-#define SKIP_WITHOUT_FILE(path)                                                                    \
-    if (!wxFileExists(path))                                                                       \
-    GTEST_SKIP() << "missing " << (path)
 
 struct ReadResult {
     LasData dataset;

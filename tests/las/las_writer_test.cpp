@@ -96,14 +96,13 @@ TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
 
 TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 {
-    SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
-    const LasData source = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
+    const LasData source = ReadRecorded(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
     ScratchFile out("exported.las");
     ASSERT_TRUE(source.WriteLas(out.Path()));
     const ReadResult back = ReadRecorded(out.Path());
     EXPECT_TRUE(back.messages.empty());
     const LasData& d = back.dataset;
-    EXPECT_EQ(d.GetName(), "AAAAA_2");
+    EXPECT_EQ(d.GetName(), "KESTREL RIDGE 7-22");
     EXPECT_EQ(d.nullValue, -999.25);
     EXPECT_EQ(d.GetColumnNames(), source.GetColumnNames());
     for (int c = 0; c < source.GetColumnCount(); ++c)
@@ -112,9 +111,9 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
     // Version: VERS and WRAP only; Well: the entries the writer makes, then
     // the others as read; Curve, Parameter and Other entries as read.
     std::vector<std::string> expected = {"VERS||2.0||0", "WRAP||NO||0",
-                                         "STRT|M|1670|START DEPTH|1", "STOP|M|1669.75|STOP DEPTH|1",
-                                         "STEP|M|-0.125|STEP|1", "NULL||-999.25|NULL VALUE|1",
-                                         "WELL||AAAAA_2|WELL|1"};
+                                         "STRT|M|1204|START DEPTH|1", "STOP|M|1204.75|STOP DEPTH|1",
+                                         "STEP|M|0.25|STEP|1", "NULL||-999.25|NULL VALUE|1",
+                                         "WELL||KESTREL RIDGE 7-22|WELL|1"};
     for (const LasHeaderEntry& e : source.header) {
         const wxString m = e.mnemonic.Upper();
         if (e.section != LasSection::Version && m != "STRT" && m != "STOP" && m != "STEP" && m != "NULL" && m != "WELL")
@@ -124,8 +123,10 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
     for (const LasHeaderEntry& e : d.header)
         got.push_back(Entry(e));
     EXPECT_EQ(got, expected);
-    EXPECT_NE(std::find(got.begin(), got.end(), "DT|US/M|60 520 32 00|2  SONIC TRANSIT TIME|2"), got.end());
-    EXPECT_NE(std::find(got.begin(), got.end(), "BHT|DEGC|35.5000|BOTTOM HOLE TEMPERATURE|3"), got.end());
+    for (const char* entry : {"UWI|||UNIQUE WELL ID|1", "DATE||03-MAR-2019|LOG DATE|1",
+                              "ILD|OHMM||DEEP INDUCTION RESISTIVITY|2", "BHT|DEGC|61.5000|BOTTOM HOLE TEMPERATURE|3",
+                              "|||Remark: repeat pass from 1210 m to 1190 m kept on the field tape only|4"})
+        EXPECT_NE(std::find(got.begin(), got.end(), entry), got.end()) << entry;
 }
 
 TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
@@ -292,18 +293,18 @@ TEST(LasWriter, BulkNumberTextReadsBackToTheSameDoubleInNoMoreDigitsThanNeeded)
     }
 }
 
-// The LAS standard's example files, written and read back: every header line
-// keeps its mnemonic, unit, value and description (STRT, STOP and STEP are
-// written from the data, NULL is compared as a number; VERS and WRAP are the
-// writer's own).
-TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
+// Whole LAS 1.2 and 2.0 logs (wrapped, minimal, with API curve codes, by
+// time, with ~Well entries left empty) and the other LAS 1.2 and 3.0
+// fixtures, written and read back: every header line keeps its mnemonic,
+// unit, value and description (STRT, STOP and STEP are written from the
+// data, NULL is compared as a number; VERS and WRAP are the writer's own).
+TEST(LasWriter, EveryStandardCaseKeepsEveryHeaderLinesFourFields)
 {
-    if (!wxDirExists(TOVREL_LAS_SAMPLES))
-        GTEST_SKIP() << "no samples";
     wxArrayString files;
-    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "las*.las");
-    ASSERT_GE(files.size(), 8u);
+    wxDir::GetAllFiles(TOVREL_LAS_CASES, &files, "*.las");
+    ASSERT_EQ(files.size(), 6u);
+    wxDir::GetAllFiles(wxString(TOVREL_TEST_DIR) + "/las/fixtures", &files, "las*.las", wxDIR_FILES);
+    ASSERT_GE(files.size(), 14u);
     const auto fields = [](const LasData& d) {
         std::vector<std::string> lines;
         for (const LasHeaderEntry& e : d.header) {
@@ -323,7 +324,7 @@ TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
     for (const wxString& file : files) {
         SCOPED_TRACE(file.ToStdString());
         const LasData source = ReadRecorded(file).dataset;
-        ScratchFile out("sample_out.las");
+        ScratchFile out("case_out.las");
         ASSERT_TRUE(source.WriteLas(out.Path()));
         const LasData back = ReadRecorded(out.Path()).dataset;
         const std::vector<std::string> written = fields(back), read = fields(source);

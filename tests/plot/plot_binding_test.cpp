@@ -334,10 +334,10 @@ TEST(DepthScaleRatio, IsTheTemplatesScaleSeenOnTheScreen)
     }
 }
 
-// The shipped default template over the LAS standard's sample logs, with the
-// shipped family file: every curve whose family a log holds is bound and so
-// drawn, whatever mnemonic the log gives it.
-TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
+// The shipped default template over whole LAS logs, with the shipped family
+// file: every curve whose family a log holds is bound and so drawn, whatever
+// mnemonic the log gives it.
+TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyAWholeLogHolds)
 {
     CurveFamilies families;
     std::vector<wxString> problems;
@@ -347,9 +347,8 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(wxString(TOVREL_RESOURCES_DIR) + "/data/template.tovrel++"));
     wxArrayString files;
-    wxDir::GetAllFiles(TOVREL_LAS_SAMPLES, &files, "*.las");
-    if (files.empty())
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
+    wxDir::GetAllFiles(TOVREL_LAS_CASES, &files, "*.las");
+    ASSERT_EQ(files.size(), 6u);
     files.Sort();
     const auto holds = [&](const LasData& dataset, const wxString& name) {
         for (const wxString& column : dataset.GetColumnNames())
@@ -376,10 +375,10 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
         }
         matchedByFamily += int(bound.binding.familyMatches.size());
     }
-    // Of the eight samples one is a log by time (nothing drawn); the other
-    // seven hold ILD, ILM, RHOB and NPHI, and the two wrapped ones gamma ray
-    // too, naming deep and medium resistivity RESD and RESM (two matches
-    // each); one names its depth DEPTH (one match).
-    EXPECT_EQ(drawn, 5 * 4 + 2 * 5);
-    EXPECT_EQ(matchedByFamily, 5);
+    // Of the six logs one is by time (nothing drawn); three hold all five
+    // curves' families, the wrapped one naming deep and medium resistivity
+    // RESD and RESM (two matches) and the one with API codes its depth DEPTH
+    // (one match); two hold no medium resistivity (four curves drawn).
+    EXPECT_EQ(drawn, 3 * 5 + 2 * 4);
+    EXPECT_EQ(matchedByFamily, 3);
 }

@@ -217,26 +217,23 @@ TEST(PlotPdf, RefusedPlotKeepsTheOldFile)
     EXPECT_EQ(dir.Names().size(), 1u);
 }
 
-TEST(PlotPdf, RealLogOfTheLasStandardKeepsItsWellHeader)
+TEST(PlotPdf, AWholeLas12LogKeepsItsWellHeader)
 {
-    const wxString sample = wxString(TOVREL_LAS_SAMPLES) + "/sample.las";
-    if (!wxFileExists(sample))
-        GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
     LasData dataset;
-    ASSERT_TRUE(dataset.ReadLas(sample));
+    ASSERT_TRUE(dataset.ReadLas(wxString(TOVREL_LAS_CASES) + "/las12_unwrapped.las"));
     const PlotTemplate plot = MakeTemplate({"DT", "RHOB"}, 60, 100);
     ScratchDir dir;
     const PaperPlot paper = BindPlotForPaper(dataset, plot, {200, PaperKind::A4}, {});
     ASSERT_TRUE(paper.Ok());
-    const wxString pdf = dir.File("sample.pdf");
+    const wxString pdf = dir.File("log.pdf");
     ASSERT_TRUE(SavePlotPdf(paper, pdf, {}));
     EXPECT_NE(CommandOutput("pdfinfo '" + pdf.ToStdString() + "'").find("Pages:           1\n"), std::string::npos);
     const std::string text = CommandOutput("pdftotext -layout '" + pdf.ToStdString() + "' -");
-    for (const char* expected : {"ANY ET AL OIL WELL #12", "# ANY OIL COMPANY LTD.", "25-DEC-1988", "DT (US/M)",
-                                 "RHOB (K/M3)", "1670 M", "1669.75 - 1670 M 1:200 Page 1 of 1"})
+    for (const char* expected : {"FALCON HOLLOW 3-9", "PRAIRIE FALCON RESOURCES", "OSPREY LAKE", "3-9-41-18W2",
+                                 "17-JUN-1991", "DT (US/M)", "RHOB (K/M3)", "845 - 845.5 M 1:200 Page 1 of 1"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " in\n" << text;
 
-    const wxString svg = dir.File("sample.svg");
+    const wxString svg = dir.File("log.svg");
     ASSERT_TRUE(SavePlotSvg(BindPlot(dataset, plot, {}, 0), svg, {}));
     wxXmlDocument document;
     ASSERT_TRUE(document.Load(svg));
