@@ -8,8 +8,8 @@
 #include <wx/utils.h>
 
 #include "common/atomic_file.h"
-#include "common/item_name.h"
 #include "las/column_dialogs.h"
+#include "las/column_name.h"
 #include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
@@ -170,20 +170,12 @@ void EditColumnName(wxWindow* parent, ProjectWorkspace& workspace, ColumnRenameD
         return;
     LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
-    if (column < 0 || column >= dataset.GetColumnCount()) {
-        ShowReport(parent, Severity::error, "Invalid Column!");
+    const NameCheck checked = CheckColumnRename(dataset, column, dialog.GetNewName());
+    if (!checked.Accepted()) {
+        ShowReport(parent, checked.severity, checked.refusal);
         return;
     }
-    const wxString name = TypedColumnName(dialog.GetNewName());
-    if (!IsValidColumnName(name)) {
-        ShowReport(parent, Severity::error, "Invalid Column Name!");
-        return;
-    }
-    const int existing = dataset.FindColumn(name);
-    if (existing >= 0 && existing != column) {
-        ShowReport(parent, Severity::information, kColumnNameTaken);
-        return;
-    }
+    const wxString& name = checked.name;
     dataset.RenameColumn(column, name);
     workspace.MarkChanged();
     page.FillColumnTree(dataset);

@@ -16,10 +16,6 @@ class PartialLogDialog;
 class wxWindow;
 
 // Asks for one or several LAS files and imports them (ImportLasFiles).
-// The refusal of a column name the dataset already has: plots find their
-// curves by name, so two columns of one name would be ambiguous.
-inline const char* const kColumnNameTaken = "Column name already exists!";
-
 void ImportLas(wxWindow* parent, ProjectWorkspace& workspace);
 // Imports each file in turn as a dataset, under the busy cursor. The reports
 // of one file are shown as they are; those of several are gathered into one

@@ -117,18 +117,12 @@ void RenameItem(wxWindow* parent, ProjectWorkspace& workspace, RenameDialog& dia
     dialog.SetItemName(project.NameOf(kind, index));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString name = dialog.GetNewName();
-    name.Trim(true).Trim(false);
-    if (name.empty()) {
-        ShowReport(parent, Severity::information, "Unspecified new name.");
+    const NameCheck name = CheckItemName(dialog.GetNewName());
+    if (!name.Accepted()) {
+        ShowReport(parent, name.severity, name.refusal);
         return;
     }
-    // Index and plot files hold one name per line.
-    if (HasControlCharacters(name)) {
-        ShowReport(parent, Severity::information, "Invalid Name!");
-        return;
-    }
-    workspace.Rename(kind, index, name);
+    workspace.Rename(kind, index, name.name);
 }
 
 void DuplicateItem(ProjectWorkspace& workspace)
