@@ -101,6 +101,13 @@ void MainFrame::OpenProjectFile(const wxString& path)
         NoteRecentProject(path);
 }
 
+void MainFrame::SetCurveFamilies(const CurveFamilies& families)
+{
+    plotPage_->SetCurveFamilies(families);
+    datasetPage_->SetCurveFamilies(families);
+    templatePage_->SetCurveFamilies(families);
+}
+
 MainFrame::~MainFrame()
 {
     delete itemMenu_;

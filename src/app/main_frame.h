@@ -13,6 +13,7 @@
 #include "app/app_dialogs.h"
 #include "project/project_workspace.h"
 
+class CurveFamilies;
 class DatasetPanel;
 class PlotPanel;
 class TemplatePanel;
@@ -46,6 +47,9 @@ public:
     void NoteRecentProject(const wxString& path);
     // The recent projects, newest first.
     std::vector<wxString> RecentProjects() const;
+    // The program's curve families, loaded at start, for the pages that bind
+    // plots or offer curve names; they must outlive the window.
+    void SetCurveFamilies(const CurveFamilies& families);
 
     ProjectWorkspace& GetWorkspace() { return *workspace_; }
     Project& GetProject() { return workspace_->GetProject(); }

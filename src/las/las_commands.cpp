@@ -191,7 +191,8 @@ wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const w
     return "Delete " + names + " from " + datasetName + "?";
 }
 
-wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName)
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName,
+                          const CurveFamilies* families)
 {
     const LasData& shown = project.datasets[dataset];
     for (const LogPlot& plot : project.plots) {
@@ -199,8 +200,8 @@ wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& c
             plot.templateIndex >= static_cast<int>(project.templates.size()))
             continue;
         // The plot finds its depth column by name or through its curve family.
-        const int depth =
-            FindColumnOrFamily(shown, project.templates[plot.templateIndex].AxisY, ProgramCurveFamilies());
+        const wxString& axis = project.templates[plot.templateIndex].AxisY;
+        const int depth = families != nullptr ? FindColumnOrFamily(shown, axis, *families) : shown.FindColumn(axis);
         if (depth >= 0 && shown.FindColumn(columnName) == depth)
             return plot.GetName();
     }
@@ -216,7 +217,8 @@ void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDia
     const int column = dialog.GetSelectedColumn();
     if (column >= 0 && column < shown->GetColumnCount()) {
         const wxString name = shown->GetColumnName(column);
-        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name);
+        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name,
+                                               page.GetCurveFamilies());
         if (!plot.empty()) {
             ShowReport(parent, Severity::error, "Cannot delete " + name + ": the plot " + plot + " uses it as its depth axis.");
             return;

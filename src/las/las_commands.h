@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+class CurveFamilies;
 class DatasetPanel;
 class Project;
 class ProjectWorkspace;
@@ -32,8 +33,10 @@ void DeleteColumn(wxWindow* parent, ProjectWorkspace& workspace, ColumnDeleteDia
 // "Delete GR, NPHI from Scorpio E1?"
 wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName);
 // The name of the first plot bound to dataset `dataset` of `project` whose
-// template takes column `columnName` as its depth axis; empty when none does.
-wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName);
+// template takes column `columnName` as its depth axis, by name or through
+// `families` as the plot binds it; empty when none does.
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName,
+                          const CurveFamilies* families);
 
 inline const char* const kNoColumnTicked = "No column is ticked: tick the columns the partial log takes.";
 inline const char* const kFirstRowAfterLast = "The first row is after the last row.";

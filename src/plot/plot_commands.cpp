@@ -10,7 +10,6 @@
 #include <wx/utils.h>
 
 #include "common/function.h"
-#include "las/curve_families.h"
 #include "plot/paper_dialog.h"
 #include "plot/plot_paper.h"
 #include "plot/plot_printout.h"
@@ -73,7 +72,7 @@ void ExportVector(wxWindow* parent, const PlotView& view, VectorType type, const
         return;
     }
     const PaperPlot paper = BindPlotForPaper(*bound.dataset, bound.plot, *settings, ErrorsOnly(reports.Get()),
-                                             &ProgramCurveFamilies());
+                                             view.GetCurveFamilies());
     if (paper.Ok())
         SavePlotPdf(paper, path, reports.Get());
 }
@@ -94,7 +93,7 @@ std::shared_ptr<const OwnedPaperPlot> PaperPlotToPrint(wxWindow* parent, const P
     MessageBoxReporter reports(parent);
     wxBusyCursor busy;
     auto plot = MakeOwnedPaperPlot(*view.GetBoundPlot().dataset, view.GetBoundPlot().plot, *settings,
-                                   ErrorsOnly(reports.Get()));
+                                   ErrorsOnly(reports.Get()), view.GetCurveFamilies());
     return plot->paper.Ok() ? plot : nullptr;
 }
 

@@ -221,6 +221,11 @@ void PlotPanel::OnDepthScaleChosen()
         ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.plot.Scale, ScreenDotsPerInch(), DepthUnit(plot)));
 }
 
+void PlotPanel::SetCurveFamilies(const CurveFamilies& families)
+{
+    view_->SetCurveFamilies(&families);
+}
+
 void PlotPanel::BindPlot(const LogPlot& plot)
 {
     const Project& project = workspace_->GetProject();

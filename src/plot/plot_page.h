@@ -9,6 +9,7 @@
 #include <wx/panel.h>
 
 struct LogPlot;
+class CurveFamilies;
 class PlotView;
 class ProjectWorkspace;
 class ReadoutPanel;
@@ -22,6 +23,9 @@ public:
     explicit PlotPanel(wxWindow* parent);
     // The project whose items the page shows; set once, before any binding.
     void SetWorkspace(ProjectWorkspace& workspace) { workspace_ = &workspace; }
+    // The program's curve families, which the view binds through; they
+    // must outlive the page.
+    void SetCurveFamilies(const CurveFamilies& families);
 
     // Binds `plot` to the view and draws it, under a busy cursor; the
     // messages show once it has ended. An index outside the project's lists
