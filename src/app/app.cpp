@@ -19,6 +19,13 @@ void SetUserLocaleKeepingNumbers()
     std::setlocale(LC_NUMERIC, "C");
 }
 
+void LoadCurveFamiliesFor(MainFrame& frame, CurveFamilies& families)
+{
+    MessageBoxReporter reports(&frame);
+    families = LoadProgramCurveFamilies(reports.Get());
+    frame.SetCurveFamilies(families);
+}
+
 bool App::OnExceptionInMainLoop()
 {
     return ReportCommandException();
@@ -35,6 +42,7 @@ bool App::OnInit()
     auto* frame = new MainFrame(nullptr);
     frame->Show();
     SetTopWindow(frame);
+    LoadCurveFamiliesFor(*frame, families_);
     // Once the window is up, a project archive named on the command line (as
     // the file manager passes one) is opened, and every other argument names
     // a LAS file to import.

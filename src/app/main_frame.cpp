@@ -126,6 +126,13 @@ void MainFrame::OpenProjectFile(const wxString& path)
         NoteRecentProject(path);
 }
 
+void MainFrame::SetCurveFamilies(const CurveFamilies& families)
+{
+    plotPage_->SetCurveFamilies(families);
+    datasetPage_->SetCurveFamilies(families);
+    templatePage_->SetCurveFamilies(families);
+}
+
 MainFrame::~MainFrame()
 {
     // The pages listen to the project: they go before it does.
@@ -137,6 +144,20 @@ MainFrame::~MainFrame()
 void MainFrame::StateChanged()
 {
     SetTitle(ProjectTitle(project_));
+}
+
+void MainFrame::ItemRemoved(ItemKind kind, int, ItemId id)
+{
+    if (workspace_->Selection().ShownOf(kind) != id)
+        return;
+    workspace_->Selection().Show(kind, ItemId::None);
+    if (kind == ItemKind::Dataset)
+        datasetPage_->Clear(); // the value grid reads the project's datasets in place
+    if (kind == ItemKind::Plot)
+        plotPage_->Reset();
+    if ((kind == ItemKind::Dataset && datasetPage_->IsShown()) || (kind == ItemKind::Plot && plotPage_->IsShown()) ||
+        (kind == ItemKind::Template && templatePage_->IsShown()))
+        ShowPage(ItemKind::None);
 }
 
 void MainFrame::BuildLayout()
@@ -196,6 +217,7 @@ struct MenuLayout {
 const MenuLayout kMenus[] = {
     // The recent projects go between the last separator and Quit (ShowRecentProjects).
     {"&File", {"project/new", "project/open", "project/save", "project/save-as", "", "app/quit"}},
+    {"&Edit", {"edit/undo", "edit/redo"}},
     {"&ASCI File", {"dataset/import", "dataset/export"}},
     {"&Template", {"template/new", "template/import", "template/export"}},
     {"&Log Plot",
@@ -284,6 +306,8 @@ void MainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     event.Enable(command->CanRun(context_));
     if (command->IsCheckItem())
         event.Check(command->isChecked(context_));
+    if (command->textNow)
+        event.SetText(MenuLabel(*command, context_));
 }
 
 // The exit prompt; the toolkit's default handling then destroys the window.

@@ -17,6 +17,7 @@
 #include "ui/command.h"
 #include "ui/workspace.h"
 
+class CurveFamilies;
 class DatasetPanel;
 class PlotPanel;
 class TemplatePanel;
@@ -51,6 +52,9 @@ public:
     void NoteRecentProject(const wxString& path);
     // The recent projects, newest first.
     std::vector<wxString> RecentProjects() const;
+    // The program's curve families, loaded at start, for the pages that bind
+    // plots or offer curve names; they must outlive the window.
+    void SetCurveFamilies(const CurveFamilies& families);
 
     Workspace& GetWorkspace() { return *workspace_; }
     Project& GetProject() { return project_; }
@@ -76,6 +80,8 @@ private:
     // ProjectListener: the title names the project and shows "*" while it
     // has unsaved changes.
     void StateChanged() override;
+    // ProjectListener: an item a page shows leaves it (an undone import).
+    void ItemRemoved(ItemKind kind, int index, ItemId id) override;
     void OnClose(wxCloseEvent& event);
     void OnRecentProject(int n);
     void SaveRecentProjects();

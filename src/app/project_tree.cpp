@@ -26,7 +26,8 @@ void ProjectTree::ProjectReset()
 
 void ProjectTree::ItemAdded(ItemKind kind, int index)
 {
-    nodes_[project_.IdOf(kind, index)] = tree_->AppendItem(FolderOf(kind), project_.NameOf(kind, index));
+    nodes_[project_.IdOf(kind, index)] =
+        tree_->InsertItem(FolderOf(kind), static_cast<std::size_t>(index), project_.NameOf(kind, index));
     tree_->ExpandAll();
 }
 

@@ -7,9 +7,7 @@
 #include "calc/formula_eval.h"
 #include "common/function.h"
 #include "common/program_files.h"
-#include "common/item_name.h"
 #include "las/dataset_page.h"
-#include "las/las_commands.h"
 #include "ui/app_dialogs.h"
 #include "ui/command.h"
 #include "ui/workspace.h"
@@ -36,22 +34,13 @@ ExecuteOutcome AddColumn(wxWindow* dialog, Workspace& workspace, const wxString&
     LasData* dataset = workspace.ShownDataset();
     if (dataset == nullptr)
         return {};
-    const wxString name = TypedColumnName(typedName);
-    if (!IsValidColumnName(name)) {
-        ShowReport(dialog, Severity::error, "Invalid Column Name!");
-        return {};
-    }
-    if (dataset->FindColumn(name) >= 0) {
-        ShowReport(dialog, Severity::information, kColumnNameTaken);
-        return {};
-    }
     FormulaResult result;
     {
         wxBusyCursor busy;
-        result = AddFormulaColumn(*dataset, formula, name);
+        result = AddFormulaColumn(*dataset, formula, typedName);
     }
     if (!result.ok) {
-        ShowReport(dialog, Severity::error, result.error);
+        ShowReport(dialog, result.severity, result.error);
         return {false, {}, result.errorPosition};
     }
     failedRows = result.failedRows;

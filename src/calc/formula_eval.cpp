@@ -7,6 +7,7 @@
 
 #include "calc/formula_compile.h"
 #include "calc/petro_functions.h"
+#include "las/column_name.h"
 
 namespace {
 
@@ -140,12 +141,19 @@ FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& form
     return result;
 }
 
-FormulaResult AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName)
+FormulaResult AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& typedName)
 {
+    const NameCheck name = CheckNewColumnName(dataset, typedName);
+    if (!name.Accepted()) {
+        FormulaResult refused;
+        refused.error = name.refusal;
+        refused.severity = name.severity;
+        return refused;
+    }
     FormulaResult result = EvaluateFormula(dataset, formula);
     if (!result.ok)
         return result;
-    dataset.AddColumn(columnName);
+    dataset.AddColumn(name.name);
     dataset.SetColumnValues(dataset.GetColumnCount() - 1, std::move(result.values));
     result.values.clear();
     return result;

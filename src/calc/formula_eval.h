@@ -13,6 +13,7 @@ struct FormulaResult {
     bool ok = false;
     std::vector<double> values; // one per row of column 0, when ok
     wxString error;             // the reason, for the user, when not ok
+    Severity severity = Severity::error; // of that reason: a name taken is only a note
     int errorPosition = -1;     // the character of the formula the error is at, when known
     std::size_t failedRows = 0; // rows without null inputs whose evaluation failed
     wxString historyText;       // the formula as the history keeps it, when ok
@@ -37,11 +38,13 @@ FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula);
 // where fparser folds constant factors differently.
 FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& formula);
 
-// Evaluates and, when the formula reads, appends the result as the last
-// column named `columnName` (taken as given: not trimmed, not checked for
-// duplicates). Answers the result without its values: `error` empty on
-// success; on error the dataset is left untouched.
-FormulaResult AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& columnName);
+// What the calculator's Execute does, in the window and on the command
+// line: checks the typed column name first (CheckNewColumnName: the refusal,
+// its severity, nothing evaluated), then evaluates and, when the formula
+// reads, appends the result as the last column under the trimmed name.
+// Answers the result without its values: `error` empty on success; on any
+// refusal or error the dataset is left untouched.
+FormulaResult AddFormulaColumn(LasData& dataset, const wxString& formula, const wxString& typedName);
 
 // What the status bar and the command line say when evaluations failed.
 wxString FailedRowsMessage(std::size_t failedRows);

@@ -36,3 +36,14 @@ wxString TypedColumnName(const wxString& typed)
     name.Trim(true).Trim(false);
     return HasControlCharacters(name) ? wxString() : name;
 }
+
+NameCheck CheckItemName(const wxString& typed)
+{
+    wxString name(typed);
+    name.Trim(true).Trim(false);
+    if (name.empty())
+        return {{}, kUnspecifiedName, Severity::information};
+    if (HasControlCharacters(name))
+        return {{}, kInvalidName, Severity::information};
+    return {name, {}, Severity::information};
+}

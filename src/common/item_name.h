@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "common/reporter.h"
+
 // A message that lists names (missing curves, missing template keys) shows
 // the first kListedNames of them, then AndMore of the rest, so a junk file
 // naming millions cannot make a message box taller than the screen.
@@ -32,3 +34,23 @@ wxString ReplaceControlCharacters(const wxString& name);
 // reads back as other data). The LAS reader trims names too, so a name kept
 // as typed would not survive a round trip.
 wxString TypedColumnName(const wxString& typed);
+
+// A name the user gave a new item or column, as it is to be kept, or why it
+// is refused: the message the window shows (its severity chooses the box's
+// title) and the command line prints.
+struct NameCheck {
+    wxString name;    // the name to keep, trimmed; empty when refused
+    wxString refusal; // empty when the name is accepted
+    Severity severity = Severity::information;
+
+    bool Accepted() const { return refusal.empty(); }
+};
+
+inline const char* const kUnspecifiedName = "Unspecified new name.";
+inline const char* const kInvalidName = "Invalid Name!";
+
+// The new name of a dataset, template or plot, without white space at
+// either end; refused when nothing is left (kUnspecifiedName) or it holds a
+// control character (kInvalidName): index and plot files hold one name a
+// line. Items may share a name: the project knows them by their ids.
+NameCheck CheckItemName(const wxString& typed);

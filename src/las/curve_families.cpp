@@ -7,7 +7,9 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 #include <wx/tokenzr.h>
+#include <wx/utils.h>
 
+#include "common/item_name.h"
 #include "common/program_files.h"
 
 namespace {
@@ -52,6 +54,22 @@ bool ParseFamilyLine(const wxString& line, CurveFamily& family, wxString& proble
     return true;
 }
 
+// One message for a file's `count` skipped lines, the first of them
+// ("line N: PROBLEM") listed, so that a damaged file is told in one box:
+// "FILE, line 3: PROBLEM; the line is skipped." for one line, else
+// "FILE: N lines are skipped:" and the list, at most kListedNames long.
+wxString SkippedLinesMessage(const wxString& source, const std::vector<wxString>& listed, std::size_t count)
+{
+    if (count == 1)
+        return source + ", " + listed.front() + "; the line is skipped.";
+    wxString text = wxString::Format("%s: %zu lines are skipped:", source, count);
+    for (const wxString& line : listed)
+        text << "\n- " << line;
+    if (count > listed.size())
+        text << "\n" << AndMore(count - listed.size());
+    return text;
+}
+
 } // namespace
 
 void CurveFamilies::Read(const wxString& path, const Reporter& report, bool optional)
@@ -69,6 +87,8 @@ void CurveFamilies::Read(const wxString& path, const Reporter& report, bool opti
 
 void CurveFamilies::Parse(const wxString& text, const wxString& source, const Reporter& report)
 {
+    std::vector<wxString> listed; // "line N: problem", the first kListedNames skipped
+    std::size_t skipped = 0;
     int number = 0;
     for (wxString line : wxSplit(text, '\n', '\0')) {
         ++number;
@@ -78,9 +98,8 @@ void CurveFamilies::Parse(const wxString& text, const wxString& source, const Re
         CurveFamily family;
         wxString problem;
         if (!ParseFamilyLine(line, family, problem)) {
-            if (report)
-                report(Severity::warning,
-                       wxString::Format("%s, line %d: %s; the line is skipped.", source, number, problem));
+            if (++skipped <= kListedNames)
+                listed.push_back(wxString::Format("line %d: %s", number, problem));
             continue;
         }
         auto same = std::find_if(families_.begin(), families_.end(),
@@ -90,6 +109,8 @@ void CurveFamilies::Parse(const wxString& text, const wxString& source, const Re
         else
             families_.push_back(std::move(family));
     }
+    if (skipped > 0)
+        Tell(report, Severity::warning, SkippedLinesMessage(source, listed, skipped));
 }
 
 const CurveFamily* CurveFamilies::FamilyOf(const wxString& mnemonic) const
@@ -131,16 +152,16 @@ wxString ShippedFamilyFile()
 
 wxString UserFamilyFile()
 {
+    wxString named;
+    if (wxGetEnv("TOVREL_CURVE_FAMILIES", &named) && !named.empty())
+        return named;
     return wxStandardPaths::Get().GetUserDataDir() + "/curve-families.txt";
 }
 
-const CurveFamilies& ProgramCurveFamilies(const Reporter& report)
+CurveFamilies LoadProgramCurveFamilies(const Reporter& report)
 {
-    static const CurveFamilies families = [&] {
-        CurveFamilies read;
-        read.Read(ShippedFamilyFile(), report);
-        read.Read(UserFamilyFile(), report, true);
-        return read;
-    }();
+    CurveFamilies families;
+    families.Read(ShippedFamilyFile(), report);
+    families.Read(UserFamilyFile(), report, true);
     return families;
 }

@@ -29,8 +29,8 @@ struct CurveFamily {
 
 class CurveFamilies {
 public:
-    // Reads a family file into the families, each malformed line told with
-    // its line number and skipped. A file that cannot be read adds nothing
+    // Reads a family file into the families; malformed lines are skipped and
+    // told, with their line numbers, in one report per file. A file that cannot be read adds nothing
     // (and is told, unless `optional`).
     void Read(const wxString& path, const Reporter& report, bool optional = false);
     // The same from text, `source` naming it in messages.
@@ -52,8 +52,16 @@ private:
 // preference; -1 when neither.
 int FindColumnOrFamily(const LasData& dataset, const wxString& name, const CurveFamilies& families);
 
-// The shipped family file beside the program and the user's own one.
+// The shipped family file beside the program, and the user's own one: the
+// file the environment variable TOVREL_CURVE_FAMILIES names (a company's
+// shared file, or a test's) when it is set, else curve-families.txt in the
+// user's data folder (wxStandardPaths' GetUserDataDir, under $HOME).
 wxString ShippedFamilyFile();
 wxString UserFamilyFile();
-// Both read once, the user's file winning; messages go to `report`.
-const CurveFamilies& ProgramCurveFamilies(const Reporter& report = {});
+// The program's families, read once at start by the program and by each
+// command of the command line that needs them, and handed to what binds
+// plots: the shipped file, then the user's (which may be missing), its
+// families winning. A shipped file that cannot be read, and every malformed
+// line of either file (named with its file and line number), is told to
+// `report`.
+CurveFamilies LoadProgramCurveFamilies(const Reporter& report);

@@ -5,6 +5,7 @@
 #include <wx/panel.h>
 
 class CommandRegistry;
+class CurveFamilies;
 class LasData;
 class Workspace;
 class CalculatorDialog;
@@ -32,6 +33,10 @@ public:
     void Clear();
     // Gives column `column` of the grid the name `name`, its unit and cells unchanged.
     void RelabelColumn(int column, const wxString& name);
+    // The program's curve families, through which plots find their depth
+    // columns (DeleteColumn asks); null until set. They must outlive the page.
+    void SetCurveFamilies(const CurveFamilies& families) { families_ = &families; }
+    const CurveFamilies* GetCurveFamilies() const { return families_; }
 
 private:
     // Refuses a typed text that is not a number (an empty cell stores the
@@ -44,4 +49,5 @@ private:
     wxTreeCtrl* columnTree_ = nullptr;
     wxGrid* valueGrid_ = nullptr;
     HeaderView* headerView_ = nullptr;
+    const CurveFamilies* families_ = nullptr;
 };

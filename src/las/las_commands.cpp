@@ -8,14 +8,15 @@
 #include <wx/utils.h>
 
 #include "common/atomic_file.h"
-#include "common/item_name.h"
 #include "las/column_dialogs.h"
+#include "las/column_name.h"
 #include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
 #include "las/las_reader.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
+#include "project/project_changes.h"
 #include "ui/app_dialogs.h"
 #include "ui/command.h"
 #include "ui/workspace.h"
@@ -58,7 +59,8 @@ FileReports ImportOne(const wxString& path, Workspace& workspace, const ReadProg
         for (const LasData& other : workspace.GetProject().datasets)
             taken.push_back(other.GetName());
         dataset.SetName(UniqueDatasetName(dataset.GetName(), wxFileName(path).GetName(), taken));
-        workspace.GetProject().Add(std::move(dataset));
+        const wxString name = dataset.GetName();
+        workspace.GetProject().Do(AddItemChange(std::move(dataset), "Import " + name));
     }
     return file;
 }
@@ -172,20 +174,12 @@ void EditColumnName(wxWindow* parent, Workspace& workspace, ColumnRenameDialog& 
         return;
     LasData& dataset = *shown;
     const int column = dialog.GetSelectedColumn();
-    if (column < 0 || column >= dataset.GetColumnCount()) {
-        ShowReport(parent, Severity::error, "Invalid Column!");
+    const NameCheck checked = CheckColumnRename(dataset, column, dialog.GetNewName());
+    if (!checked.Accepted()) {
+        ShowReport(parent, checked.severity, checked.refusal);
         return;
     }
-    const wxString name = TypedColumnName(dialog.GetNewName());
-    if (!IsValidColumnName(name)) {
-        ShowReport(parent, Severity::error, "Invalid Column Name!");
-        return;
-    }
-    const int existing = dataset.FindColumn(name);
-    if (existing >= 0 && existing != column) {
-        ShowReport(parent, Severity::information, kColumnNameTaken);
-        return;
-    }
+    const wxString& name = checked.name;
     dataset.RenameColumn(column, name);
     workspace.MarkChanged();
     page.FillColumnTree(dataset);
@@ -201,7 +195,8 @@ wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const w
     return "Delete " + names + " from " + datasetName + "?";
 }
 
-wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName)
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName,
+                          const CurveFamilies* families)
 {
     const LasData& shown = project.datasets[dataset];
     for (const LogPlot& plot : project.plots) {
@@ -209,7 +204,8 @@ wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& c
         if (plot.dataset != shown.GetId() || plotTemplate == nullptr)
             continue;
         // The plot finds its depth column by name or through its curve family.
-        const int depth = FindColumnOrFamily(shown, plotTemplate->AxisY, ProgramCurveFamilies());
+        const int depth = families != nullptr ? FindColumnOrFamily(shown, plotTemplate->AxisY, *families)
+                                              : shown.FindColumn(plotTemplate->AxisY);
         if (depth >= 0 && shown.FindColumn(columnName) == depth)
             return plot.GetName();
     }
@@ -225,7 +221,8 @@ void DeleteColumn(wxWindow* parent, Workspace& workspace, ColumnDeleteDialog& di
     const int column = dialog.GetSelectedColumn();
     if (column >= 0 && column < shown->GetColumnCount()) {
         const wxString name = shown->GetColumnName(column);
-        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name);
+        const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name,
+                                               page.GetCurveFamilies());
         if (!plot.empty()) {
             ShowReport(parent, Severity::error, "Cannot delete " + name + ": the plot " + plot + " uses it as its depth axis.");
             return;
@@ -263,8 +260,9 @@ void CreatePartialLog(wxWindow* parent, Workspace& workspace, PartialLogDialog& 
         return;
     }
     wxBusyCursor busy;
-    workspace.GetProject().Add(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
-                                         dialog.GetFirstRow(), dialog.GetLastRow(), ticked));
+    workspace.GetProject().Do(AddItemChange(BuildPartialLog(*workspace.ShownDataset(), dialog.GetLogName(),
+                                                            dialog.GetFirstRow(), dialog.GetLastRow(), ticked),
+                                            "Create Partial Log " + dialog.GetLogName()));
 }
 
 namespace {

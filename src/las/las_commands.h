@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 class CommandRegistry;
+class CurveFamilies;
 class DatasetPanel;
 class Project;
 class Workspace;
@@ -17,10 +18,6 @@ class PartialLogDialog;
 class wxWindow;
 
 // Asks for one or several LAS files and imports them (ImportLasFiles).
-// The refusal of a column name the dataset already has: plots find their
-// curves by name, so two columns of one name would be ambiguous.
-inline const char* const kColumnNameTaken = "Column name already exists!";
-
 void ImportLas(wxWindow* parent, Workspace& workspace);
 // Imports each file in turn as a dataset, under the busy cursor. The reports
 // of one file are shown as they are; those of several are gathered into one
@@ -37,8 +34,10 @@ void DeleteColumn(wxWindow* parent, Workspace& workspace, ColumnDeleteDialog& di
 // "Delete GR, NPHI from Scorpio E1?"
 wxString DeleteColumnsQuestion(const std::vector<wxString>& columnNames, const wxString& datasetName);
 // The name of the first plot bound to dataset `dataset` of `project` whose
-// template takes column `columnName` as its depth axis; empty when none does.
-wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName);
+// template takes column `columnName` as its depth axis, by name or through
+// `families` as the plot binds it; empty when none does.
+wxString PlotUsingAsDepth(const Project& project, int dataset, const wxString& columnName,
+                          const CurveFamilies* families);
 
 inline const char* const kNoColumnTicked = "No column is ticked: tick the columns the partial log takes.";
 inline const char* const kFirstRowAfterLast = "The first row is after the last row.";

@@ -10,12 +10,12 @@
 #include <wx/utils.h>
 
 #include "common/function.h"
-#include "las/curve_families.h"
 #include "plot/paper_dialog.h"
 #include "plot/plot_paper.h"
 #include "plot/plot_printout.h"
 #include "plot/plot_view.h"
 #include "plot/plot_page.h"
+#include "project/project_changes.h"
 #include "ui/command.h"
 #include "ui/workspace.h"
 #include "ui/delayed_progress.h"
@@ -75,7 +75,7 @@ void ExportVector(wxWindow* parent, const PlotView& view, VectorType type, const
         return;
     }
     const PaperPlot paper = BindPlotForPaper(*bound.dataset, bound.plot, *settings, ErrorsOnly(reports.Get()),
-                                             &ProgramCurveFamilies());
+                                             view.GetCurveFamilies());
     if (paper.Ok())
         SavePlotPdf(paper, path, reports.Get());
 }
@@ -96,7 +96,7 @@ std::shared_ptr<const OwnedPaperPlot> PaperPlotToPrint(wxWindow* parent, const P
     MessageBoxReporter reports(parent);
     wxBusyCursor busy;
     auto plot = MakeOwnedPaperPlot(*view.GetBoundPlot().dataset, view.GetBoundPlot().plot, *settings,
-                                   ErrorsOnly(reports.Get()));
+                                   ErrorsOnly(reports.Get()), view.GetCurveFamilies());
     return plot->paper.Ok() ? plot : nullptr;
 }
 
@@ -106,7 +106,8 @@ void NewLogPlot(Workspace& workspace)
 {
     LogPlot plot;
     plot.name = "LogPlot" + FormatInteger(long(workspace.GetProject().plots.size()) + 1);
-    workspace.GetProject().Add(std::move(plot));
+    const wxString name = plot.name;
+    workspace.GetProject().Do(AddItemChange(std::move(plot), "New Log Plot " + name));
 }
 
 void ExportLogPlot(wxWindow* parent, const PlotView& view)

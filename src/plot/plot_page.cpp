@@ -228,6 +228,11 @@ void PlotPanel::OnDepthScaleChosen()
         ZoomForDepthScaleRatio(kDepthScaleRatios[chosen], plot.plot.Scale, ScreenDotsPerInch(), DepthUnit(plot)));
 }
 
+void PlotPanel::SetCurveFamilies(const CurveFamilies& families)
+{
+    view_->SetCurveFamilies(&families);
+}
+
 void PlotPanel::BindPlot(const LogPlot& plot)
 {
     const Project& project = workspace_->GetProject();
@@ -331,8 +336,12 @@ void PlotPanel::ProjectReset()
 
 void PlotPanel::ItemAdded(ItemKind kind, int index)
 {
-    if (wxChoice* choice = ChoiceOf(kind))
-        choice->Append(workspace_->GetProject().NameOf(kind, index));
+    wxChoice* choice = ChoiceOf(kind);
+    if (choice == nullptr || index > static_cast<int>(choice->GetCount()))
+        return;
+    const int selected = choice->GetSelection();
+    choice->Insert(workspace_->GetProject().NameOf(kind, index), static_cast<unsigned>(index));
+    SelectIfValid(choice, selected >= index ? selected + 1 : selected);
 }
 
 // The entry is renamed in place; the selection stays.

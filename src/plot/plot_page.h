@@ -10,6 +10,7 @@
 
 #include "project/project.h"
 
+class CurveFamilies;
 class PlotView;
 class Workspace;
 class ReadoutPanel;
@@ -26,6 +27,9 @@ public:
     ~PlotPanel() override;
     // The project whose items the page shows; set once, before any binding.
     void SetWorkspace(Workspace& workspace);
+    // The program's curve families, which the view binds through; they
+    // must outlive the page.
+    void SetCurveFamilies(const CurveFamilies& families);
 
     // Binds `plot` to the view and draws it, under a busy cursor; the
     // messages show once it has ended. An index outside the project's lists

@@ -5,15 +5,15 @@
 #include <wx/dc.h>
 #include <wx/graphics.h>
 
-#include "las/curve_families.h"
 #include "plot/plot_paper.h"
 
 std::shared_ptr<const OwnedPaperPlot> MakeOwnedPaperPlot(const LasData& dataset, const PlotTemplate& plotTemplate,
-                                                        const PaperSettings& settings, const Reporter& report)
+                                                        const PaperSettings& settings, const Reporter& report,
+                                                        const CurveFamilies* families)
 {
     auto owned = std::make_shared<OwnedPaperPlot>();
     owned->dataset = dataset;
-    owned->paper = BindPlotForPaper(owned->dataset, plotTemplate, settings, report, &ProgramCurveFamilies());
+    owned->paper = BindPlotForPaper(owned->dataset, plotTemplate, settings, report, families);
     return owned;
 }
 

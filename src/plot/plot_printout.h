@@ -16,10 +16,11 @@ struct OwnedPaperPlot {
     PaperPlot paper;
 };
 
-// Binds a copy of `dataset` to `plotTemplate` for paper; the reports go to
-// `report`.
+// Binds a copy of `dataset` to `plotTemplate` for paper, through `families`
+// as the view did; the reports go to `report`.
 std::shared_ptr<const OwnedPaperPlot> MakeOwnedPaperPlot(const LasData& dataset, const PlotTemplate& plotTemplate,
-                                                        const PaperSettings& settings, const Reporter& report);
+                                                        const PaperSettings& settings, const Reporter& report,
+                                                        const CurveFamilies* families = nullptr);
 
 // The print preview's window (name "printPreviewFrame"), which tells the
 // preview it shows.

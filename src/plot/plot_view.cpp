@@ -10,7 +10,6 @@
 #include <wx/pen.h>
 #include <wx/utils.h>
 
-#include "las/curve_families.h"
 #include "plot/plot_readout.h"
 
 namespace {
@@ -75,8 +74,7 @@ void PlotView::UpdatePlot(const Reporter& report)
     {
         wxBusyCursor busy;
         const LasData* bound = dataset_.Get();
-        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report,
-                          &ProgramCurveFamilies(report));
+        bound_ = BindPlot(bound != nullptr ? *bound : emptyDataset_, plotTemplate_, report, families_);
         ready_ = bound_.binding.ready;
         if (ready_) {
             SetPlotScrollbars();

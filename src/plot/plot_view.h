@@ -44,6 +44,11 @@ public:
     void ClearDataset() { dataset_ = DesignatedDataset(); }
     void SetTemplate(const PlotTemplate& plotTemplate) { plotTemplate_ = plotTemplate; }
     void SetTemplateLoaded(bool loaded) { plotTemplate_.Loaded = loaded; }
+    // The curve families a template's names the dataset lacks are bound
+    // through (BindPlotData), from the next binding on; none by default.
+    // They must outlive the view.
+    void SetCurveFamilies(const CurveFamilies* families) { families_ = families; }
+    const CurveFamilies* GetCurveFamilies() const { return families_; }
 
     // Checks the binding, sizes the scrollbars and repaints; every message
     // goes to `report` once. A binding that cannot be drawn leaves a white
@@ -176,6 +181,7 @@ private:
     double stretch_ = 1;
     DesignatedDataset dataset_;
     PlotTemplate plotTemplate_;
+    const CurveFamilies* families_ = nullptr;
     bool ready_ = false;
     BoundPlot bound_;
     Picture tracks_;

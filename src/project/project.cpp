@@ -28,6 +28,11 @@ void Project::Tell(Event&& event)
         event(*listener);
 }
 
+void Project::TellState()
+{
+    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+}
+
 void Project::Reset()
 {
     datasets.clear();
@@ -35,8 +40,11 @@ void Project::Reset()
     plots.clear();
     file_.clear();
     modified_ = false;
+    history_.clear();
+    position_ = 0;
+    savedPosition_ = 0;
     Tell([](ProjectListener& listener) { listener.ProjectReset(); });
-    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+    TellState();
 }
 
 void Project::MarkChanged()
@@ -44,14 +52,120 @@ void Project::MarkChanged()
     if (modified_)
         return;
     modified_ = true;
-    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+    TellState();
 }
 
 void Project::MarkSaved(const wxString& path)
 {
     modified_ = false;
     file_ = path;
-    Tell([](ProjectListener& listener) { listener.StateChanged(); });
+    savedPosition_ = static_cast<long>(position_);
+    TellState();
+}
+
+void Project::Do(std::unique_ptr<Change> change)
+{
+    change->Apply(*this);
+    history_.resize(position_); // what could be redone is gone
+    if (savedPosition_ > static_cast<long>(position_))
+        savedPosition_ = -1;
+    history_.push_back(std::move(change));
+    ++position_;
+    // Memory first: a step that holds a log's values counts for more than
+    // many renames. The newest step always stays.
+    while (history_.size() > 1 && (history_.size() > kMaxUndoSteps || HistoryBytes() > kMaxUndoBytes)) {
+        history_.erase(history_.begin());
+        --position_;
+        savedPosition_ = savedPosition_ > 0 ? savedPosition_ - 1 : -1;
+    }
+    TellState();
+}
+
+void Project::Undo()
+{
+    if (!CanUndo())
+        return;
+    history_[--position_]->Revert(*this);
+    TellState();
+}
+
+void Project::Redo()
+{
+    if (!CanRedo())
+        return;
+    history_[position_++]->Apply(*this);
+    TellState();
+}
+
+wxString Project::UndoName() const
+{
+    return CanUndo() ? history_[position_ - 1]->Name() : wxString();
+}
+
+wxString Project::RedoName() const
+{
+    return CanRedo() ? history_[position_]->Name() : wxString();
+}
+
+std::size_t Project::HistoryBytes() const
+{
+    std::size_t bytes = 0;
+    for (const auto& change : history_)
+        bytes += change->Bytes();
+    return bytes;
+}
+
+namespace {
+
+ItemKind KindOfItem(const Project::AnyItem& item)
+{
+    switch (item.index()) {
+    case 0: return ItemKind::Dataset;
+    case 1: return ItemKind::Template;
+    default: return ItemKind::Plot;
+    }
+}
+
+} // namespace
+
+ItemId Project::InsertItem(int index, AnyItem item)
+{
+    const ItemKind kind = KindOfItem(item);
+    ItemId id = ItemId::None;
+    std::visit(
+        [&](auto& value) {
+            if (value.GetId() == ItemId::None)
+                value.SetId(static_cast<ItemId>(++lastId_));
+            id = value.GetId();
+            VisitList(kind, [&](auto& list) {
+                using List = std::decay_t<decltype(list)>;
+                if constexpr (std::is_same_v<typename List::value_type, std::decay_t<decltype(value)>>) {
+                    const std::size_t at = std::min<std::size_t>(std::max(index, 0), list.size());
+                    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(value));
+                    index = static_cast<int>(at);
+                }
+            });
+        },
+        item);
+    Tell([&](ProjectListener& listener) { listener.ItemAdded(kind, index); });
+    return id;
+}
+
+Project::AnyItem Project::TakeItem(ItemKind kind, int index)
+{
+    AnyItem taken;
+    const ItemId id = IdOf(kind, index);
+    VisitList(kind, [&](auto& list) {
+        taken = std::move(list[index]);
+        list.erase(list.begin() + index);
+    });
+    Tell([&](ProjectListener& listener) { listener.ItemRemoved(kind, index, id); });
+    return taken;
+}
+
+void Project::TellItemChanged(ItemKind kind, int index)
+{
+    Tell([&](ProjectListener& listener) { listener.ItemChanged(kind, index); });
 }
 
 template <typename Item>

@@ -4,8 +4,10 @@
 // windows show of it is theirs to keep.
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <wx/string.h>
@@ -26,13 +28,34 @@ public:
     virtual ~ProjectListener() = default;
     // The project was emptied.
     virtual void ProjectReset() {}
-    // Item `index` of `kind` joined the end of its list.
+    // Item `index` of `kind` joined its list: at its end, or back at its
+    // place when its removal is undone.
     virtual void ItemAdded(ItemKind /*kind*/, int /*index*/) {}
     virtual void ItemRenamed(ItemKind /*kind*/, int /*index*/) {}
     // The item of id `id`, which was item `index` of `kind`, left the project.
     virtual void ItemRemoved(ItemKind /*kind*/, int /*index*/, ItemId /*id*/) {}
-    // The modified flag or the project's file changed.
+    // Item `index` of `kind` changed in place (a column deleted, or its
+    // deletion undone): what shows it shows it again.
+    virtual void ItemChanged(ItemKind /*kind*/, int /*index*/) {}
+    // The modified flag, the project's file or the undo history changed.
     virtual void StateChanged() {}
+};
+
+class Project;
+
+// One change of the project that can be undone: Apply makes it, Revert
+// takes it back, each leaving the project exactly as it was before the
+// other (items, ids, values and header alike).
+class Change {
+public:
+    virtual ~Change() = default;
+    // What the Edit menu names after "Undo" and "Redo": "Delete Column GR".
+    virtual wxString Name() const = 0;
+    virtual void Apply(Project& project) = 0;
+    virtual void Revert(Project& project) = 0;
+    // Memory the change keeps for undoing or redoing (values taken out of
+    // the project), for bounding the history.
+    virtual std::size_t Bytes() const { return 0; }
 };
 
 class Project {
@@ -51,12 +74,12 @@ public:
     const wxString& File() const { return file_; }
     // Whether anything was added, removed, renamed or edited since the
     // project was created, opened or saved.
-    bool IsModified() const { return modified_; }
+    bool IsModified() const { return modified_ || savedPosition_ != static_cast<long>(position_); }
 
     void AddListener(ProjectListener* listener);
     void RemoveListener(ProjectListener* listener);
 
-    // Empties the project: no items, no file, nothing modified.
+    // Empties the project: no items, no file, no history, nothing modified.
     void Reset();
 
     // Appends an item to its list under an id of its own, which it answers
@@ -75,9 +98,34 @@ public:
     // nothing and answers None, so no plot is ever left naming a removed item.
     ItemId RemoveItem(ItemKind kind, int index);
 
-    // Every change of an item in place (a column computed, renamed or
-    // deleted, a template kept from the editor, a plot bound) is marked here
-    // by the command that made it; the operations above mark themselves.
+    // Makes the change and keeps it for undo; what could be redone is
+    // dropped. The history keeps at most kMaxUndoSteps steps holding at most
+    // kMaxUndoBytes between them; the oldest go first.
+    void Do(std::unique_ptr<Change> change);
+    bool CanUndo() const { return position_ > 0; }
+    bool CanRedo() const { return position_ < history_.size(); }
+    // The names of the steps Undo and Redo would take; empty when none.
+    wxString UndoName() const;
+    wxString RedoName() const;
+    void Undo();
+    void Redo();
+    // Memory the history keeps, in bytes.
+    std::size_t HistoryBytes() const;
+    static constexpr std::size_t kMaxUndoSteps = 200;
+    static constexpr std::size_t kMaxUndoBytes = std::size_t(1) << 30;
+
+    // The item primitives changes are made of: an item of any kind put at
+    // `index` of its list with the id it has (a new id when it has none),
+    // and taken out again whole. Listeners hear ItemAdded and ItemRemoved.
+    using AnyItem = std::variant<LasData, PlotTemplate, LogPlot>;
+    ItemId InsertItem(int index, AnyItem item);
+    AnyItem TakeItem(ItemKind kind, int index);
+    // Tells the listeners that item `index` of `kind` changed in place.
+    void TellItemChanged(ItemKind kind, int index);
+
+    // Every change of an item in place that is not yet a Change (a cell
+    // typed, a template kept from the editor, a plot bound) is marked here
+    // by the command that made it; it stays modified until saved.
     void MarkChanged();
     // The project now matches the archive at `path` (just opened or saved):
     // nothing modified, and `path` is its file. An empty path leaves the
@@ -128,8 +176,15 @@ private:
     template <typename Event>
     void Tell(Event&& event);
 
+    void TellState();
+
     wxString file_;
+    // Modified outside the history (MarkChanged) since the last save.
     bool modified_ = false;
+    std::vector<std::unique_ptr<Change>> history_;
+    std::size_t position_ = 0; // steps done; history_[position_ - 1] is undone next
+    // The position the project was saved at; -1 once that step was dropped.
+    long savedPosition_ = 0;
     int lastId_ = 0;
     std::vector<ProjectListener*> listeners_;
 };

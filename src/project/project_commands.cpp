@@ -7,6 +7,7 @@
 
 #include "common/item_name.h"
 #include "project/project_archive.h"
+#include "project/project_changes.h"
 #include "ui/app_dialogs.h"
 #include "ui/command.h"
 #include "ui/workspace.h"
@@ -114,24 +115,22 @@ void RenameItem(wxWindow* parent, Workspace& workspace, RenameDialog& dialog)
     dialog.SetItemName(project.NameOf(kind, index));
     if (dialog.ShowModal() != wxID_OK)
         return;
-    wxString name = dialog.GetNewName();
-    name.Trim(true).Trim(false);
-    if (name.empty()) {
-        ShowReport(parent, Severity::information, "Unspecified new name.");
+    const NameCheck name = CheckItemName(dialog.GetNewName());
+    if (!name.Accepted()) {
+        ShowReport(parent, name.severity, name.refusal);
         return;
     }
-    // Index and plot files hold one name per line.
-    if (HasControlCharacters(name)) {
-        ShowReport(parent, Severity::information, "Invalid Name!");
-        return;
-    }
-    workspace.GetProject().Rename(kind, index, name);
+    workspace.GetProject().Do(RenameItemChange(workspace.GetProject(), kind, index, name.name));
 }
 
 void DuplicateItem(Workspace& workspace)
 {
     wxBusyCursor busy; // a log of a million rows is copied whole
-    workspace.GetProject().Duplicate(workspace.MenuKind(), workspace.MenuIndex());
+    Project& project = workspace.GetProject();
+    const ItemKind kind = workspace.MenuKind();
+    const int index = workspace.MenuIndex();
+    if (index >= 0 && index < project.CountOf(kind))
+        project.Do(DuplicateItemChange(project, kind, index));
 }
 
 bool DeleteItem(wxWindow* parent, Workspace& workspace)
@@ -150,10 +149,17 @@ bool DeleteItem(wxWindow* parent, Workspace& workspace)
                    "This data is still used in " + project.plots[user].GetName() + ". Unloading data is not allowed.");
         return false;
     }
-    return workspace.GetProject().RemoveItem(kind, index) != ItemId::None;
+    workspace.GetProject().Do(RemoveItemChange(project, kind, index));
+    return true;
 }
 
 namespace {
+
+// "Undo Delete Column GR", or "Undo" alone when there is nothing to undo.
+wxString StepText(const wxString& verb, const wxString& step)
+{
+    return step.empty() ? verb : verb + " " + step;
+}
 
 bool HasMenuItem(const CommandContext& context)
 {
@@ -173,6 +179,14 @@ void AddProjectCommands(CommandRegistry& registry)
                   [](CommandContext& c) { c.noteRecentProject(SaveProject(c.frame, *c.workspace)); }});
     registry.Add({"project/save-as", "Save As Project", "", "Ctrl+Shift+S", {},
                   [](CommandContext& c) { c.noteRecentProject(SaveProjectAs(c.frame, *c.workspace)); }});
+    registry.Add({"edit/undo", "Undo", "Take back the last change", "Ctrl+Z", {},
+                  [](CommandContext& c) { c.workspace->GetProject().Undo(); },
+                  [](const CommandContext& c) { return c.workspace->GetProject().CanUndo(); }, {},
+                  [](const CommandContext& c) { return StepText("Undo", c.workspace->GetProject().UndoName()); }});
+    registry.Add({"edit/redo", "Redo", "Make the change taken back again", "Ctrl+Y", {"Ctrl+Shift+Z"},
+                  [](CommandContext& c) { c.workspace->GetProject().Redo(); },
+                  [](const CommandContext& c) { return c.workspace->GetProject().CanRedo(); }, {},
+                  [](const CommandContext& c) { return StepText("Redo", c.workspace->GetProject().RedoName()); }});
     registry.Add({"item/rename", "Rename", "", "", {},
                   [](CommandContext& c) { RenameItem(c.frame, *c.workspace, *c.dialogs->rename); }, HasMenuItem});
     registry.Add({"item/duplicate", "Duplicate", "", "", {}, [](CommandContext& c) { DuplicateItem(*c.workspace); },

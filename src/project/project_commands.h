@@ -51,6 +51,6 @@ void DuplicateItem(Workspace& workspace);
 bool DeleteItem(wxWindow* parent, Workspace& workspace);
 
 // Registers the project-file commands ("project/new", "project/open",
-// "project/save", "project/save-as") and the item menu's "item/rename" and
-// "item/duplicate".
+// "project/save", "project/save-as"), Edit's "edit/undo" and "edit/redo", and
+// the item menu's "item/rename" and "item/duplicate".
 void AddProjectCommands(CommandRegistry& registry);

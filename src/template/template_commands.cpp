@@ -5,6 +5,7 @@
 #include "common/atomic_file.h"
 #include "common/program_files.h"
 #include "template/template_picker_dialog.h"
+#include "project/project_changes.h"
 #include "ui/app_dialogs.h"
 #include "ui/command.h"
 #include "ui/workspace.h"
@@ -44,7 +45,7 @@ void NewTemplate(wxWindow* parent, Workspace& workspace)
     // A missing default file leaves the defaults of a new template, not loaded.
     PlotTemplate plotTemplate = ReadTemplate(parent, ProgramFile(kDefaultTemplatePath));
     plotTemplate.SetName("New Template");
-    workspace.GetProject().Add(std::move(plotTemplate));
+    workspace.GetProject().Do(AddItemChange(std::move(plotTemplate), "New Template"));
 }
 
 void ImportTemplate(wxWindow* parent, Workspace& workspace)
@@ -55,7 +56,8 @@ void ImportTemplate(wxWindow* parent, Workspace& workspace)
         return;
     // Whatever Read answers, the template is added: a refused count has been
     // told and leaves a template that is not loaded, which no plot binds.
-    workspace.GetProject().Add(ReadTemplate(parent, path));
+    workspace.GetProject().Do(
+        AddItemChange(ReadTemplate(parent, path), "Import Template " + wxFileName(path).GetName()));
 }
 
 void ExportTemplate(wxWindow* parent, const Project& project, TemplatePickerDialog& list)

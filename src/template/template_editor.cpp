@@ -73,7 +73,6 @@ TemplateEditor::TemplateEditor(wxWindow* parent)
     BuildLayout();
     tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, &TemplateEditor::OnItemActivated, this);
     grid_->Bind(wxEVT_PG_CHANGED, &TemplateEditor::OnPropertyChanged, this);
-    families_ = &ProgramCurveFamilies();
     trackPicker_ = new TrackPickerDialog(this);
     curvePicker_ = new CurvePickerDialog(this);
     areaPicker_ = new AreaPickerDialog(this);

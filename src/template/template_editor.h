@@ -39,7 +39,8 @@ public:
     // text can still be typed. Read each time a page is shown.
     void SetDataset(const DesignatedDataset& dataset) { dataset_ = dataset; }
     const DesignatedDataset& GetDataset() const { return dataset_; }
-    // The families named in those drop-downs (the program's own by default).
+    // The families named in those drop-downs (none by default). They must
+    // outlive the editor.
     void SetCurveFamilies(const CurveFamilies& families) { families_ = &families; }
     // Told after every change of the working copy: a property written back,
     // an element added or removed, another template set.

@@ -55,6 +55,12 @@ int DatasetToEditFor(Workspace& workspace)
 
 } // namespace
 
+void TemplatePanel::SetCurveFamilies(const CurveFamilies& families)
+{
+    editor_->SetCurveFamilies(families);
+    preview_->SetCurveFamilies(&families);
+}
+
 void TemplatePanel::ShowTemplate(const PlotTemplate& plotTemplate)
 {
     editor_->SetDataset(DesignatedDataset(workspace_.GetProject(), DatasetToEditFor(workspace_)));

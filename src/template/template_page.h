@@ -4,6 +4,7 @@
 
 #include <wx/panel.h>
 
+class CurveFamilies;
 class PlotTemplate;
 class Workspace;
 class TemplateEditor;
@@ -17,6 +18,9 @@ public:
     // not kept with Save.
     void ShowTemplate(const PlotTemplate& plotTemplate);
     const TemplateEditor& Editor() const { return *editor_; }
+    // The program's curve families, which the editor offers as curve names
+    // and the preview binds through; they must outlive the page.
+    void SetCurveFamilies(const CurveFamilies& families);
 
 private:
     Workspace& workspace_;

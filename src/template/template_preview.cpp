@@ -78,6 +78,11 @@ void TemplatePreview::ShowOver(const DesignatedDataset& dataset, const PlotTempl
     SetNote(reports);
 }
 
+void TemplatePreview::SetCurveFamilies(const CurveFamilies* families)
+{
+    view_->SetCurveFamilies(families);
+}
+
 double TemplatePreview::WidthFitZoom() const
 {
     const int width = view_->GetClientSize().x;

@@ -8,6 +8,7 @@
 
 class wxSizeEvent;
 class wxStaticText;
+class CurveFamilies;
 class DesignatedDataset;
 class PlotTemplate;
 class PlotView;
@@ -20,6 +21,9 @@ public:
     // width into the view (FitView); with no dataset the view stays white
     // and the note says so.
     void ShowOver(const DesignatedDataset& dataset, const PlotTemplate& plotTemplate);
+    // The families the preview binds names the dataset lacks through (none
+    // by default; see PlotView::SetCurveFamilies).
+    void SetCurveFamilies(const CurveFamilies* families);
 
 private:
     void OnSize(wxSizeEvent& event);

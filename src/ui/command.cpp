@@ -67,7 +67,21 @@ bool CommandRegistry::RunById(int id, CommandContext& context) const
     return true;
 }
 
+namespace {
+
+wxString WithKey(const wxString& text, const wxString& key)
+{
+    return key.empty() ? text : text + "\t" + key;
+}
+
+} // namespace
+
 wxString MenuLabel(const Command& command)
 {
-    return command.key.empty() ? command.menuText : command.menuText + "\t" + command.key;
+    return WithKey(command.menuText, command.key);
+}
+
+wxString MenuLabel(const Command& command, const CommandContext& context)
+{
+    return WithKey(command.textNow ? command.textNow(context) : command.menuText, command.key);
 }

@@ -48,6 +48,8 @@ struct Command {
     std::function<bool(const CommandContext&)> canRun;
     // Empty: not a check item.
     std::function<bool(const CommandContext&)> isChecked;
+    // The menu text as it stands now ("Undo Delete Column GR"); empty: menuText.
+    std::function<wxString(const CommandContext&)> textNow;
 
     bool CanRun(const CommandContext& context) const { return !canRun || canRun(context); }
     bool IsCheckItem() const { return static_cast<bool>(isChecked); }
@@ -87,3 +89,5 @@ private:
 
 // The label of a menu item for a command: its text and, after a tab, its key.
 wxString MenuLabel(const Command& command);
+// The same with the text as it stands in `context`.
+wxString MenuLabel(const Command& command, const CommandContext& context);

@@ -93,20 +93,39 @@ TEST_F(CalcCli, TakesTheCalculatorsFormulasAndMessages)
     EXPECT_FALSE(wxFileExists(Path("out.las")));
 }
 
-TEST_F(CalcCli, ANameWithAControlCharacterIsRefusedAndNothingIsWritten)
+// The calculator window's rules and messages (calculator_command_test.cpp):
+// a name that would not survive its LAS line, or one the log has already,
+// is refused on stderr, and no output is written nor an old one changed.
+TEST_F(CalcCli, ANameTheCalculatorRefusesIsRefusedWithItsMessageAndNothingIsWritten)
 {
-    for (const char* name : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x01"}) {
-        EXPECT_NE(Cli(Path("in.las") + " x1 '" + name + "' " + Path("out.las")), 0) << name;
-        EXPECT_FALSE(wxFileExists(Path("out.las"))) << name;
+    const struct {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"~X", "Invalid Column Name!"},    // would read back as a section marker
+        {"A.B C", "Invalid Column Name!"}, // would read back as A with unit B
+        {"DF:AR", "Invalid Column Name!"},
+        {"GR", "Column name already exists!"},
+        {" gr ", "Column name already exists!"},
+        {"", "Invalid Column Name!"},
+        {"NEW\r\n~A\r\n7 7 7", "Invalid Column Name!"},
+        {"GR\t2", "Invalid Column Name!"},
+        {"GR\x01", "Invalid Column Name!"},
+    };
+    const std::string old = "an older result\n";
+    for (const auto& c : cases) {
+        const std::string arguments = Path("in.las") + " x1*2 '" + c.name + "' " + Path("out.las");
+        if (wxFileExists(Path("out.las")))
+            wxRemoveFile(Path("out.las"));
+        const auto [errors, status] = CliErrors(arguments);
+        EXPECT_EQ(errors, std::string("tovrel-cli: ") + c.message + "\n") << c.name;
+        EXPECT_EQ(status >> 8, 1) << c.name;
+        EXPECT_FALSE(wxFileExists(Path("out.las"))) << c.name;
+
+        WriteBytes(Path("out.las"), old);
+        EXPECT_EQ(CliErrors(arguments).second >> 8, 1) << c.name;
+        EXPECT_EQ(ReadBytes(Path("out.las")), old) << c.name;
     }
-    const std::string command =
-        std::string(TOVREL_CLI) + " calc " + Path("in.las") + " x1 'A\nB' " + Path("out.las") + " 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char text[256] = {};
-    std::fread(text, 1, sizeof text - 1, pipe);
-    EXPECT_NE(pclose(pipe), 0);
-    EXPECT_STREQ(text, "tovrel-cli: Invalid Column Name!\n");
 }
 
 TEST_F(CalcCli, FileNamesThatAreNotUtf8OpenAndKeepTheirBytes)

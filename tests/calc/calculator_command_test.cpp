@@ -217,17 +217,33 @@ TEST_F(CalculatorCommand, AKeptFormulaOnADatasetLackingItsCurveSaysSoAndAddsNoth
     EXPECT_EQ(ReadBytes(History()), "(X1-20)/(120-20)  # X1=GR\r\n");
 }
 
-TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
+// The same names and messages as tovrel-cli calc (calc_cli_test.cpp).
+TEST_F(CalculatorCommand, ANameThatWouldNotSurviveTheLasFileOrIsTakenIsRefusedAndChangesNothing)
 {
     MakeFolderFor(History());
     WriteBytes(History(), "kept\r\n");
     calculator->LoadHistory(History());
-    for (const char* utf8 : {"NEW\r\n~A\r\n7 7 7", "GR\t2", "GR\x7f", "A\xe2\x80\xa8" "B", " \t "}) {
-        const wxString name = wxString::FromUTF8(utf8);
+    const struct {
+        const char* name;
+        const char* message;
+        const char* caption;
+    } cases[] = {
+        {"NEW\r\n~A\r\n7 7 7", "Invalid Column Name!", "Tovrel++"},
+        {"GR\t2", "Invalid Column Name!", "Tovrel++"},
+        {"GR\x7f", "Invalid Column Name!", "Tovrel++"},
+        {"A\xe2\x80\xa8" "B", "Invalid Column Name!", "Tovrel++"},
+        {" \t ", "Invalid Column Name!", "Tovrel++"},
+        {"~X", "Invalid Column Name!", "Tovrel++"},   // would read back as a section marker
+        {"A.B C", "Invalid Column Name!", "Tovrel++"}, // would read back as A with unit B
+        {"DF:AR", "Invalid Column Name!", "Tovrel++"},
+        {" gr ", "Column name already exists!", "Message"},
+    };
+    for (const auto& c : cases) {
+        const wxString name = wxString::FromUTF8(c.name);
         Kept kept;
         wxTEST_DIALOG(Click(CalculatorButton()), ExecuteAndLook("x1*2", name, kept),
-                      ExpectMessage("Invalid Column Name!", "Tovrel++"));
-        EXPECT_TRUE(kept.stayed);
+                      ExpectMessage(c.message, c.caption));
+        EXPECT_TRUE(kept.stayed) << c.name;
         EXPECT_EQ(kept.name, name);
         EXPECT_EQ(Dataset().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
         EXPECT_EQ(ReadBytes(History()), "kept\r\n");

@@ -441,19 +441,19 @@ TEST(FormulaEval, CancellationDiffersOnlyAtTheScaleOfTheInputs)
     }
 }
 
-TEST(FormulaEval, AddsTheResultAsTheLastColumnUnderTheGivenName)
+TEST(FormulaEval, AddsTheResultAsTheLastColumnUnderTheTrimmedName)
 {
     LasData dataset = ThreeLogs();
     EXPECT_TRUE(AddFormulaColumn(dataset, "x1*2", " GR2 ").ok);
     ASSERT_EQ(dataset.GetColumnCount(), 4);
-    EXPECT_EQ(dataset.GetColumnName(3), " GR2 ");
+    EXPECT_EQ(dataset.GetColumnName(3), "GR2");
     EXPECT_EQ(dataset.GetColumnValues(3), (std::vector<double>{100.0, kN, 240.0, 200.0}));
     // The gap takes no part in the extremes.
     EXPECT_EQ(dataset.columns[3].minValue, 100.0);
     EXPECT_EQ(dataset.columns[3].maxValue, 240.0);
 
     // A result equal to the null value is left out of the extremes.
-    EXPECT_TRUE(AddFormulaColumn(dataset, "x1", "GR").ok);
+    EXPECT_TRUE(AddFormulaColumn(dataset, "x1", "GR_COPY").ok);
     EXPECT_EQ(dataset.columns[4].minValue, 50.0);
 }
 
@@ -463,6 +463,15 @@ TEST(FormulaEval, AFormulaThatDoesNotParseLeavesTheDatasetAsItWas)
     EXPECT_EQ(AddFormulaColumn(dataset, "GRR*2", "Column3").error, "Unknown curve or function: GRR");
     EXPECT_EQ(dataset.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
     EXPECT_EQ(dataset.GetColumnValues(1), ThreeLogs().GetColumnValues(1));
+
+    // The name is checked before the formula is read.
+    const FormulaResult taken = AddFormulaColumn(dataset, "GRR*2", " gr");
+    EXPECT_EQ(taken.error, "Column name already exists!");
+    EXPECT_EQ(taken.severity, Severity::information);
+    const FormulaResult invalid = AddFormulaColumn(dataset, "GRR*2", "A.B");
+    EXPECT_EQ(invalid.error, "Invalid Column Name!");
+    EXPECT_EQ(invalid.severity, Severity::error);
+    EXPECT_EQ(dataset.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "RHOB"}));
 
     LasData empty = Dataset({{"DEPT", {}}});
     EXPECT_FALSE(AddFormulaColumn(empty, "GR*2", "Column1").ok);

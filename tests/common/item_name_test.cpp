@@ -38,6 +38,30 @@ TEST(ItemName, ATypedColumnNameIsTrimmedAndRefusedEmptyOrWithControlCharacters)
         EXPECT_EQ(TypedColumnName(wxString::FromUTF8(c.typed)), wxString::FromUTF8(c.name)) << c.typed;
 }
 
+TEST(ItemName, ANewItemNameIsTrimmedAndRefusedEmptyOrWithControlCharacters)
+{
+    const struct {
+        const char* typed;
+        const char* kept;    // when accepted
+        const char* refusal; // "" when accepted
+    } cases[] = {
+        {"Scorpio E1", "Scorpio E1", ""},
+        {"  LogPlot 2\t", "LogPlot 2", ""},
+        {"A.B:C ~#", "A.B:C ~#", ""}, // items are no LAS mnemonics
+        {"", "", "Unspecified new name."},
+        {" \t ", "", "Unspecified new name."},
+        {"two\nlines", "", "Invalid Name!"},
+        {"del\x7f", "", "Invalid Name!"},
+        {"line\xe2\x80\xa8separator", "", "Invalid Name!"},
+    };
+    for (const auto& c : cases) {
+        const NameCheck checked = CheckItemName(wxString::FromUTF8(c.typed));
+        EXPECT_EQ(checked.name, wxString::FromUTF8(c.kept)) << c.typed;
+        EXPECT_EQ(checked.refusal, c.refusal) << c.typed;
+        EXPECT_EQ(checked.severity, Severity::information) << c.typed;
+    }
+}
+
 TEST(ItemName, NamesPastTheListedOnesAreCounted)
 {
     EXPECT_EQ(AndMore(0), "");

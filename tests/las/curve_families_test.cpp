@@ -69,7 +69,9 @@ TEST(CurveFamilies, AUsersFileAddsAndReplacesFamilies)
     EXPECT_EQ(FindColumnOrFamily(Columns({"DEPT", "GAMMA_USER"}), "GR", families), 1);
 }
 
-TEST(CurveFamilies, AMalformedLineIsToldWithItsNumberAndSkipped)
+// Malformed lines are skipped and told with their numbers, in one message
+// per file, so a damaged file is one message box.
+TEST(CurveFamilies, MalformedLinesAreToldWithTheirNumbersAndSkipped)
 {
     std::vector<wxString> messages;
     const CurveFamilies families = Families("# comment\n\n"
@@ -78,12 +80,30 @@ TEST(CurveFamilies, AMalformedLineIsToldWithItsNumberAndSkipped)
                                             "density | G/C3 | a | 3 | linear | red | RHOB\n"
                                             "sonic | US/F | 140 | 40 | linear | black | DT\n",
                                             &messages);
-    EXPECT_EQ(messages, (std::vector<wxString>{
-                            "families, line 3: it has 6 fields, not 7; the line is skipped.",
-                            "families, line 4: a logarithmic scale needs numbers above 0; the line is skipped.",
-                            "families, line 5: the scale is not two numbers; the line is skipped."}));
+    EXPECT_EQ(messages, (std::vector<wxString>{"families: 3 lines are skipped:\n"
+                                               "- line 3: it has 6 fields, not 7\n"
+                                               "- line 4: a logarithmic scale needs numbers above 0\n"
+                                               "- line 5: the scale is not two numbers"}));
     ASSERT_EQ(families.All().size(), 1u);
     EXPECT_EQ(families.All()[0].name, "sonic");
+
+    messages.clear();
+    Families("sonic | US/F | 140 | 40 | linear | black | DT\nbroken\n", &messages);
+    EXPECT_EQ(messages, (std::vector<wxString>{"families, line 2: it has 1 fields, not 7; the line is skipped."}));
+
+    // A junk file: the first 30 lines listed, the rest counted.
+    messages.clear();
+    wxString junk = "\n\n";
+    for (int i = 0; i < 1000; ++i)
+        junk << "junk " << i << "\n";
+    Families(junk, &messages);
+    ASSERT_EQ(messages.size(), 1u);
+    const wxArrayString lines = wxSplit(messages[0], '\n', '\0');
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], "families: 1000 lines are skipped:");
+    EXPECT_EQ(lines[1], "- line 3: it has 1 fields, not 7");
+    EXPECT_EQ(lines[30], "- line 32: it has 1 fields, not 7");
+    EXPECT_EQ(lines[31], wxString::FromUTF8("\xE2\x80\xA6 and 970 more"));
 }
 
 // Every curve of the shipped default template finds a column in every whole

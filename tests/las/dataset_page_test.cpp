@@ -335,8 +335,10 @@ TEST(PlotUsingAsDepth, FindsTheDepthColumnAPlotTakesThroughItsCurveFamily)
     plotTemplate.AxisY = "DEPT";
     project.Add(plotTemplate);
     project.Add(PlotBoundTo(project, 0, 0, "LogPlot1"));
-    EXPECT_EQ(PlotUsingAsDepth(project, 0, "DEPTH"), "LogPlot1");
-    EXPECT_EQ(PlotUsingAsDepth(project, 0, "GR"), "");
+    const CurveFamilies& families = ShippedCurveFamilies();
+    EXPECT_EQ(PlotUsingAsDepth(project, 0, "DEPTH", &families), "LogPlot1");
+    EXPECT_EQ(PlotUsingAsDepth(project, 0, "GR", &families), "");
+    EXPECT_EQ(PlotUsingAsDepth(project, 0, "DEPTH", nullptr), "") << "without families only DEPT is the depth";
 }
 
 TEST(DeleteColumnsQuestion, NamesEveryColumnAndTheDataset)

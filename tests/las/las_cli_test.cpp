@@ -92,6 +92,29 @@ TEST(LasCli, InfoShowsWarningsEmptyColumnsAndNonFiniteNumbers)
     EXPECT_EQ(empty["max"], -1e10);
 }
 
+// The user's family file is read at the start of a command that names
+// families: a malformed line is told on stderr with the file and its
+// number, the file's good lines still count (its bulk density family,
+// replacing the shipped one, does not list RHOB) and the command goes on.
+TEST(LasCli, AMalformedUserFamilyFileIsToldWithItsLineAndTheCommandGoesOn)
+{
+    ScratchFile families("my-families.txt");
+    families.Write("bulk density | G/C3 | 1.95 | 2.95 | linear | rgb(255,0,0) | ZDEN\n"
+                   "\n"
+                   "sonic | US/F | 140\n");
+    const std::string user = "TOVREL_CURVE_FAMILIES=" + Quoted(families.Path()) + " ";
+    const std::string arguments = "info " + Quoted(LasFixture("null_values.las"));
+    CliRun run = Cli(arguments, true, user);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "tovrel-cli: " + families.Path().ToStdString() +
+                           ", line 3: it has 3 fields, not 7; the line is skipped.\n");
+    run = Cli(arguments, false, user);
+    ASSERT_EQ(run.status, 0);
+    const nlohmann::json columns = nlohmann::json::parse(run.out)["columns"];
+    EXPECT_EQ(columns[1]["family"], "gamma ray");
+    EXPECT_TRUE(columns[2]["family"].is_null()) << columns[2];
+}
+
 TEST(LasCli, ConvertRoundTripsAndFailsClearlyOnBadPaths)
 {
     ScratchFile out("converted.las");

@@ -3,6 +3,7 @@
 
 #include <wx/choice.h>
 
+#include "las/curve_families.h"
 #include "ui/item_menu.h"
 
 namespace {
@@ -104,11 +105,22 @@ ScriptedPaths::~ScriptedPaths()
     SetFilePrompt({});
 }
 
+const CurveFamilies& ShippedCurveFamilies()
+{
+    static const CurveFamilies families = [] {
+        CurveFamilies read;
+        read.Read(ShippedFamilyFile(), [](Severity, const wxString& text) { ADD_FAILURE() << text; });
+        return read;
+    }();
+    return families;
+}
+
 void FrameTest::SetUp()
 {
     frame = new MainFrame(nullptr);
     frame->Show();
     wxTheApp->SetTopWindow(frame);
+    frame->SetCurveFamilies(ShippedCurveFamilies());
 }
 
 void FrameTest::TearDown()

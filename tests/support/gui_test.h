@@ -121,7 +121,13 @@ private:
     std::vector<wxMenu*> menus_;
 };
 
-// A fresh main window for each test, destroyed afterwards.
+class CurveFamilies;
+// The program's shipped curve families, read once, as the program has them
+// at start when the user has no file of their own.
+const CurveFamilies& ShippedCurveFamilies();
+
+// A fresh main window for each test, with the shipped curve families,
+// destroyed afterwards.
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override;

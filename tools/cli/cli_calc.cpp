@@ -1,7 +1,7 @@
 // tovrel-cli calc IN.las "FORMULA" NAME OUT.las: the calculator without the
 // window. Same formulas as the Advance Log Calculator: curves by name or as
-// X0, X1, ...; a formula that does not read or a file without curves is
-// refused and nothing is written.
+// X0, X1, ...; a formula that does not read, a column name the calculator
+// refuses or a file without curves is refused and nothing is written.
 #include <cstdio>
 
 #include <wx/filefn.h>
@@ -11,7 +11,6 @@
 #include "cli_paths.h"
 #include "common/atomic_file.h"
 #include "commands.h"
-#include "common/item_name.h"
 #include "las/las_data.h"
 
 int RunCalc(const Args& args)
@@ -22,12 +21,8 @@ int RunCalc(const Args& args)
     }
     const wxString in = PathArgument(args[0]);
     const wxString formula = wxString::FromUTF8(args[1]);
-    const wxString name = TypedColumnName(wxString::FromUTF8(args[2]));
+    const wxString name = wxString::FromUTF8(args[2]);
     const wxString out = PathArgument(args[3]);
-    if (name.empty()) {
-        std::fputs("tovrel-cli: Invalid Column Name!\n", stderr);
-        return 1;
-    }
     if (!wxFileExists(in)) {
         std::fprintf(stderr, "tovrel-cli: cannot open '%s'\n", DisplayName(in).c_str());
         return 1;
@@ -36,9 +31,11 @@ int RunCalc(const Args& args)
     LasData dataset;
     if (!ReadLasForCommand(in, dataset))
         return 1;
+    // The calculator's own checks: a column name the window refuses is
+    // refused here with the window's message.
     const FormulaResult result = AddFormulaColumn(dataset, formula, name);
     if (!result.ok) {
-        std::fprintf(stderr, "tovrel-cli: %s\n", result.error.utf8_str().data());
+        PrintReport(result.severity, result.error);
         return 1;
     }
     if (result.failedRows > 0)
@@ -47,7 +44,8 @@ int RunCalc(const Args& args)
         std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
-    std::printf("added column %s (%d rows) to %s\n", args[2].c_str(),
-                dataset.GetRowCount(dataset.GetColumnCount() - 1), DisplayName(out).c_str());
+    const int added = dataset.GetColumnCount() - 1;
+    std::printf("added column %s (%d rows) to %s\n", dataset.GetColumnName(added).utf8_str().data(),
+                dataset.GetRowCount(added), DisplayName(out).c_str());
     return 0;
 }

@@ -46,7 +46,7 @@ Json Number(double value)
     return value;
 }
 
-Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
+Json Info(const LasData& dataset, const std::vector<wxString>& warnings, const CurveFamilies& families)
 {
     Json info;
     info["name"] = DisplayName(dataset.GetName());
@@ -64,7 +64,6 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
                                   {"section", static_cast<int>(entry.section)}});
     }
     info["columns"] = Json::array();
-    const CurveFamilies& families = ProgramCurveFamilies(PrintReport);
     for (const LogColumn& column : dataset.columns) {
         const bool empty = column.values.empty();
         const CurveFamily* family = families.FamilyOf(column.name);
@@ -138,6 +137,8 @@ int RunInfo(const Args& args)
         std::fputs("Usage: tovrel-cli info FILE.las\n", stderr);
         return 2;
     }
+    // Each column's family; what is wrong in a family file goes to stderr.
+    const CurveFamilies families = LoadProgramCurveFamilies(PrintReport);
     const wxString path = PathArgument(args[0]);
     if (!CheckReadable(path))
         return 1;
@@ -145,7 +146,7 @@ int RunInfo(const Args& args)
     LasData dataset;
     if (!ReadLasForCommand(path, dataset, &warnings))
         return 1;
-    const std::string text = Info(dataset, warnings).dump(2, ' ', false, Json::error_handler_t::replace);
+    const std::string text = Info(dataset, warnings, families).dump(2, ' ', false, Json::error_handler_t::replace);
     std::printf("%s\n", text.c_str());
     return 0;
 }

@@ -60,10 +60,10 @@ void PrintFamilyMatches(const BoundPlot& bound)
 }
 
 int SaveVector(const LasData& dataset, const PlotTemplate& plot, VectorType type, const RenderArgs& options,
-               const wxString& out)
+               const wxString& out, const CurveFamilies& families)
 {
     if (type == VectorType::Svg) {
-        const BoundPlot bound = BindPlot(dataset, plot, PrintReport, &ProgramCurveFamilies(PrintReport));
+        const BoundPlot bound = BindPlot(dataset, plot, PrintReport, &families);
         PrintFamilyMatches(bound);
         if (!bound.binding.ready || !SavePlotSvg(bound, out, PrintReport))
             return 1;
@@ -74,7 +74,7 @@ int SaveVector(const LasData& dataset, const PlotTemplate& plot, VectorType type
     PaperSettings settings = DefaultPaperSettings(dataset, plot);
     settings.ratio = options.ratio.value_or(settings.ratio);
     settings.paper = options.paper.value_or(settings.paper);
-    const PaperPlot paper = BindPlotForPaper(dataset, plot, settings, PrintReport, &ProgramCurveFamilies(PrintReport));
+    const PaperPlot paper = BindPlotForPaper(dataset, plot, settings, PrintReport, &families);
     PrintFamilyMatches(paper.bound);
     if (!paper.Ok() || !SavePlotPdf(paper, out, PrintReport))
         return 1;
@@ -93,6 +93,9 @@ int RunRender(const Args& args)
         std::fputs(kRenderUsage, stderr);
         return 2;
     }
+    // A curve the log names otherwise is drawn through its family; what is
+    // wrong in a family file goes to stderr.
+    const CurveFamilies families = LoadProgramCurveFamilies(PrintReport);
     const wxString in = PathArgument(options.files[0]);
     const wxString templatePath = PathArgument(options.files[1]);
     const wxString out = PathArgument(options.files[2]);
@@ -120,8 +123,8 @@ int RunRender(const Args& args)
         return 1;
     }
     if (vector)
-        return SaveVector(dataset, plot, *vector, options, out);
-    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport, &ProgramCurveFamilies(PrintReport));
+        return SaveVector(dataset, plot, *vector, options, out, families);
+    const BoundPlot bound = BindPlot(dataset, std::move(plot), PrintReport, &families);
     if (!bound.binding.ready)
         return 1;
     PrintFamilyMatches(bound);
