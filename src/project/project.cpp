@@ -204,26 +204,12 @@ ItemId Project::Add(LogPlot plot)
     return Append(ItemKind::Plot, plots, std::move(plot));
 }
 
-ItemId Project::Duplicate(ItemKind kind, int index)
-{
-    ItemId copyId = ItemId::None;
-    if (index < 0 || index >= CountOf(kind))
-        return copyId;
-    VisitList(kind, [&](auto& list) {
-        auto copy = list[index];
-        copy.SetName(DuplicateName(copy.GetName()));
-        copyId = Add(std::move(copy));
-    });
-    return copyId;
-}
-
 void Project::Rename(ItemKind kind, int index, const wxString& name)
 {
     if (index < 0 || index >= CountOf(kind))
         return;
     VisitList(kind, [&](auto& list) { list[index].SetName(name); });
     Tell([&](ProjectListener& listener) { listener.ItemRenamed(kind, index); });
-    MarkChanged();
 }
 
 ItemKind Project::KindOf(ItemId id) const

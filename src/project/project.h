@@ -88,10 +88,7 @@ public:
     ItemId Add(LasData dataset);
     ItemId Add(PlotTemplate plotTemplate);
     ItemId Add(LogPlot plot);
-    // Adds a copy of item `index` of `kind` named DuplicateName(name); a plot
-    // copy keeps its dataset and template. None when there is no such item.
-    ItemId Duplicate(ItemKind kind, int index);
-    // Gives item `index` of `kind` the name `name`.
+    // Gives item `index` of `kind` the name `name` (see RenameItemChange).
     void Rename(ItemKind kind, int index, const wxString& name);
     // Removes item `index` of `kind`. Answers the removed item's id. An index
     // out of range, or a dataset or template a plot still uses, changes

@@ -24,6 +24,9 @@ const std::map<std::string, std::array<bool, 3>> kCanRun = {
     {"project/save", {true, true, true}},
     {"project/save-as", {true, true, true}},
     {"app/quit", {true, true, true}},
+    // Nothing was done through the history here: the items were put in place.
+    {"edit/undo", {false, false, false}},
+    {"edit/redo", {false, false, false}},
     {"dataset/import", {true, true, true}},
     {"dataset/export", {false, true, true}},
     {"dataset/edit-column-name", {false, true, false}},

@@ -10,6 +10,7 @@
 #include <wx/utils.h>
 
 #include "plot/plot_core_test_util.h"
+#include "project/project_changes.h"
 #include "support/dataset_builder.h"
 #include "support/plot_builder.h"
 #include "support/files.h"
@@ -96,6 +97,10 @@ TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
     frame->GetProject().Add(MakeTemplate({"GR"}));
     frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     ActivateTreeItem(ProjectTree(), NodeOf(ItemKind::Plot, 0));
+    // A step to undo and one to redo, so that Undo and Redo are not greyed.
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Plot, 0, "Deep"));
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Plot, 0, "Deeper"));
+    frame->GetProject().Undo();
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     std::vector<int> reached;
     frame->Bind(wxEVT_MENU, [&reached](wxCommandEvent& event) { reached.push_back(event.GetId()); });
@@ -122,6 +127,9 @@ TEST_F(DesktopKeys, KeysPressedReachTheirCommands)
         {"F5", WXK_F5, 0, "plot/refresh"},
         {"F1", WXK_F1, 0, "help/how-to"},
         {"Alt+F4", WXK_F4, wxMOD_ALT, "app/quit"},
+        {"Ctrl+Z", 'z', ctrl, "edit/undo"},
+        {"Ctrl+Y", 'y', ctrl, "edit/redo"},
+        {"Ctrl+Shift+Z", 'z', ctrl | wxMOD_SHIFT, "edit/redo"},
     };
     for (const auto& press : presses) {
         reached.clear();

@@ -7,6 +7,7 @@
 
 #include "archive_test_util.h"
 #include "common/log_collector.h"
+#include "project/project_changes.h"
 #include "support/plot_builder.h"
 #include "project/project_archive.h"
 #include "support/gui_test.h"
@@ -171,7 +172,7 @@ TEST_F(ProjectCommands, SaveAsRemembersTheFileSoSaveWritesWithoutADialog)
                                      "TEMPLATE/1.template", "TEMPLATE/2.template", "template.ini", "PLOT/",
                                      "PLOT/1.plot", "PLOT/2.plot", "PLOT/3.plot", "plot.ini"}));
 
-    frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed");
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Dataset, 0, "Renamed"));
     EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
     WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save")); });
     EXPECT_EQ(paths.Requests().size(), 1u);
@@ -206,7 +207,7 @@ TEST_F(ProjectCommands, AnOpenedProjectIsSavedToItsFileWithoutAQuestion)
     EXPECT_EQ(project().File(), Archive());
     EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
 
-    frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed");
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Dataset, 0, "Renamed"));
     WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/save")); });
     EXPECT_EQ(paths.Requests().size(), 1u);
     EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
@@ -258,7 +259,7 @@ TEST_F(ProjectCommands, YesAtTheExitPromptSavesAnOpenedProjectToItsFileAndCloses
 {
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     Open(Archive());
-    frame->GetProject().Rename(ItemKind::Plot, 2, "Deep");
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Plot, 2, "Deep"));
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_YES));
     EXPECT_TRUE(closed);
@@ -271,7 +272,7 @@ TEST_F(ProjectCommands, NoAtTheExitPromptClosesWithoutSaving)
     ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
     const std::string old = ReadBytes(Archive());
     Open(Archive());
-    frame->GetProject().Rename(ItemKind::Plot, 2, "Deep");
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Plot, 2, "Deep"));
     bool closed = false;
     wxTEST_DIALOG(closed = frame->Close(), ExpectExitQuestion(wxID_NO));
     EXPECT_TRUE(closed);
@@ -325,9 +326,9 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
 {
     const std::pair<const char*, std::function<void()>> changes[] = {
         {"import", [&] { frame->ImportLasFiles({Fixture("project/fixtures/road.las")}); }},
-        {"rename", [&] { frame->GetProject().Rename(ItemKind::Dataset, 0, "Renamed"); }},
-        {"duplicate", [&] { frame->GetProject().Duplicate(ItemKind::Template, 1); }},
-        {"delete", [&] { frame->GetProject().RemoveItem(ItemKind::Plot, 0); }},
+        {"rename", [&] { frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Dataset, 0, "Renamed")); }},
+        {"duplicate", [&] { frame->GetProject().Do(DuplicateItemChange(frame->GetProject(), ItemKind::Template, 1)); }},
+        {"delete", [&] { frame->GetProject().Do(RemoveItemChange(frame->GetProject(), ItemKind::Plot, 0)); }},
         {"new template", [&] { SendMenu(frame, frame->CommandId("template/new")); }},
         {"new log plot", [&] { SendMenu(frame, frame->CommandId("plot/new")); }},
         {"plot binding",

@@ -420,3 +420,53 @@ TEST_F(WorkspaceWindow, ASingleClickSelectsOnlyAndEnterActivates)
     EXPECT_TRUE(PageShown("datasetPage"));
     EXPECT_EQ(workspace().ShownIndex(ItemKind::Dataset), 0);
 }
+
+// Edit's Undo and Redo name the step and take the tree, the choices and the
+// title back and forth with the project.
+TEST_F(WorkspaceWindow, UndoAndRedoOfRenameAndDeleteThroughTheEditMenu)
+{
+    AddDatasets({"A", "B"});
+    frame->GetProject().MarkSaved(Fixture("project/fixtures/road.las")); // a saved project: no star
+    wxMenuBar* bar = frame->GetMenuBar();
+    const int undo = frame->CommandId("edit/undo");
+    const int redo = frame->CommandId("edit/redo");
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_EQ(bar->GetLabel(undo), "Undo\tCtrl+Z");
+    EXPECT_FALSE(bar->IsEnabled(undo));
+
+    Rename(DatasetNode(1), "RT");
+    DeleteAnsweringYes(DatasetNode(0));
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"RT"}));
+    EXPECT_EQ(bar->GetLabel(undo), "Undo Delete A\tCtrl+Z");
+    EXPECT_TRUE(frame->GetTitle().StartsWith("road*"));
+
+    SendMenu(frame, undo);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A", "RT"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"A", "RT"}));
+    EXPECT_EQ(bar->GetLabel(undo), "Undo Rename B to RT\tCtrl+Z");
+    EXPECT_EQ(bar->GetLabel(redo), "Redo Delete A\tCtrl+Y");
+    SendMenu(frame, undo);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"A", "B"}));
+    EXPECT_EQ(frame->GetTitle(), "road - Tovrel ++") << "back at the saved state";
+    EXPECT_FALSE(bar->IsEnabled(undo));
+
+    SendMenu(frame, redo);
+    SendMenu(frame, redo);
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"RT"}));
+    EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"RT"}));
+    EXPECT_FALSE(bar->IsEnabled(redo));
+}
+
+// An undone import leaves the page that showed the dataset.
+TEST_F(WorkspaceWindow, UndoOfAnImportLetsGoOfTheShownDataset)
+{
+    frame->ImportLasFiles({Fixture("project/fixtures/road.las")});
+    Activate(DatasetNode(0));
+    ASSERT_TRUE(PageShown("datasetPage"));
+    SendMenu(frame, frame->CommandId("edit/undo"));
+    EXPECT_TRUE(project().datasets.empty());
+    EXPECT_TRUE(PageShown("welcomePage"));
+    EXPECT_EQ(Grid()->GetNumberCols(), 0);
+    SendMenu(frame, frame->CommandId("edit/redo"));
+    EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)).size(), 1u);
+}
