@@ -20,11 +20,6 @@ namespace {
 
 const char* const kProjectWildcard = "Tovrel++ Project File|*.pro++";
 
-bool Ask(wxWindow* parent, const wxString& question)
-{
-    return AskYesNo(parent, question);
-}
-
 bool WriteTo(wxWindow* parent, Workspace& workspace, const wxString& path)
 {
     ProjectSaveResult saved;
@@ -40,11 +35,27 @@ bool WriteTo(wxWindow* parent, Workspace& workspace, const wxString& path)
     return saved.saved;
 }
 
+// Asks "Save changes to NAME?" when the project has unsaved changes, so
+// that no command closes work without offering to keep it; answers whether
+// the project may go (saved, or Don't Save).
+bool ConfirmClose(wxWindow* parent, Workspace& workspace)
+{
+    const Project& project = workspace.GetProject();
+    if (!project.IsModified())
+        return true;
+    const wxString name = project.File().empty() ? wxString("Untitled") : wxFileName(project.File()).GetName();
+    switch (AskSaveChanges(parent, name)) {
+    case wxID_YES: return !SaveProject(parent, workspace).empty();
+    case wxID_NO: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void NewProject(wxWindow* parent, Workspace& workspace, const ResetProjectFn& reset)
 {
-    if (!workspace.GetProject().IsModified() || Ask(parent, "Are you sure to close existing project?"))
+    if (ConfirmClose(parent, workspace))
         reset();
 }
 
@@ -55,8 +66,7 @@ wxString OpenProject(wxWindow* parent, Workspace& workspace, const ResetProjectF
         path.empty() ? AskForPath(FileRequest{parent, "Open Project", kProjectWildcard, false}).Path() : path;
     if (chosen.empty())
         return {};
-    if (workspace.GetProject().IsModified() &&
-        !Ask(parent, "Are you sure to close existing project and open " + wxFileName(chosen).GetName() + "?"))
+    if (!ConfirmClose(parent, workspace))
         return {};
     reset();
     return ReadProjectInto(parent, workspace, chosen) ? chosen : wxString();

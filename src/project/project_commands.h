@@ -17,12 +17,13 @@ class wxWindow;
 // Empties the project and every page (the main window's ResetProject).
 using ResetProjectFn = std::function<void()>;
 
-// "New Project": asks first when the project has unsaved changes; No
-// changes nothing.
+// "New Project": when the project has unsaved changes, asks "Save changes
+// to NAME?" (Save, Don't Save, Cancel) first; Cancel, or a save that did not
+// happen, changes nothing.
 void NewProject(wxWindow* parent, Workspace& workspace, const ResetProjectFn& reset);
 // "Open Project": asks for an archive (unless `path` names one, as a recent
-// project does) and, when the project has unsaved changes, whether to close
-// it; then reads the archive into an empty project under a progress dialog.
+// project does) and, when the project has unsaved changes, whether to save
+// it, as New Project does; then reads the archive into an empty project under a progress dialog.
 // Answers the archive read whole, empty otherwise.
 wxString OpenProject(wxWindow* parent, Workspace& workspace, const ResetProjectFn& reset,
                      const wxString& path = {});

@@ -42,6 +42,14 @@ int AskYesNoCancel(wxWindow* parent, const wxString& question)
     return wxMessageBox(question, kProgramTitle, wxYES_NO | wxCANCEL | wxCENTRE, parent);
 }
 
+int AskSaveChanges(wxWindow* parent, const wxString& name)
+{
+    wxMessageDialog question(parent, "Save changes to " + name + "?", kProgramTitle,
+                             wxYES_NO | wxCANCEL | wxICON_QUESTION | wxCENTRE);
+    question.SetYesNoCancelLabels("Save", "Don't Save", "Cancel");
+    return question.ShowModal();
+}
+
 bool ReportCommandException()
 {
     try {

@@ -21,6 +21,9 @@ void ShowReport(wxWindow* parent, Severity severity, const wxString& text);
 bool AskYesNo(wxWindow* parent, const wxString& question);
 // Asks a question with Yes, No and Cancel: wxYES, wxNO or wxCANCEL.
 int AskYesNoCancel(wxWindow* parent, const wxString& question);
+// "Save changes to NAME?" with Save, Don't Save and Cancel: wxID_YES,
+// wxID_NO or wxID_CANCEL.
+int AskSaveChanges(wxWindow* parent, const wxString& name);
 
 // For wxApp::OnExceptionInMainLoop, inside the handler of what a command
 // let through: a command that ran out of memory (std::bad_alloc) is told in

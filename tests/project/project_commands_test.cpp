@@ -34,6 +34,28 @@ private:
     int answer_;
 };
 
+// "Save changes to NAME?" with Save, Don't Save and Cancel, answered.
+class ExpectSaveQuestion : public wxExpectModalBase<wxMessageDialog, ExpectSaveQuestion> {
+public:
+    ExpectSaveQuestion(const wxString& name, int answer) : name_(name), answer_(answer) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), "Save changes to " + name_ + "?");
+        EXPECT_EQ(dialog->GetCaption(), "Tovrel++");
+        EXPECT_EQ(dialog->GetMessageDialogStyle() & (wxYES_NO | wxCANCEL), wxYES_NO | wxCANCEL);
+        EXPECT_EQ(dialog->GetYesLabel(), "Save");
+        EXPECT_EQ(dialog->GetNoLabel(), "Don't Save");
+        EXPECT_EQ(dialog->GetCancelLabel(), "Cancel");
+        return answer_;
+    }
+
+private:
+    wxString name_;
+    int answer_;
+};
+
 // The message of a failed save, which names the member that could not be
 // written after `start`.
 class ExpectFailedSave : public wxExpectModalBase<wxMessageDialog, ExpectFailedSave> {
@@ -112,10 +134,12 @@ protected:
             WithoutDialog([&] { SendMenu(frame, frame->CommandId("project/open")); });
             return;
         }
-        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/open")),
-                      ExpectMessage("Are you sure to close existing project and open " +
-                                        wxFileName(path).GetName() + "?",
-                                    "Tovrel++", wxID_YES));
+        wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/open")), ExpectSaveQuestion(ProjectName(), wxID_NO));
+    }
+    // The project's name in the question before closing unsaved work.
+    wxString ProjectName()
+    {
+        return project().File().empty() ? wxString("Untitled") : wxFileName(project().File()).GetName();
     }
     void ExpectAsked(std::size_t request, const wxString& message, bool save)
     {
@@ -143,16 +167,15 @@ protected:
 
 } // namespace
 
-TEST_F(ProjectCommands, NewProjectNoKeepsEveryItemAndYesEmptiesTheProject)
+TEST_F(ProjectCommands, NewProjectCancelKeepsEveryItemAndDontSaveEmptiesTheProject)
 {
     AddSample();
-    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
-                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")), ExpectSaveQuestion("Untitled", wxID_CANCEL));
     EXPECT_EQ(Summary(), kSampleSummary);
 
     frame->ShowPage(ItemKind::Dataset);
     wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
-                  ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_YES));
+                  ExpectSaveQuestion("Untitled", wxID_NO));
     EXPECT_EQ(Summary(), kEmptySummary);
     EXPECT_TRUE(project().datasets.empty() && project().templates.empty() && project().plots.empty());
     EXPECT_TRUE(FindIn<wxPanel>(frame, "welcomePage")->IsShown());
@@ -346,7 +369,7 @@ TEST_F(ProjectCommands, EachKindOfChangeSetsTheStarAndBringsTheQuestionBack)
         EXPECT_TRUE(project().IsModified());
         EXPECT_EQ(frame->GetTitle(), "well* - Tovrel ++");
         wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
-                      ExpectMessage("Are you sure to close existing project?", "Tovrel++", wxID_NO));
+                      ExpectSaveQuestion("well", wxID_CANCEL));
     }
 }
 
@@ -359,4 +382,25 @@ TEST_F(ProjectCommands, YesThenCancellingTheFileDialogKeepsTheWindowAndTheStar)
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), "Untitled* - Tovrel ++");
     EXPECT_TRUE(project().IsModified());
+}
+
+// Save at the question writes the project to its file before it goes, for
+// New Project as for Open Recent.
+TEST_F(ProjectCommands, SaveAtTheQuestionKeepsTheWorkBeforeTheProjectGoes)
+{
+    ASSERT_TRUE(WriteProject(Archive(), SampleProject()));
+    Open(Archive());
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Dataset, 0, "Renamed"));
+    wxTEST_DIALOG(SendMenu(frame, frame->CommandId("project/new")),
+                  ExpectSaveQuestion("well", wxID_YES));
+    EXPECT_EQ(Summary(), kEmptySummary);
+    EXPECT_EQ(ReadProject(Archive()).datasets[0].GetName(), "Renamed");
+
+    Open(Archive());
+    frame->GetProject().Do(RenameItemChange(frame->GetProject(), ItemKind::Dataset, 0, "Again"));
+    frame->NoteRecentProject(Archive());
+    wxTEST_DIALOG(SendMenu(frame, MainFrame::RecentProjectId(0)),
+                  ExpectSaveQuestion("well", wxID_YES));
+    EXPECT_EQ(project().datasets[0].GetName(), "Again") << "reopened after the save";
+    EXPECT_FALSE(project().IsModified());
 }
