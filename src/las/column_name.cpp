@@ -28,3 +28,10 @@ NameCheck CheckColumnRename(const LasData& dataset, int column, const wxString& 
         return {{}, kInvalidColumn, Severity::error};
     return CheckColumnName(dataset, typed, column);
 }
+
+wxString ColumnDeletionRefusal(const LasData& dataset, int column)
+{
+    if (column == 0 && dataset.GetColumnCount() > 0)
+        return dataset.GetColumnName(0) + " is the depth of this dataset and cannot be deleted";
+    return {};
+}

@@ -24,3 +24,9 @@ NameCheck CheckNewColumnName(const LasData& dataset, const wxString& typed);
 // (an error) when there is no such column, else as CheckNewColumnName,
 // except that the column may take its own name in another letter case.
 NameCheck CheckColumnRename(const LasData& dataset, int column, const wxString& typed);
+
+// Why column `column` of `dataset` cannot be deleted; empty when it can.
+// The first column is the depth (or time) every other value is indexed by:
+// without it the next column would become the index and the header's
+// STRT, STOP and STEP would describe it.
+wxString ColumnDeletionRefusal(const LasData& dataset, int column);

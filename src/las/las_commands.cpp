@@ -221,6 +221,10 @@ void DeleteColumn(wxWindow* parent, Workspace& workspace, ColumnDeleteDialog& di
     const int column = dialog.GetSelectedColumn();
     if (column >= 0 && column < shown->GetColumnCount()) {
         const wxString name = shown->GetColumnName(column);
+        if (const wxString refusal = ColumnDeletionRefusal(*shown, column); !refusal.empty()) {
+            ShowReport(parent, Severity::error, refusal);
+            return;
+        }
         const wxString plot = PlotUsingAsDepth(workspace.GetProject(), workspace.ShownIndex(ItemKind::Dataset), name,
                                                page.GetCurveFamilies());
         if (!plot.empty()) {

@@ -260,21 +260,25 @@ TEST_F(DatasetPage, RenameColumnRefusesAMissingColumnABlankNameOrControlCharacte
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT"}));
 }
 
-TEST_F(DatasetPage, DeletingTheOnlyColumnLeavesAnEmptyGridAndOnlyTheRoot)
+// The first column indexes every other value: without it the next column
+// would become the depth, and the header's STRT, STOP and STEP would
+// describe it.
+TEST_F(DatasetPage, TheDepthColumnCannotBeDeletedAndOthersCanAfterAYes)
 {
-    Show(MakeDataset("W", {{"GR", {1, 2, 3}}}));
+    Show(MakeDataset("W", {{"DEPT", {1, 2, 3}}, {"GR", {4, 5, 6}}}));
     DeleteColumn(-1); // nothing chosen: nothing deleted
-    EXPECT_EQ(Shown().GetColumnCount(), 1);
-    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    EXPECT_EQ(Shown().GetColumnCount(), 2);
+    const ExpectMessage refused("DEPT is the depth of this dataset and cannot be deleted", "Tovrel++");
+    DeleteColumn(0, &refused);
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR"}));
     const ExpectMessage no("Delete GR from W?", "Tovrel++", wxID_NO);
-    DeleteColumn(0, &no);
-    EXPECT_EQ(Shown().GetColumnCount(), 1);
+    DeleteColumn(1, &no);
+    EXPECT_EQ(Shown().GetColumnCount(), 2);
     const ExpectMessage yes("Delete GR from W?", "Tovrel++", wxID_YES);
-    DeleteColumn(0, &yes);
-    EXPECT_EQ(Shown().GetColumnCount(), 0);
-    EXPECT_EQ(Grid()->GetNumberCols(), 0);
-    EXPECT_EQ(Grid()->GetNumberRows(), 0);
-    EXPECT_EQ(ColumnTree()->GetCount(), 1u);
+    DeleteColumn(1, &yes);
+    EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT"}));
+    EXPECT_EQ(Grid()->GetNumberRows(), 3);
+    EXPECT_EQ(TreeColumns(), (std::vector<wxString>{"DEPT"}));
 }
 
 TEST_F(DatasetPage, DeleteColumnMovesTheFollowingColumnsUp)
@@ -314,17 +318,17 @@ TEST_F(DatasetPage, TheGridFollowsItsDatasetWhileOthersAreAdded)
 
 TEST_F(DatasetPage, DeleteRefusesTheDepthAxisOfABoundPlotNamingThePlot)
 {
-    Show(MakeDataset("W", {{"DEPT", {1, 2}}, {"GR", {3, 4}}}));
+    Show(MakeDataset("W", {{"TIME", {1, 2}}, {"DEPT", {1, 2}}, {"GR", {3, 4}}}));
     PlotTemplate plotTemplate;
     plotTemplate.AxisY = "dept";
     frame->GetProject().Add(plotTemplate);
     frame->GetProject().Add(PlotBoundTo(frame->GetProject(), 0, 0, "LogPlot1"));
     const ExpectMessage refused("Cannot delete DEPT: the plot LogPlot1 uses it as its depth axis.", "Tovrel++");
-    DeleteColumn(0, &refused);
-    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT", "GR"}));
+    DeleteColumn(1, &refused);
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"TIME", "DEPT", "GR"}));
     const ExpectMessage yes("Delete GR from W?", "Tovrel++", wxID_YES);
-    DeleteColumn(1, &yes); // another column of the plot's dataset can go
-    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"DEPT"}));
+    DeleteColumn(2, &yes); // another column of the plot's dataset can go
+    EXPECT_EQ(Shown().GetColumnNames(), (std::vector<wxString>{"TIME", "DEPT"}));
 }
 
 TEST(PlotUsingAsDepth, FindsTheDepthColumnAPlotTakesThroughItsCurveFamily)
