@@ -34,9 +34,9 @@ choose() {
 # Imports the LAS file $1 and the template $2, adds a log plot and binds both
 # to it on the plot page.
 bound_plot() {
-    menu 1 0; answer "$1"                        # ASCI File > Import Las File
-    menu 2 1; answer "$2"                        # Template > Import Template
-    menu 3 0                                     # Log Plot > New Log Plot
+    menu 2 0; answer "$1"                        # ASCI File > Import Las File
+    menu 3 1; answer "$2"                        # Template > Import Template
+    menu 4 0                                     # Log Plot > New Log Plot
     xdotool mousemove 95 163 click --repeat 2 --delay 80 1; sleep 1.5   # activate LogPlot1
     choose 370 51   # Las File
     choose 650 51   # Template

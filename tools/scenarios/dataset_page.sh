@@ -5,7 +5,7 @@
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$HERE/common.sh"
 
-menu 1 0; answer "$HERE/dataset_page.las"     # ASCI File > Import Las File
+menu 2 0; answer "$HERE/dataset_page.las"     # ASCI File > Import Las File
 xdotool mousemove 107 ${TOVREL_SHOT_DATASET_Y:-79} click --repeat 2 --delay 80 1; sleep 2   # activate the dataset
 xdotool mousemove 990 700; sleep 1
 shot dataset_1_grid

@@ -10,9 +10,9 @@ for name in Scorpio_E1 Gamma_North Delta_7; do
 done
 xdotool key ctrl+o; sleep 1.5                  # Open Project
 answer "$folder/Gamma_North.pro++"
-xdotool key Return; sleep 1.5                  # Yes, close the project and open it
+xdotool key Return; sleep 1.5                  # unchanged since saved: opens without a question
 xdotool key alt+f; sleep 1                     # the File menu by its mnemonic
 shot file_menu
-xdotool key Right Right Right; sleep 1        # Log Plot, with the zoom and Refresh keys
+xdotool key Right Right Right Right; sleep 1  # Log Plot, with the zoom and Refresh keys
 shot log_plot_menu
 xdotool key Escape

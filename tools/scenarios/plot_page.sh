@@ -14,11 +14,11 @@ source "$HERE/common.sh"
 
 bound_plot "$LAS" "$TEMPLATE"
 shot "$NAME"
-menu 3 4; menu 3 4                               # Log Plot > Zoom + twice
+menu 4 4; menu 4 4                               # Log Plot > Zoom + twice
 shot "${NAME}_zoom_in"
-menu 3 5; menu 3 5; menu 3 5; menu 3 5           # Log Plot > Zoom - four times
+menu 4 5; menu 4 5; menu 4 5; menu 4 5           # Log Plot > Zoom - four times
 shot "${NAME}_zoom_out"
-menu 3 4; menu 3 4                               # back to zoom 1
+menu 4 4; menu 4 4                               # back to zoom 1
 xdotool mousemove 600 500 click 1; sleep 0.5     # the view
 xdotool key ctrl+End End; sleep 1.5
 shot "${NAME}_bottom"

@@ -20,7 +20,7 @@ awk 'BEGIN {
     }
 }' > "$LAS"
 
-menu 1 0; answer "$LAS"                          # ASCI File > Import Las File
+menu 2 0; answer "$LAS"                          # ASCI File > Import Las File
 sleep 4                                          # the import of 100 MB
 rm -f "$OUT/large.pro++"
 xdotool key ctrl+shift+s; sleep 1.5              # Save As Project

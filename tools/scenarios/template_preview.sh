@@ -10,8 +10,8 @@ HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 LAS="${TOVREL_SHOT_LAS:-$ROOT/../shared/las-samples/sample.las}"
 source "$HERE/common.sh"
 
-menu 1 0; answer "$LAS"                          # ASCI File > Import Las File
-menu 2 0                                         # Template > New Template
+menu 2 0; answer "$LAS"                          # ASCI File > Import Las File
+menu 3 0                                         # Template > New Template
 xdotool mousemove 110 121 click --repeat 2 --delay 80 1; sleep 2   # activate New Template
 xdotool mousemove 990 700; sleep 1
 shot template_preview
