@@ -13,7 +13,9 @@
 #include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
+#include "las/dataset_formats.h"
 #include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_workspace.h"
@@ -42,8 +44,10 @@ FileReports ImportOne(const wxString& path, ProjectWorkspace& workspace, const R
         record(Severity::error, "Cannot find the file " + path + ".");
         return file;
     }
-    LasData dataset;
-    const bool read = dataset.ReadLas(path, record, progress);
+    DatasetRead result = ReadDatasetFile(path, progress);
+    TellRead(record, result);
+    const bool read = result.Completed();
+    LasData dataset = std::move(result.dataset);
     // A file that could not be read, or that holds no curves, is not added:
     // one message says why.
     const bool usable = read && dataset.GetColumnCount() > 0;
@@ -81,7 +85,7 @@ wxString Summary(const std::vector<FileReports>& files)
 
 void ImportLas(wxWindow* parent, ProjectWorkspace& workspace)
 {
-    FileRequest request{parent, "Import Las File", "Las File|*.LAS", false};
+    FileRequest request{parent, "Import Las File", ImportWildcard(), false};
     request.multiple = true;
     std::vector<wxString> paths = AskForPath(request).paths;
     // The dialog offers only files that are there.
@@ -139,7 +143,7 @@ void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& li
     bool written = false;
     {
         wxBusyCursor busy;
-        written = project.datasets[index].WriteLas(path);
+        written = WriteLasFile(project.datasets[index], path);
     }
     if (!written)
         ShowReport(parent, Severity::error, LastWriteFailure());

@@ -1,17 +1,15 @@
 // One well-log dataset in memory: name, LAS header entries, numeric columns
 // (curves) with one value per depth sample, and the null value that marks a
-// missing sample. A plain value type: copies are deep.
+// missing sample. A plain value type: copies are deep. Files are read and
+// written beside it (las_reader.h, las_writer.h, dataset_formats.h).
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "common/item_id.h"
 #include "common/reporter.h"
-
-class wxOutputStream;
 
 enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
 
@@ -23,9 +21,6 @@ struct LasHeaderEntry {
     wxString description;
     LasSection section = LasSection::Version;
 };
-
-// Told the fraction (0 to 1) of a long read done; false asks it to stop.
-using ReadProgress = std::function<bool(double fraction)>;
 
 // The extremes ignore values equal to the dataset's null value and start at
 // the sentinels, so an all-null column keeps max -1e10 and min 1e10.
@@ -55,22 +50,6 @@ public:
     double nullValue = kDefaultNullValue;
     bool wrapped = false;
     ItemId id = ItemId::None;
-
-    // Replaces the content from a LAS file. A missing required section, and
-    // data tokens that were not numbers, are told through `report` (once
-    // each); the read goes on regardless. A read that cannot complete (the
-    // file cannot be read in full, or its columns would not fit in memory)
-    // loads nothing: false, no columns, and `report` says why. `progress`,
-    // when given, hears the fraction of the data read now and then; when it
-    // answers false the read stops and loads nothing (false, nothing told).
-    bool ReadLas(const wxString& path, const Reporter& report = {}, const ReadProgress& progress = {});
-    // Writes a LAS 2.0 file (CR LF, UTF-8) with the header the dataset holds.
-    // Writes a temporary file beside the target and renames it over; false
-    // when that failed.
-    bool WriteLas(const wxString& path) const;
-    // The same bytes into a stream of the caller's (a project archive's
-    // member); false when a write failed.
-    bool WriteLas(wxOutputStream& stream) const;
 
     const wxString& GetName() const { return name; }
     void SetName(const wxString& newName) { name = newName; }

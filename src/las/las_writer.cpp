@@ -1,4 +1,4 @@
-// LasData::WriteLas: a LAS 2.0 file with the header the dataset holds and its
+// WriteLasFile: a LAS 2.0 file with the header the dataset holds and its
 // data rows, UTF-8 without a byte-order mark, every line ending in CR LF. It
 // goes through the atomic writer, so a failed write never leaves half a file
 // over a good one.
@@ -15,6 +15,7 @@
 #include "las/las_format.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -150,14 +151,14 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
 } // namespace
 
-bool LasData::WriteLas(const wxString& path) const
+bool WriteLasFile(const LasData& dataset, const wxString& path)
 {
-    return WriteFileAtomically(path, [this](wxOutputStream& stream) { return WriteLas(stream); });
+    return WriteFileAtomically(path, [&dataset](wxOutputStream& stream) { return WriteLasFile(dataset, stream); });
 }
 
-bool LasData::WriteLas(wxOutputStream& stream) const
+bool WriteLasFile(const LasData& dataset, wxOutputStream& stream)
 {
     BlockWriter out(stream);
-    WriteContent(*this, out);
+    WriteContent(dataset, out);
     return out.Flush();
 }

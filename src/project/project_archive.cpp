@@ -31,7 +31,9 @@
 #include "project/project_files.h"
 #include "project/temp_folder.h"
 #include "project/zip_writer.h"
+#include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -286,7 +288,7 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
             ArchiveBuilder builder(out, progress, deflateLevel, work);
             const bool written =
                 AddSection<LasData>(builder, kDatasets, project.datasets,
-                                    [](const LasData& d, wxOutputStream& o) { return d.WriteLas(o); }) &&
+                                    [](const LasData& d, wxOutputStream& o) { return WriteLasFile(d, o); }) &&
                 AddSection<PlotTemplate>(builder, kTemplates, project.templates,
                                          [&](const PlotTemplate& t, wxOutputStream& o) {
                                              return WriteTemplate(t, o, *folder);
@@ -529,7 +531,9 @@ ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, cons
     const auto datasets = ReadSection<LasData>(
         *folder, kDatasets, content.datasets,
         [](LasData& dataset, const wxString& file, const wxString& name, const Reporter& record) {
-            dataset.ReadLas(file, record);
+            DatasetRead read = ReadLasFile(file);
+            TellRead(record, read);
+            dataset = std::move(read.dataset);
             dataset.SetName(name);
             return dataset.loaded && (!dataset.header.empty() || !dataset.columns.empty());
         },

@@ -13,6 +13,8 @@
 #include "common/unicode_text.h"
 #include "fuzz_input.h"
 #include "las/las_data.h"
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "support/reference_las_reader.h"
 
 namespace {
@@ -45,8 +47,7 @@ void CheckShape(const LasData& dataset)
 
 void CheckSameAsReference(const LasData& fast, const std::string& path)
 {
-    LasData reference;
-    ReadLasReference(reference, path);
+    const LasData reference = ReadLasReference(path).dataset;
     if (fast.GetName() != reference.GetName())
         fuzz::Fail("name differs from the reference reader's");
     if (!SameNumber(fast.nullValue, reference.nullValue))
@@ -66,10 +67,9 @@ void CheckSameAsReference(const LasData& fast, const std::string& path)
 
 void CheckRoundTrip(const LasData& read, const std::string& path)
 {
-    if (!read.WriteLas(path))
+    if (!WriteLasFile(read, path))
         fuzz::Fail("writing the dataset read failed");
-    LasData again;
-    again.ReadLas(path);
+    const LasData again = ReadLasFile(path).dataset;
     // A UTF-16 file can hold lone surrogates, which no UTF-8 file can: the
     // writer puts U+FFFD in their place.
     std::vector<wxString> names = read.GetColumnNames();
@@ -100,21 +100,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::WriteFile(input, data, size))
         return 0;
 
-    LasData dataset;
-    // Each warning (missing sections, values that are not numbers, a failed
-    // read) comes at most once a read, never once a line: told apart by
-    // their words, whatever numbers they give.
-    std::set<wxString> told;
-    bool repeated = false;
-    dataset.ReadLas(input, [&](Severity, const wxString& message) {
-        wxString words;
-        for (const wxUniChar c : message)
-            if (!wxIsdigit(c))
-                words += c;
-        repeated = repeated || !told.insert(words).second;
-    });
-    if (repeated)
-        fuzz::Fail("a warning told more than once in one read");
+    // Each kind of warning (missing sections, values that are not numbers)
+    // comes at most once a read, never once a line, and within the file; a
+    // failed read has none.
+    const DatasetRead read = ReadLasFile(input);
+    const LasData& dataset = read.dataset;
+    std::set<ReadWarningKind> kinds;
+    for (const ReadWarning& warning : read.warnings) {
+        if (!kinds.insert(warning.kind).second)
+            fuzz::Fail("a kind of warning told more than once in one read");
+        if (warning.line > size + 1 || warning.count == 0 || warning.message.empty())
+            fuzz::Fail("a warning outside the file, of no places or without a text");
+    }
+    if (!read.Completed() && !read.warnings.empty())
+        fuzz::Fail("warnings of a read that loaded nothing");
     CheckShape(dataset);
     if (ValueCount(dataset) > kComparedValues)
         return 0;

@@ -12,6 +12,8 @@
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "plot/log_plot.h"
 #include "project/project_archive.h"
 #include "support/dataset_builder.h"
@@ -432,9 +434,10 @@ TEST_F(DatasetPage, HeaderEditsGoIntoTheDatasetAndThoseThatBreakTheLineAreRefuse
     EXPECT_EQ(Labels()[1], "GR\n(GAPI)") << "the grid takes the new unit at its next fill";
     // The export carries the edits.
     ScratchDir dir;
-    ASSERT_TRUE(Shown().WriteLas(dir.File("w.las")));
-    LasData back;
-    ASSERT_TRUE(back.ReadLas(dir.File("w.las")));
+    ASSERT_TRUE(WriteLasFile(Shown(), dir.File("w.las")));
+    const DatasetRead backRead = ReadLasFile(dir.File("w.las"));
+    ASSERT_TRUE(backRead.Completed());
+    const LasData& back = backRead.dataset;
     EXPECT_EQ(back.CurveLine(1).unit, "API");
     EXPECT_EQ(back.CurveLine(1).description, "GAMMA RAY, CORRECTED");
     EXPECT_EQ(back.header[back.FindHeaderEntry("COMP")].value, "OTHER OIL COMPANY");
@@ -487,9 +490,10 @@ TEST_F(DatasetPage, TheCalculatorsColumnHasAPlainCurveLineInTheHeaderViewAndTheE
               (std::vector<wxString>{"VSH", "", "", ""}));
     EXPECT_EQ(Labels()[2], "VSH");
     ScratchDir dir;
-    ASSERT_TRUE(Shown().WriteLas(dir.File("w.las")));
-    LasData back;
-    ASSERT_TRUE(back.ReadLas(dir.File("w.las")));
+    ASSERT_TRUE(WriteLasFile(Shown(), dir.File("w.las")));
+    const DatasetRead backRead = ReadLasFile(dir.File("w.las"));
+    ASSERT_TRUE(backRead.Completed());
+    const LasData& back = backRead.dataset;
     EXPECT_EQ(back.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "VSH"}));
     EXPECT_EQ(back.CurveEntryOf(2), back.FindHeaderEntry("VSH", LasSection::Curve));
     EXPECT_GE(back.CurveEntryOf(2), 0);

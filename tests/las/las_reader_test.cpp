@@ -1,4 +1,4 @@
-// ReadLas on small fixture files, each showing one rule of the reader.
+// ReadLasFile on small fixture files, each showing one rule of the reader.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -11,12 +11,22 @@ namespace {
 using Values = std::vector<double>;
 constexpr double kN = kDefaultNullValue;
 
-const char* const kMissing = "Warning! Missing log header section. May causes unexpected results.";
+// What the reader read past, by kind and line: the missing sections concern
+// the whole file (line 0).
+const WarningAt kMissing{ReadWarningKind::MissingSection, 0};
+WarningAt NotNumbers(std::size_t count, std::size_t firstLine)
+{
+    return {ReadWarningKind::NonNumericValue, firstLine, count};
+}
+WarningAt OtherSets(std::size_t count, std::size_t firstLine)
+{
+    return {ReadWarningKind::OtherDataSets, firstLine, count};
+}
 
 struct FixtureCase {
     const char* file;
     const char* name;  // UTF-8
-    std::vector<wxString> messages;
+    std::vector<WarningAt> warnings;
     bool wrapped;
     double null;
     std::vector<wxString> columns;
@@ -40,11 +50,11 @@ const FixtureCase kCases[] = {
      {{1000, 1001}, {10.5, 11.5}, {20.5, 21.5}}},
     {"wrap_no.las", "WRAPPED", {}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 10.5, 1001, 11.5, 21.5, 1002}, {kN, 20.5, kN, kN, kN, 12.5}, Values(6, kN)}},
-    {"token_counts.las", "TOKENS", {NotNumbersWarning(1, 12)}, false, kN, {"DEPT", "GR", "RHOB"},
+    {"token_counts.las", "TOKENS", {NotNumbers(1, 12)}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5}, {50, 55, kN, 57}, {2.4, kN, 2.6, 2.7}}},
-    {"first_row_gaps.las", "GAPS", {NotNumbersWarning(1, 11)}, false, -9999, {"DEPT", "GR", "RHOB"},
+    {"first_row_gaps.las", "GAPS", {NotNumbers(1, 11)}, false, -9999, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5}, {-9999, 55}, {-9999, 2.5}}},
-    {"token_err_in_row.las", "TOKENS", {NotNumbersWarning(10, 11)}, false, kN, {"DEPT", "GR", "RHOB"},
+    {"token_err_in_row.las", "TOKENS", {NotNumbers(10, 11)}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5, 1002, 1002.5, 1003, 1003.5},
       {50, kN, kN, kN, kN, kN, 60, 70},
       {2.4, kN, kN, kN, kN, kN, kN, 2.5}}},
@@ -69,18 +79,18 @@ const FixtureCase kCases[] = {
     {"wrapped_no_curves.las", "NO CURVES", {}, true, kN, {}, {}},
     {"data_before_curves.las", "DATA FIRST", {kMissing}, true, kN, {}, {}},
     // LAS 3.0: the log data set's definition and data, by DLM.
-    {"las3_comma_quotes_empty_fields.las", "COMMA WELL", {NotNumbersWarning(2, 14)}, false, kN,
+    {"las3_comma_quotes_empty_fields.las", "COMMA WELL", {NotNumbers(2, 14)}, false, kN,
      {"DEPT", "GR", "TOOL", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5}, {50.5, kN, kN, 60}, {kN, kN, kN, 12.5}, {2.45, 2.5, kN, 2.6}}},
     {"las3_tab_empty_fields.las", "TAB WELL", {}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001}, {50, kN, 52}, {2.4, 2.5, kN}}},
-    {"las3_space_default.las", "SPACE WELL", {"1 other data set kept, not imported"}, false, kN, {"DEPT", "GR"},
+    {"las3_space_default.las", "SPACE WELL", {OtherSets(1, 13)}, false, kN, {"DEPT", "GR"},
      {{1000, 1000.5}, {50, kN}}},
     {"las3_array_curves.las", "NMR WELL", {}, false, kN, {"DEPT", "NMR[1]", "NMR[2]", "NMR[3]"},
      {{1000, 1000.5}, {1.1, 2.1}, {1.2, 2.2}, {1.3, 2.3}}},
-    {"las3_several_data_sets.las", "SETS WELL", {"3 other data sets kept, not imported"}, false, kN,
+    {"las3_several_data_sets.las", "SETS WELL", {OtherSets(3, 6)}, false, kN,
      {"DEPT", "GR"}, {{1000, 1000.5}, {50, 51}}},
-    {"las3_standard_example.las", "ANY ET AL 12-34-12-34", {"2 other data sets kept, not imported"}, false, kN,
+    {"las3_standard_example.las", "ANY ET AL 12-34-12-34", {OtherSets(2, 45)}, false, kN,
      {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
      {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
       {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
@@ -90,7 +100,7 @@ const FixtureCase kCases[] = {
      {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
      {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
       {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
-    {"null_nan.las", "NAN NULL", {NullNotANumberWarning("nan", kN), NotNumbersWarning(1, 11)}, false, kN,
+    {"null_nan.las", "NAN NULL", {{ReadWarningKind::BadNullValue, 4}, NotNumbers(1, 11)}, false, kN,
      {"DEPT", "GR"}, {{1000, 1001}, {kN, kN}}},
     {"curve_units_glued.las", "GLUED UNITS", {}, false, kN, {"DEPT", "GAMN", "DT"}, {{1000}, {10}, {100}}},
     {"sample_2.0.las", "AAAAA_2", {}, false, kN,
@@ -105,13 +115,14 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
 {
     const FixtureCase& c = GetParam();
     SKIP_WITHOUT_FILE(LasFixture(c.file));
-    const ReadResult read = ReadRecorded(LasFixture(c.file));
+    const DatasetRead read = ReadLasFile(LasFixture(c.file));
     const LasData& d = read.dataset;
     EXPECT_TRUE(d.loaded);
+    EXPECT_TRUE(read.failure.empty());
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
-    EXPECT_EQ(read.messages, c.messages);
-    for (const Severity severity : read.severities)
-        EXPECT_EQ(severity, Severity::warning);
+    EXPECT_EQ(WarningsOf(read), c.warnings);
+    for (const ReadWarning& warning : read.warnings)
+        EXPECT_EQ(warning.severity, Severity::warning);
     EXPECT_EQ(d.wrapped, c.wrapped);
     EXPECT_EQ(d.nullValue, c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
@@ -134,20 +145,20 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LasFixtureRead, ::testing::ValuesIn(kCases));
 
 TEST(LasReader, ExtremesSkipTheNullValueAsRowsArrive)
 {
-    const LasData d = ReadRecorded(LasFixture("null_values.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("null_values.las")).dataset;
     // GR holds -9999 (the file's null), -999.25 (an ordinary value here) and 70.
     EXPECT_EQ(d.GetColumnMin("GR"), -999.25);
     EXPECT_EQ(d.GetColumnMax("GR"), 70);
     EXPECT_EQ(d.GetColumnMin("RHOB"), 2.45);
     EXPECT_EQ(d.GetColumnMax("RHOB"), 2.55);
-    const LasData c = ReadRecorded(LasFixture("curve_comments.las")).dataset;
+    const LasData c = ReadLasFile(LasFixture("curve_comments.las")).dataset;
     EXPECT_EQ(c.GetColumnMin("GR"), 80);
     EXPECT_EQ(c.GetColumnMax("GR"), 80);
 }
 
 TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 {
-    const LasData d = ReadRecorded(LasFixture("markers_any_case.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("markers_any_case.las")).dataset;
     std::vector<std::pair<wxString, int>> entries;
     for (const LasHeaderEntry& e : d.header)
         entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
@@ -163,7 +174,7 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
-    const LasData sample = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
+    const LasData sample = ReadLasFile(LasFixture("sample_2.0.las")).dataset;
     ASSERT_EQ(sample.header.size(), 32u);
     // The ~Other section's free text, line by line.
     EXPECT_EQ(EntriesOf(sample, LasSection::Other),
@@ -177,7 +188,7 @@ TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 TEST(LasReader, ReadsWrappedRowsAcrossLines)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0_wrapped.las"));
-    const LasData d = ReadRecorded(LasFixture("sample_2.0_wrapped.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("sample_2.0_wrapped.las")).dataset;
     EXPECT_TRUE(d.wrapped);
     ASSERT_EQ(d.GetColumnCount(), 36);
     EXPECT_EQ(d.GetColumnName(35), "LSWB");
@@ -190,7 +201,7 @@ TEST(LasReader, ReadsWrappedRowsAcrossLines)
 
 TEST(LasReader, ReadsAnyNumberOfCurves)
 {
-    const LasData d = ReadRecorded(LasFixture("curves_150.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("curves_150.las")).dataset;
     ASSERT_EQ(d.GetColumnCount(), 150);
     EXPECT_EQ(d.GetColumnName(149), "C150");
     for (int c : {0, 99, 100, 149}) {
@@ -202,29 +213,17 @@ TEST(LasReader, ReadsAnyNumberOfCurves)
 TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
 {
     const wxString path = LasFixture("no_such_file.las");
-    ReadResult read;
-    read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
-        read.messages.push_back(message);
-    }));
-    EXPECT_EQ(read.messages, std::vector<wxString>{"Cannot open \"" + path + "\". Nothing was loaded."});
+    const DatasetRead read = ReadLasFile(path);
+    EXPECT_FALSE(read.Completed());
+    EXPECT_EQ(read.failure, "Cannot open \"" + path + "\". Nothing was loaded.");
+    EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
     EXPECT_FALSE(read.dataset.loaded);
 }
 
-TEST(LasReader, ReplacesTheContentOfAUsedDataset)
-{
-    ReadResult first = ReadRecorded(LasFixture("markers_any_case.las"));
-    LasData& d = first.dataset;
-    d.ReadLas(LasFixture("well_spaces.las"));
-    EXPECT_EQ(d.GetColumnNames(), std::vector<wxString>{"DEPT"});
-    EXPECT_EQ(d.header.size(), 3u);
-    EXPECT_FALSE(d.wrapped);
-}
-
 TEST(LasReader, ReadsTheLogDataSetOfTheLas3StandardExample)
 {
-    const LasData d = ReadRecorded(LasFixture("las3_standard_example.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("las3_standard_example.las")).dataset;
     const std::vector<std::string> well = EntriesOf(d, LasSection::Well);
     ASSERT_EQ(well.size(), 13u);
     EXPECT_EQ(well[0], "STRT|M|1670.0000|First Index Value");
@@ -255,9 +254,9 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
         "STRT|M|1670.000000|", "STOP|M|1669.875000|", "STEP|M|-0.1250|", "NULL||-999.2500|",
         "COMP||ANY OIL COMPANY LTD.|COMPANY", "WELL||ANY ET AL 12-34|WELL", "FLD||EDAM|FIELD",
         "DATE||25-DEC-1988 14:15|LOG DATE"};
-    EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
+    EXPECT_EQ(EntriesOf(ReadLasFile(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
     SKIP_WITHOUT_FILE(LasFixture("sample.las"));
-    const LasData sample = ReadRecorded(LasFixture("sample.las")).dataset;
+    const LasData sample = ReadLasFile(LasFixture("sample.las")).dataset;
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");
     EXPECT_EQ(sample.header[sample.FindHeaderEntry("UWI")].description, "UNIQUE WELL ID");
@@ -265,7 +264,7 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
 
 TEST(LasReader, AWordGluedToThePeriodIsTheUnitOfCurvesAndParameters)
 {
-    const LasData d = ReadRecorded(LasFixture("curve_units_glued.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("curve_units_glued.las")).dataset;
     const std::vector<std::string> curves = {"DEPT|M||DEPTH", "GAMN|GAPI||GAMN", "DT|US/M|60 520 32 00|SONIC"};
     EXPECT_EQ(EntriesOf(d, LasSection::Curve), curves);
     EXPECT_EQ(EntriesOf(d, LasSection::Parameter), std::vector<std::string>{"BHT|DEGC||BOTTOM HOLE TEMPERATURE"});

@@ -30,11 +30,18 @@ bool SameNumber(double a, double b)
 
 void ExpectSameDataset(const wxString& path)
 {
-    std::vector<wxString> fastWarnings, naiveWarnings;
-    LasData fast, naive;
-    fast.ReadLas(path, [&](Severity, const wxString& message) { fastWarnings.push_back(message); });
-    ReadLasReference(naive, path, [&](Severity, const wxString& message) { naiveWarnings.push_back(message); });
-    EXPECT_EQ(fastWarnings, naiveWarnings);
+    const DatasetRead fastRead = ReadLasFile(path);
+    const DatasetRead naiveRead = ReadLasReference(path);
+    const LasData& fast = fastRead.dataset;
+    const LasData& naive = naiveRead.dataset;
+    EXPECT_EQ(fastRead.failure, naiveRead.failure);
+    EXPECT_EQ(WarningsOf(fastRead), WarningsOf(naiveRead));
+    std::vector<wxString> fastMessages, naiveMessages;
+    for (const ReadWarning& warning : fastRead.warnings)
+        fastMessages.push_back(warning.message);
+    for (const ReadWarning& warning : naiveRead.warnings)
+        naiveMessages.push_back(warning.message);
+    EXPECT_EQ(fastMessages, naiveMessages);
     EXPECT_EQ(fast.GetName(), naive.GetName());
     EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;
     EXPECT_EQ(fast.wrapped, naive.wrapped);

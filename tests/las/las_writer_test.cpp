@@ -14,6 +14,7 @@
 #include "common/function.h"
 #include "las/las_format.h"
 #include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "las_test_util.h"
 
 namespace {
@@ -31,7 +32,7 @@ LasData Dataset(const std::vector<wxString>& names, const std::vector<std::vecto
 std::string Written(const LasData& d)
 {
     ScratchFile file("out.las");
-    EXPECT_TRUE(d.WriteLas(file.Path()));
+    EXPECT_TRUE(WriteLasFile(d, file.Path()));
     return file.Read();
 }
 
@@ -97,11 +98,11 @@ TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
 TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
-    const LasData source = ReadRecorded(LasFixture("sample_2.0.las")).dataset;
+    const LasData source = ReadLasFile(LasFixture("sample_2.0.las")).dataset;
     ScratchFile out("exported.las");
-    ASSERT_TRUE(source.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
+    ASSERT_TRUE(WriteLasFile(source, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
     const LasData& d = back.dataset;
     EXPECT_EQ(d.GetName(), "AAAAA_2");
     EXPECT_EQ(d.nullValue, -999.25);
@@ -134,8 +135,8 @@ TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
     d.nullValue = -9999;
     d.SetName("W-1");
     ScratchFile out("named.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const LasData back = ReadRecorded(out.Path()).dataset;
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const LasData back = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(back.nullValue, -9999);
     EXPECT_EQ(back.GetName(), "W-1");
     EXPECT_EQ(back.GetColumnNames(), d.GetColumnNames());
@@ -190,9 +191,9 @@ TEST(LasWriter, OwnNullValueComesBack)
     EXPECT_NE(file.find("\r\nNULL . -9999 : NULL VALUE\r\n"), std::string::npos);
 
     ScratchFile out("null.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
     EXPECT_EQ(back.dataset.nullValue, -9999);
     EXPECT_EQ(back.dataset.GetColumnMin("GR"), 5);
     EXPECT_EQ(back.dataset.GetColumnMax("GR"), 5);
@@ -211,9 +212,9 @@ TEST(LasWriter, WhatItWritesReadsBackWithTheSameColumnsAndValues)
     LasData d = Dataset(names, values);
 
     ScratchFile out("round.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
     EXPECT_EQ(back.dataset.GetName(), "round");
     ASSERT_EQ(back.dataset.GetColumnNames(), names);
     for (std::size_t c = 0; c < names.size(); ++c) {
@@ -227,13 +228,13 @@ TEST(LasWriter, FailureReturnsFalseAndLeavesTheTargetAlone)
 {
     ScratchFile scratch("x.las");
     const LasData d = Dataset({"A"}, {{1}});
-    EXPECT_FALSE(d.WriteLas(scratch.Path() + "/missing-folder/out.las"));
+    EXPECT_FALSE(WriteLasFile(d, scratch.Path() + "/missing-folder/out.las"));
 
     // A folder where the file should go: the rename fails, the folder stays
     // as it was and no temporary file is left beside it.
     const wxString folder = scratch.Path() + ".d";
     ASSERT_TRUE(wxMkdir(folder));
-    EXPECT_FALSE(d.WriteLas(folder));
+    EXPECT_FALSE(WriteLasFile(d, folder));
     EXPECT_TRUE(wxDirExists(folder));
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(wxPathOnly(folder), &left, "", wxDIR_FILES | wxDIR_HIDDEN), 0u);
@@ -244,7 +245,7 @@ TEST(LasWriter, ReplacesAnExistingFileWhole)
 {
     ScratchFile file("old.las");
     file.Write(std::string(100000, 'x'));
-    ASSERT_TRUE(Dataset({"A"}, {{1}}).WriteLas(file.Path()));
+    ASSERT_TRUE(WriteLasFile(Dataset({"A"}, {{1}}), file.Path()));
     const std::string written = file.Read();
     EXPECT_EQ(written, Written(Dataset({"A"}, {{1}})));
     EXPECT_EQ(written.substr(written.find("~curve")),
@@ -322,10 +323,10 @@ TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
     };
     for (const wxString& file : files) {
         SCOPED_TRACE(file.ToStdString());
-        const LasData source = ReadRecorded(file).dataset;
+        const LasData source = ReadLasFile(file).dataset;
         ScratchFile out("sample_out.las");
-        ASSERT_TRUE(source.WriteLas(out.Path()));
-        const LasData back = ReadRecorded(out.Path()).dataset;
+        ASSERT_TRUE(WriteLasFile(source, out.Path()));
+        const LasData back = ReadLasFile(out.Path()).dataset;
         const std::vector<std::string> written = fields(back), read = fields(source);
         std::vector<std::string> lost;
         std::set_difference(read.begin(), read.end(), written.begin(), written.end(), std::back_inserter(lost));
@@ -343,8 +344,8 @@ TEST(LasWriter, ANameHoldingAColonComesBack)
         LasData d = Dataset({"DEPT"}, {{1}});
         d.SetName(name);
         ScratchFile out("colon.las");
-        ASSERT_TRUE(d.WriteLas(out.Path()));
-        EXPECT_EQ(ReadRecorded(out.Path()).dataset.GetName(), name);
+        ASSERT_TRUE(WriteLasFile(d, out.Path()));
+        EXPECT_EQ(ReadLasFile(out.Path()).dataset.GetName(), name);
     }
 }
 
@@ -354,19 +355,19 @@ TEST(LasWriter, FreeTextOfTheOtherSectionIsKeptAndWrittenAsItWasRead)
     in.Write("~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nWELL. W1 :\n~C\nDEPT.M :\n"
              "~O\nCasing set at 1500.5 m, see the drilling report.\nNote: cement top unknown\n"
              "REMARK. 3 : a line that is an entry\n~A\n1000\n");
-    const ReadResult read = ReadRecorded(in.Path());
+    const DatasetRead read = ReadLasFile(in.Path());
     const std::vector<std::string> other = {"|||Casing set at 1500.5 m, see the drilling report.",
                                             "|||Note: cement top unknown", "REMARK||3|a line that is an entry"};
     EXPECT_EQ(EntriesOf(read.dataset, LasSection::Other), other);
 
     ScratchFile out("exported.las");
-    ASSERT_TRUE(read.dataset.WriteLas(out.Path()));
+    ASSERT_TRUE(WriteLasFile(read.dataset, out.Path()));
     const std::string written = out.Read();
     EXPECT_NE(written.find("~other information\r\nCasing set at 1500.5 m, see the drilling report.\r\n"
                            "Note: cement top unknown\r\nREMARK . 3 : a line that is an entry\r\n"),
               std::string::npos)
         << written;
-    EXPECT_EQ(EntriesOf(ReadRecorded(out.Path()).dataset, LasSection::Other), other);
+    EXPECT_EQ(EntriesOf(ReadLasFile(out.Path()).dataset, LasSection::Other), other);
 }
 
 TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack)
@@ -374,18 +375,18 @@ TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack
     ScratchFile in("control.las");
     in.Write("~V\nVERS. 2.0 :\n~W\nWELL. W\x01" "1 :\n~C\nDEPT.M :\nGR\x02X.API : gamma\x7f ray\n"
              "~O\nnote\x1b" "d\n~A\n1000 42\n");
-    const LasData read = ReadRecorded(in.Path()).dataset;
+    const LasData read = ReadLasFile(in.Path()).dataset;
     EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR X"}));
     EXPECT_EQ(read.CurveLine(1).description, "gamma  ray");
     EXPECT_EQ(read.GetName(), "W 1");
 
     ScratchFile out("exported.las");
-    ASSERT_TRUE(read.WriteLas(out.Path()));
+    ASSERT_TRUE(WriteLasFile(read, out.Path()));
     const std::string written = out.Read();
     EXPECT_EQ(std::count_if(written.begin(), written.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; }),
               0);
-    const LasData again = ReadRecorded(out.Path()).dataset;
+    const LasData again = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(again.GetColumnNames(), read.GetColumnNames());
     EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d"}));
 }

@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 
 #include "las/curve_families.h"
+#include "las/las_reader.h"
 #include "plot/plot_binding.h"
 #include "plot_core_test_util.h"
 
@@ -360,8 +361,9 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyASampleLogHolds)
     int drawn = 0, matchedByFamily = 0;
     for (const wxString& path : files) {
         SCOPED_TRACE(path);
-        LasData dataset;
-        ASSERT_TRUE(dataset.ReadLas(path));
+        const DatasetRead datasetRead = ReadLasFile(path);
+        ASSERT_TRUE(datasetRead.Completed());
+        const LasData& dataset = datasetRead.dataset;
         const BoundPlot bound = BindPlot(dataset, plot, {}, &families);
         ASSERT_TRUE(bound.Drawable());
         const bool depthHeld = holds(dataset, plot.AxisY);

@@ -11,6 +11,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "las/las_reader.h"
 #include "plot/plot_image_test_util.h"
 #include "plot/plot_paper.h"
 #include "plot/plot_paper_test_util.h"
@@ -222,8 +223,9 @@ TEST(PlotPdf, RealLogOfTheLasStandardKeepsItsWellHeader)
     const wxString sample = wxString(TOVREL_LAS_SAMPLES) + "/sample.las";
     if (!wxFileExists(sample))
         GTEST_SKIP() << "no LAS samples in " << TOVREL_LAS_SAMPLES;
-    LasData dataset;
-    ASSERT_TRUE(dataset.ReadLas(sample));
+    const DatasetRead datasetRead = ReadLasFile(sample);
+    ASSERT_TRUE(datasetRead.Completed());
+    const LasData& dataset = datasetRead.dataset;
     const PlotTemplate plot = MakeTemplate({"DT", "RHOB"}, 60, 100);
     ScratchDir dir;
     const PaperPlot paper = BindPlotForPaper(dataset, plot, {200, PaperKind::A4}, {});

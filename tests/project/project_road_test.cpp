@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 
 #include "calc/calc_test_util.h"
+#include "las/las_writer.h"
 #include "plot/plot_page.h"
 #include "plot/plot_view.h"
 #include "project/project_archive.h"
@@ -23,7 +24,7 @@ protected:
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < project().datasets.size(); ++i) {
             const wxString file = scratch.File(wxString::Format("dataset%zu.las", i));
-            EXPECT_TRUE(project().datasets[i].WriteLas(file));
+            EXPECT_TRUE(WriteLasFile(project().datasets[i], file));
             lines.push_back(ReadBytes(file));
         }
         for (std::size_t i = 0; i < project().templates.size(); ++i) {

@@ -120,22 +120,21 @@ wxString DataSetName(const wxString& markerLine)
 
 } // namespace
 
-void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report)
+DatasetRead ReadLasReference(const wxString& path)
 {
-    dataset.columns.clear();
-    dataset.header.clear();
+    DatasetRead read;
+    LasData& dataset = read.dataset;
     dataset.name = wxFileName(path).GetName();
-    dataset.wrapped = false;
+    const auto warn = [&read](ReadWarningKind kind, std::size_t line, std::size_t count, const wxString& message) {
+        read.warnings.push_back({Severity::warning, kind, line, 0, count, {}, {}, message});
+    };
 
     {
         LasText text;
         if (text.Load(path) && CheckText(text) != NotText::No) {
-            dataset.columns = {};
-            dataset.header = {};
-            dataset.loaded = false;
-            if (report)
-                report(Severity::error, NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.");
-            return;
+            DatasetRead failed;
+            failed.failure = NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.";
+            return failed;
         }
     }
 
@@ -174,8 +173,14 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         return found;
     };
     const RefSection* curve = last(LasMarker::LogDefinition) ? last(LasMarker::LogDefinition) : last(LasMarker::Curve);
-    if ((!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0) && report)
-        report(Severity::warning, kMissingSectionWarning);
+    if (!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0)
+        warn(ReadWarningKind::MissingSection, 0, 1, kMissingSectionWarning);
+
+    std::vector<long> entryLine;  // the file's line of each header entry
+    const auto addEntry = [&](const LasHeaderEntry& entry, long line) {
+        dataset.header.push_back(entry);
+        entryLine.push_back(line);
+    };
 
     bool las12 = false;
     const auto keep = [&](const RefSection* s, LasSection section, bool freeText, long from, long to) {
@@ -198,7 +203,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
                     LasHeaderEntry text;
                     text.description = kept;
                     text.section = section;
-                    dataset.header.push_back(text);
+                    addEntry(text, i + 1);
                 }
                 continue;
             }
@@ -208,7 +213,7 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
                 std::swap(entry.value, entry.description);
             if (section == LasSection::Curve && !freeText)
                 dataset.AddColumn(entry.mnemonic);
-            dataset.header.push_back(entry);
+            addEntry(entry, i + 1);
         }
     };
     keep(last(LasMarker::Version), LasSection::Version, false, 0, headerEnd);
@@ -230,15 +235,19 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
     if (last(LasMarker::Other))
         keep(last(LasMarker::Other), LasSection::Other, true, 0, 0);
     std::vector<wxString> otherSets;
+    long firstOtherSetLine = 0;
     const auto keepSet = [&](const RefSection& s, bool counted) {
         LasHeaderEntry title;
         title.description = KeptHeaderText(lines[s.first - 1].Mid(1));
         title.section = LasSection::Other;
-        dataset.header.push_back(title);
+        addEntry(title, s.first);
         keep(&s, LasSection::Other, true, 0, 0);
         const wxString set = DataSetName(lines[s.first - 1]);
-        if (counted && std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end())
+        if (counted && std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end()) {
+            if (otherSets.empty())
+                firstOtherSetLine = s.first;
             otherSets.push_back(set);
+        }
     };
     for (const RefSection& s : sections)
         if (s.kind == LasMarker::OtherSet)
@@ -248,8 +257,9 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
         if (std::isfinite(null))
             dataset.nullValue = null;
-        else if (report)
-            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
+        else
+            warn(ReadWarningKind::BadNullValue, entryLine[i], 1,
+                 NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
         dataset.wrapped = dataset.header[i].value == "YES";
@@ -336,8 +346,8 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
             }
         }
     }
-    if (bad > 0 && report)
-        report(Severity::warning, NotNumbersWarning(bad, firstBadLine));
+    if (bad > 0)
+        warn(ReadWarningKind::NonNumericValue, firstBadLine, bad, NotNumbersWarning(bad, firstBadLine));
     if (las3 && dataAt >= 0 && curves > 0) {
         std::vector<RefSection> after;
         for (long i = afterData; i < count; ++i) {
@@ -350,7 +360,8 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         for (const RefSection& s : after)
             keepSet(s, MarkerOfLine(lines[s.first - 1]) == LasMarker::OtherSet);
     }
-    if (!otherSets.empty() && report)
-        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
+    if (!otherSets.empty())
+        warn(ReadWarningKind::OtherDataSets, firstOtherSetLine, otherSets.size(), OtherDataSetsNotice(otherSets.size()));
     dataset.loaded = true;
+    return read;
 }

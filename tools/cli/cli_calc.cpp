@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "common/item_name.h"
 #include "las/las_data.h"
+#include "las/las_writer.h"
 
 int RunCalc(const Args& args)
 {
@@ -43,7 +44,7 @@ int RunCalc(const Args& args)
     }
     if (result.failedRows > 0)
         std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(result.failedRows).utf8_str().data());
-    if (!dataset.WriteLas(out)) {
+    if (!WriteLasFile(dataset, out)) {
         std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 #include <cstdio>
 
@@ -16,8 +17,10 @@
 #include "commands.h"
 #include "las/curve_families.h"
 #include "las/las_data.h"
+#include "las/dataset_formats.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -46,15 +49,33 @@ Json Number(double value)
     return value;
 }
 
-Json Info(const LasData& dataset, const std::vector<wxString>& warnings)
+// A place counted from 1, or null for none.
+Json Place(std::size_t number)
+{
+    return number > 0 ? Json(number) : Json(nullptr);
+}
+
+Json WarningRecord(const ReadWarning& warning)
+{
+    return {{"severity", SeverityCode(warning.severity)},
+            {"kind", WarningKindCode(warning.kind)},
+            {"line", Place(warning.line)},
+            {"record", Place(warning.record)},
+            {"count", warning.count},
+            {"rule", EncodeUtf8(warning.rule)},
+            {"action", EncodeUtf8(warning.action)},
+            {"message", EncodeUtf8(warning.message)}};
+}
+
+Json Info(const LasData& dataset, const ReadWarnings& warnings)
 {
     Json info;
     info["name"] = DisplayName(dataset.GetName());
     info["null"] = Number(dataset.nullValue);
     info["wrapped"] = dataset.wrapped;
     info["warnings"] = Json::array();
-    for (const wxString& warning : warnings)
-        info["warnings"].push_back(EncodeUtf8(warning));
+    for (const ReadWarning& warning : warnings)
+        info["warnings"].push_back(WarningRecord(warning));
     info["header"] = Json::array();
     for (const LasHeaderEntry& entry : dataset.header) {
         info["header"].push_back({{"mnemonic", EncodeUtf8(entry.mnemonic)},
@@ -120,13 +141,14 @@ std::string HeaderText(const LasData& dataset)
 
 } // namespace
 
-bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings)
+bool ReadLasForCommand(const wxString& path, LasData& dataset, ReadWarnings* warnings)
 {
-    const bool read = dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
-        PrintReport(severity, message);
-        if (warnings)
-            warnings->push_back(message);
-    });
+    DatasetRead result = ReadDatasetFile(path);
+    TellRead(PrintReport, result);
+    const bool read = result.Completed();
+    dataset = std::move(result.dataset);
+    if (warnings)
+        *warnings = std::move(result.warnings);
     if (read && dataset.GetColumnCount() == 0)
         std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(NoCurvesMessage(path)).c_str());
     return read && dataset.GetColumnCount() > 0;
@@ -141,7 +163,7 @@ int RunInfo(const Args& args)
     const wxString path = PathArgument(args[0]);
     if (!CheckReadable(path))
         return 1;
-    std::vector<wxString> warnings;
+    ReadWarnings warnings;
     LasData dataset;
     if (!ReadLasForCommand(path, dataset, &warnings))
         return 1;
@@ -163,7 +185,7 @@ int RunConvert(const Args& args)
     LasData dataset;
     if (!ReadLasForCommand(in, dataset))
         return 1;
-    if (!dataset.WriteLas(out)) {
+    if (!WriteLasFile(dataset, out)) {
         std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }
