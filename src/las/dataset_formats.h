@@ -25,7 +25,7 @@ struct DatasetRead {
     ReadWarnings warnings;
     wxString failure;
 
-    bool Completed() const { return dataset.loaded; }
+    bool Completed() const { return dataset.IsLoaded(); }
 };
 
 // Tells the warnings of a read and then its failure, if any, as an error.

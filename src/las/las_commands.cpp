@@ -252,7 +252,7 @@ void CreatePartialLog(wxWindow* parent, ProjectWorkspace& workspace, PartialLogD
         return;
     dialog.SetLogName(source->GetName() + "_PART");
     dialog.SetColumns(source->GetColumnNames());
-    dialog.SetDepths(source->GetColumnValues(0), source->nullValue, source->CurveLine(0).unit);
+    dialog.SetDepths(source->GetColumnValues(0), source->GetNullValue(), source->CurveLine(0).unit);
     // The row count is that of the first column; at least 1, the control's minimum.
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)

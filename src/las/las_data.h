@@ -41,20 +41,28 @@ struct LogColumn {
 // line read as a section marker or comment (a leading ~ or #).
 bool IsValidColumnName(const wxString& name);
 
+// Its columns' extremes follow their values and the null value, each column
+// keeps its ~Curve line (CurveEntryOf) and the header keeps its sections in
+// file order: the methods that change a dataset keep these so.
 class LasData {
 public:
-    bool loaded = false;
-    wxString name;
-    std::vector<LogColumn> columns;
-    std::vector<LasHeaderEntry> header;
-    double nullValue = kDefaultNullValue;
-    bool wrapped = false;
-    ItemId id = ItemId::None;
+    const wxString& GetName() const { return name_; }
+    void SetName(const wxString& newName) { name_ = newName; }
 
-    const wxString& GetName() const { return name; }
-    void SetName(const wxString& newName) { name = newName; }
+    // Whether the dataset came whole from a file (or was made whole).
+    bool IsLoaded() const { return loaded_; }
+    void SetLoaded(bool loaded) { loaded_ = loaded; }
+    // Whether the file it came from wrapped its rows (WRAP YES).
+    bool IsWrapped() const { return wrapped_; }
+    void SetWrapped(bool wrapped) { wrapped_ = wrapped; }
+    double GetNullValue() const { return nullValue_; }
+    // The columns' extremes are taken again without the new null value.
+    void SetNullValue(double nullValue);
 
-    int GetColumnCount() const { return static_cast<int>(columns.size()); }
+    const std::vector<LogColumn>& GetColumns() const { return columns_; }
+    const std::vector<LasHeaderEntry>& GetHeader() const { return header_; }
+
+    int GetColumnCount() const { return static_cast<int>(columns_.size()); }
     int GetRowCount(int column) const;
     double GetValue(int column, int row) const;
     int FindColumn(const wxString& columnName) const;
@@ -69,6 +77,8 @@ public:
     void AddColumn(const wxString& columnName);
     void SetColumnValues(int column, const std::vector<double>& values);
     void SetColumnValues(int column, std::vector<double>&& values);
+    // One value; the column's extremes follow. Nothing outside the column.
+    void SetValue(int column, int row, double value);
     // Renames the column and its ~Curve line, so its unit, API code and
     // description stay with it.
     void RenameColumn(int column, const wxString& newName);
@@ -94,10 +104,21 @@ public:
     // Adds an entry after the last one of its section or of an earlier
     // section, keeping the sections in file order.
     void InsertHeaderEntry(const LasHeaderEntry& entry);
+    // Sets unit, value and description of entry `entry`; its mnemonic and
+    // section stay (a ~Curve line's mnemonic is its column's name).
+    void SetHeaderEntry(int entry, const LasHeaderEntry& fields);
 
-    ItemId GetId() const { return id; }
-    void SetId(ItemId newId) { id = newId; }
+    ItemId GetId() const { return id_; }
+    void SetId(ItemId newId) { id_ = newId; }
 
 private:
     bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
+
+    bool loaded_ = false;
+    wxString name_;
+    std::vector<LogColumn> columns_;
+    std::vector<LasHeaderEntry> header_;
+    double nullValue_ = kDefaultNullValue;
+    bool wrapped_ = false;
+    ItemId id_ = ItemId::None;
 };

@@ -219,10 +219,11 @@ void CheckMemory(std::size_t rows, std::size_t curves, double held)
         throw TooLarge{rows, curves, bytes, available + held};
 }
 
+// The rows of the data part, column by column, handed to the dataset once
+// read (which takes each column's extremes then).
 class RowSink {
 public:
-    RowSink(LasData& dataset, std::size_t rowEstimate)
-        : columns_(dataset.columns), null_(dataset.nullValue), slots_(dataset.columns.size(), dataset.nullValue)
+    RowSink(std::size_t curves, double null, std::size_t rowEstimate) : columns_(curves), slots_(curves, null)
     {
         Reserve(rowEstimate);
     }
@@ -230,19 +231,15 @@ public:
     double& Slot(std::size_t i) { return slots_[i]; }
     void Store()
     {
-        if (columns_[0].values.size() == columns_[0].values.capacity())
-            Reserve(std::max<std::size_t>(64, columns_[0].values.capacity() * 2));
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const double v = slots_[i];
-            LogColumn& column = columns_[i];
-            column.values.push_back(v);
-            if (v != null_) {
-                if (v > column.maxValue)
-                    column.maxValue = v;
-                if (v < column.minValue)
-                    column.minValue = v;
-            }
-        }
+        if (columns_[0].size() == columns_[0].capacity())
+            Reserve(std::max<std::size_t>(64, columns_[0].capacity() * 2));
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            columns_[i].push_back(slots_[i]);
+    }
+    void MoveInto(LasData& dataset)
+    {
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            dataset.SetColumnValues(static_cast<int>(i), std::move(columns_[i]));
     }
 
 private:
@@ -250,17 +247,16 @@ private:
     // column's old values are copied, so one column's worth is needed twice.
     void Reserve(std::size_t rows)
     {
-        const std::size_t held = columns_[0].values.capacity();
+        const std::size_t held = columns_[0].capacity();
         CheckMemory(rows + held / slots_.size(), slots_.size(),
                     static_cast<double>(held) * static_cast<double>(slots_.size()) * sizeof(double));
-        for (LogColumn& column : columns_) {
-            column.values.reserve(rows);
-            AdviseHugePages(column.values.data(), column.values.capacity() * sizeof(double));
+        for (std::vector<double>& column : columns_) {
+            column.reserve(rows);
+            AdviseHugePages(column.data(), column.capacity() * sizeof(double));
         }
     }
 
-    std::vector<LogColumn>& columns_;
-    double null_;
+    std::vector<std::vector<double>> columns_;
     std::vector<double> slots_;
 };
 
@@ -378,15 +374,17 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
                    DataFormat format, BadTokens& bad, const ReadProgress& progress, std::size_t& stopLine)
 {
     const Ch* const start = p;
-    const std::size_t curves = dataset.columns.size();
+    const std::size_t curves = static_cast<std::size_t>(dataset.GetColumnCount());
     if (curves == 0 || p == end)
         return end;  // nothing to fill; wrapped rows would never complete
+    const double null = dataset.GetNullValue();
+    const bool wrapped = dataset.IsWrapped();
     const NumberReader<Source, Ch> numbers(source);
-    const FieldReader<Ch, NumberReader<Source, Ch>> fields{numbers, format.delimiter, dataset.nullValue};
-    const RowEstimate estimate = EstimateRows(p, end, curves, dataset.wrapped);
+    const FieldReader<Ch, NumberReader<Source, Ch>> fields{numbers, format.delimiter, null};
+    const RowEstimate estimate = EstimateRows(p, end, curves, wrapped);
     CheckMemory(estimate.asked, curves, 0);
-    RowSink rows(dataset, estimate.reserve);
-    const double null = dataset.nullValue;
+    RowSink rows(curves, null, estimate.reserve);
+    const Ch* stop = end;
     std::size_t slot = 0;
     Span<Ch> raw;
     auto lines = LinesOf(p, end);
@@ -403,14 +401,15 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         if (line.empty() || *line.begin == '#')
             continue;  // blank and comment lines
         if (format.endsAtMarker && *line.begin == '~') {
+            stop = lineStart;
             stopLine = lineNumber;
-            return lineStart;
+            break;
         }
         const std::size_t badBefore = bad.count;
         const Ch* q = line.begin;
         if (format.delimiter != 0) {
             bool more = true;
-            if (!dataset.wrapped) {
+            if (!wrapped) {
                 for (slot = 0; slot < curves && more; ++slot)
                     q = fields.Read(q, line.end, rows.Slot(slot), bad.count, more);
                 for (; slot < curves; ++slot)
@@ -425,7 +424,7 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
                     }
                 }
             }
-        } else if (!dataset.wrapped) {
+        } else if (!wrapped) {
             for (slot = 0; slot < curves; ++slot) {
                 while (q < line.end && IsSeparator(*q))
                     ++q;
@@ -452,7 +451,8 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         if (bad.count != badBefore && bad.firstLine == 0)
             bad.firstLine = lineNumber;
     }
-    return end;
+    rows.MoveInto(dataset);
+    return stop;
 }
 
 constexpr std::size_t kOpen = static_cast<std::size_t>(-1);
@@ -467,11 +467,12 @@ struct Section {
 // The header as it is read, with the file's line of each entry.
 struct KeptHeader {
     LasData& dataset;
-    std::vector<std::size_t> lineOf;  // beside dataset.header
+    std::vector<std::size_t> lineOf;  // beside the dataset's header
 
-    void Add(LasHeaderEntry entry, std::size_t line)
+    // The sections come in file order, so each entry goes at the end.
+    void Add(const LasHeaderEntry& entry, std::size_t line)
     {
-        dataset.header.push_back(std::move(entry));
+        dataset.InsertHeaderEntry(entry);
         lineOf.push_back(line);
     }
 };
@@ -514,7 +515,7 @@ void KeepLines(KeptHeader& kept, const NumberedLines<Ch>& numbered, std::size_t 
                 LasHeaderEntry textOnly;
                 textOnly.description = text;
                 textOnly.section = section;
-                kept.Add(std::move(textOnly), numbered.firstNumber + i);
+                kept.Add(textOnly, numbered.firstNumber + i);
             }
             continue;
         }
@@ -524,7 +525,7 @@ void KeepLines(KeptHeader& kept, const NumberedLines<Ch>& numbered, std::size_t 
             std::swap(entry.value, entry.description);
         if (addColumns)
             kept.dataset.AddColumn(entry.mnemonic);
-        kept.Add(std::move(entry), numbered.firstNumber + i);
+        kept.Add(entry, numbered.firstNumber + i);
     }
 }
 
@@ -537,7 +538,7 @@ void KeepOtherSet(KeptHeader& kept, const NumberedLines<Ch>& numbered, const Sec
     LasHeaderEntry title;
     title.description = KeptHeaderText(wxString(source.Wide(marker.begin + 1, marker.end)));
     title.section = LasSection::Other;
-    kept.Add(std::move(title), numbered.firstNumber + section.firstLine - 1);
+    kept.Add(title, numbered.firstNumber + section.firstLine - 1);
     KeepLines(kept, numbered, section.firstLine, section.endLine, LasSection::Other,
               HeaderRuleFor(LasSection::Other, false), false, false, true, false, source);
 }
@@ -671,9 +672,9 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     double version = 0;
     wxString delimiterName;
     if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
-        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        version = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
-        delimiterName = dataset.header[i].value.Upper();
+        delimiterName = dataset.GetHeader()[i].value.Upper();
     const bool las3 = version >= 3;
     las12 = version > 0 && version < 2;
     keep(last(LasMarker::Well), LasSection::Well, false);
@@ -711,17 +712,18 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     // entry's leading number, 0 when it does not begin with one; one that is
     // not finite would match no value, so the dataset keeps its own. An
     // empty WELL keeps the file's name.
+    const std::vector<LasHeaderEntry>& header = dataset.GetHeader();
     if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
-        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        const double null = std::wcstod(header[i].value.wc_str(), nullptr);
         if (std::isfinite(null))
-            dataset.nullValue = null;
+            dataset.SetNullValue(null);
         else
-            warnings.push_back(BadNullWarning(dataset.header[i].value, dataset.nullValue, kept.lineOf[i]));
+            warnings.push_back(BadNullWarning(header[i].value, dataset.GetNullValue(), kept.lineOf[i]));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
-        dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
+        dataset.SetWrapped(header[i].value == "YES");
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !header[i].value.empty())
+        dataset.SetName(ReplaceControlCharacters(header[i].value));
 
     DataFormat format;
     if (las3) {
@@ -759,7 +761,7 @@ DatasetRead ReadLasFile(const wxString& path, const ReadProgress& progress)
 {
     DatasetRead read;
     LasData& dataset = read.dataset;
-    dataset.name = wxFileName(path).GetName();
+    dataset.SetName(wxFileName(path).GetName());
 
     wxString failure;
     try {
@@ -789,6 +791,6 @@ DatasetRead ReadLasFile(const wxString& path, const ReadProgress& progress)
         failed.failure = failure + " Nothing was loaded.";
         return failed;
     }
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return read;
 }

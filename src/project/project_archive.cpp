@@ -211,8 +211,8 @@ private:
 // Bytes the LAS text of a dataset takes, about: for the progress only.
 double EstimatedBytes(const LasData& dataset)
 {
-    const double rows = dataset.columns.empty() ? 0 : static_cast<double>(dataset.columns[0].values.size());
-    return 2000.0 + rows * static_cast<double>(dataset.columns.size()) * 12.0;
+    const double rows = dataset.GetRowCount(0); // 0 without columns
+    return 2000.0 + rows * dataset.GetColumnCount() * 12.0;
 }
 
 bool WriteText(wxOutputStream& out, const wxString& text)
@@ -535,7 +535,7 @@ ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, cons
             TellRead(record, read);
             dataset = std::move(read.dataset);
             dataset.SetName(name);
-            return dataset.loaded && (!dataset.header.empty() || !dataset.columns.empty());
+            return dataset.IsLoaded() && (!dataset.GetHeader().empty() || !dataset.GetColumns().empty());
         },
         report, progress, complete);
     const auto templates = ReadSection<PlotTemplate>(

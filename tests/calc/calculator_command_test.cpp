@@ -237,7 +237,7 @@ TEST_F(CalculatorCommand, ANameWithAControlCharacterIsRefusedAndChangesNothing)
 TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatReads)
 {
     LasData empty;
-    empty.name = "EMPTY";
+    empty.SetName("EMPTY");
     empty.AddColumn("DEPT");
     frame->GetWorkspace().AddDataset(empty);
     frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);

@@ -29,7 +29,7 @@ constexpr std::size_t kComparedValues = 20000;
 
 std::size_t ValueCount(const LasData& dataset)
 {
-    return dataset.columns.empty() ? 0 : dataset.columns.size() * dataset.columns.front().values.size();
+    return dataset.GetColumns().empty() ? 0 : dataset.GetColumns().size() * dataset.GetColumns().front().values.size();
 }
 
 bool SameNumber(double a, double b)
@@ -40,8 +40,8 @@ bool SameNumber(double a, double b)
 
 void CheckShape(const LasData& dataset)
 {
-    for (const LogColumn& column : dataset.columns)
-        if (column.values.size() != dataset.columns.front().values.size())
+    for (const LogColumn& column : dataset.GetColumns())
+        if (column.values.size() != dataset.GetColumns().front().values.size())
             fuzz::Fail("columns of different lengths");
 }
 
@@ -50,13 +50,13 @@ void CheckSameAsReference(const LasData& fast, const std::string& path)
     const LasData reference = ReadLasReference(path).dataset;
     if (fast.GetName() != reference.GetName())
         fuzz::Fail("name differs from the reference reader's");
-    if (!SameNumber(fast.nullValue, reference.nullValue))
+    if (!SameNumber(fast.GetNullValue(), reference.GetNullValue()))
         fuzz::Fail("null value differs from the reference reader's");
     if (fast.GetColumnNames() != reference.GetColumnNames())
         fuzz::Fail("column names differ from the reference reader's");
-    for (std::size_t c = 0; c < fast.columns.size(); ++c) {
-        const std::vector<double>& a = fast.columns[c].values;
-        const std::vector<double>& b = reference.columns[c].values;
+    for (std::size_t c = 0; c < fast.GetColumns().size(); ++c) {
+        const std::vector<double>& a = fast.GetColumns()[c].values;
+        const std::vector<double>& b = reference.GetColumns()[c].values;
         if (a.size() != b.size())
             fuzz::Fail("row count differs from the reference reader's");
         for (std::size_t r = 0; r < a.size(); ++r)
@@ -77,11 +77,11 @@ void CheckRoundTrip(const LasData& read, const std::string& path)
         ReplaceNonCharacters(name);
     if (again.GetColumnNames() != names)
         fuzz::Fail("column names change in a write and read");
-    if (!SameNumber(again.nullValue, read.nullValue))
+    if (!SameNumber(again.GetNullValue(), read.GetNullValue()))
         fuzz::Fail("the null value changes in a write and read");
-    for (std::size_t c = 0; c < read.columns.size(); ++c) {
-        const std::vector<double>& a = read.columns[c].values;
-        const std::vector<double>& b = again.columns[c].values;
+    for (std::size_t c = 0; c < read.GetColumns().size(); ++c) {
+        const std::vector<double>& a = read.GetColumns()[c].values;
+        const std::vector<double>& b = again.GetColumns()[c].values;
         if (a.size() != b.size())
             fuzz::Fail("the row count changes in a write and read");
         for (std::size_t r = 0; r < a.size(); ++r)
@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (size <= kReferenceLimit)
         CheckSameAsReference(dataset, input);
-    if (!dataset.columns.empty())
+    if (!dataset.GetColumns().empty())
         CheckRoundTrip(dataset, written);
     return 0;
 }

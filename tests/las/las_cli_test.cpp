@@ -118,7 +118,7 @@ TEST(LasCli, ConvertRoundTripsAndFailsClearlyOnBadPaths)
     const LasData converted = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(converted.GetColumnNames(), original.GetColumnNames());
     for (int c = 0; c < original.GetColumnCount(); ++c)
-        EXPECT_EQ(converted.columns[c].values, original.columns[c].values);
+        EXPECT_EQ(converted.GetColumns()[c].values, original.GetColumns()[c].values);
     EXPECT_EQ(out.Read().substr(0, 22), "~version information\r\n");
 
     EXPECT_NE(Cli("convert " + Quoted(LasFixture("no_such.las")) + " " + Quoted(out.Path())).status, 0);

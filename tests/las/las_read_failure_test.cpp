@@ -44,8 +44,8 @@ TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
         << read.failure;
     EXPECT_TRUE(read.failure.EndsWith(" GB are available. Nothing was loaded.")) << read.failure;
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_TRUE(read.dataset.header.empty());
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_TRUE(read.dataset.GetHeader().empty());
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
@@ -71,7 +71,7 @@ TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
         << read.failure;
     EXPECT_TRUE(read.failure.EndsWith(" GB are available. Nothing was loaded.")) << read.failure;
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 #endif
 }
 
@@ -104,8 +104,8 @@ TEST(LasReadFailure, AFileThatIsNotTextIsRefusedInsteadOfConverted)
         EXPECT_FALSE(read.Completed());
         EXPECT_EQ(read.failure, NotTextMessage(path, c.nulBytes) + " Nothing was loaded.");
         EXPECT_EQ(read.dataset.GetColumnCount(), 0) << c.file;
-        EXPECT_TRUE(read.dataset.header.empty()) << c.file;
-        EXPECT_FALSE(read.dataset.loaded) << c.file;
+        EXPECT_TRUE(read.dataset.GetHeader().empty()) << c.file;
+        EXPECT_FALSE(read.dataset.IsLoaded()) << c.file;
     }
     EXPECT_EQ(NotTextMessage("x.las", true), "\"x.las\" is not a text file (it holds NUL bytes): it is not a LAS file.");
 }
@@ -117,7 +117,7 @@ TEST(LasReadFailure, TextInAnySingleByteEncodingIsStillRead)
     file.Write("~V\nVERS. 2.0 :\n~W\nWELL. Po\xE7o \x93L\xE2mina\x94 :\n~C\nDEPT.M :\n~A\n1000\n");
     const DatasetRead read = ReadLasFile(file.Path());
     EXPECT_TRUE(read.warnings.empty());
-    EXPECT_TRUE(read.dataset.loaded);
+    EXPECT_TRUE(read.dataset.IsLoaded());
     EXPECT_EQ(read.dataset.GetColumnValues(0), std::vector<double>{1000});
 }
 
@@ -131,7 +131,7 @@ TEST(LasReadFailure, MarkedUtf16ThatCannotBeDecodedLoadsNothingAndSaysSo)
     EXPECT_EQ(read.failure, "Failed to convert \"" + file.Path() + "\" to Unicode. Nothing was loaded.");
     EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReadFailure, AReadItsProgressCancelsLoadsNothingAndTellsNothing)
@@ -160,6 +160,6 @@ TEST(LasReadFailure, AReadItsProgressCancelsLoadsNothingAndTellsNothing)
     EXPECT_TRUE(cancelled.failure.empty());
     EXPECT_TRUE(cancelled.warnings.empty());
     EXPECT_EQ(cancelled.dataset.GetColumnCount(), 0);
-    EXPECT_TRUE(cancelled.dataset.header.empty());
-    EXPECT_FALSE(cancelled.dataset.loaded);
+    EXPECT_TRUE(cancelled.dataset.GetHeader().empty());
+    EXPECT_FALSE(cancelled.dataset.IsLoaded());
 }

@@ -117,25 +117,25 @@ TEST_P(LasFixtureRead, GivesTheExpectedDataset)
     SKIP_WITHOUT_FILE(LasFixture(c.file));
     const DatasetRead read = ReadLasFile(LasFixture(c.file));
     const LasData& d = read.dataset;
-    EXPECT_TRUE(d.loaded);
+    EXPECT_TRUE(d.IsLoaded());
     EXPECT_TRUE(read.failure.empty());
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
     EXPECT_EQ(WarningsOf(read), c.warnings);
     for (const ReadWarning& warning : read.warnings)
         EXPECT_EQ(warning.severity, Severity::warning);
-    EXPECT_EQ(d.wrapped, c.wrapped);
-    EXPECT_EQ(d.nullValue, c.null);
+    EXPECT_EQ(d.IsWrapped(), c.wrapped);
+    EXPECT_EQ(d.GetNullValue(), c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
-    for (std::size_t i = 0; i < c.values.size() && i < d.columns.size(); ++i)
-        EXPECT_EQ(d.columns[i].values, c.values[i]) << "column " << c.columns[i];
+    for (std::size_t i = 0; i < c.values.size() && i < d.GetColumns().size(); ++i)
+        EXPECT_EQ(d.GetColumns()[i].values, c.values[i]) << "column " << c.columns[i];
     // The extremes leave the gaps out.
-    for (const LogColumn& column : d.columns) {
+    for (const LogColumn& column : d.GetColumns()) {
         for (double v : column.values) {
-            if (v != d.nullValue) {
+            if (v != d.GetNullValue()) {
                 EXPECT_TRUE(column.minValue <= v && v <= column.maxValue) << column.name;
             }
         }
-        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.nullValue; })) {
+        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.GetNullValue(); })) {
             EXPECT_EQ(column.maxValue, kColumnMaxSentinel) << column.name;
         }
     }
@@ -160,7 +160,7 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 {
     const LasData d = ReadLasFile(LasFixture("markers_any_case.las")).dataset;
     std::vector<std::pair<wxString, int>> entries;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
     const std::vector<std::pair<wxString, int>> expected = {
         {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
@@ -175,21 +175,21 @@ TEST(LasReader, KeepsTheHeaderOfTheStandardExample)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0.las"));
     const LasData sample = ReadLasFile(LasFixture("sample_2.0.las")).dataset;
-    ASSERT_EQ(sample.header.size(), 32u);
+    ASSERT_EQ(sample.GetHeader().size(), 32u);
     // The ~Other section's free text, line by line.
     EXPECT_EQ(EntriesOf(sample, LasSection::Other),
               (std::vector<std::string>{"|||Note: The logging tools became stuck at 625 metres causing the data",
                                         "|||between 625 metres and 615 metres to be invalid."}));
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("comp")].value, "ANY OIL COMPANY INC.");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].unit, "US/M");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("DT")].value, "60 520 32 00");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("comp")].value, "ANY OIL COMPANY INC.");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("DT")].unit, "US/M");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("DT")].value, "60 520 32 00");
 }
 
 TEST(LasReader, ReadsWrappedRowsAcrossLines)
 {
     SKIP_WITHOUT_FILE(LasFixture("sample_2.0_wrapped.las"));
     const LasData d = ReadLasFile(LasFixture("sample_2.0_wrapped.las")).dataset;
-    EXPECT_TRUE(d.wrapped);
+    EXPECT_TRUE(d.IsWrapped());
     ASSERT_EQ(d.GetColumnCount(), 36);
     EXPECT_EQ(d.GetColumnName(35), "LSWB");
     EXPECT_EQ(d.GetRowCount(0), 2);
@@ -218,7 +218,7 @@ TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
     EXPECT_EQ(read.failure, "Cannot open \"" + path + "\". Nothing was loaded.");
     EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReader, ReadsTheLogDataSetOfTheLas3StandardExample)
@@ -257,9 +257,9 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
     EXPECT_EQ(EntriesOf(ReadLasFile(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
     SKIP_WITHOUT_FILE(LasFixture("sample.las"));
     const LasData sample = ReadLasFile(LasFixture("sample.las")).dataset;
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");
-    EXPECT_EQ(sample.header[sample.FindHeaderEntry("UWI")].description, "UNIQUE WELL ID");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("LOC")].value, "A9-16-49-20W3M");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("SRVC")].value, "ANY LOGGING COMPANY LTD.");
+    EXPECT_EQ(sample.GetHeader()[sample.FindHeaderEntry("UWI")].description, "UNIQUE WELL ID");
 }
 
 TEST(LasReader, AWordGluedToThePeriodIsTheUnitOfCurvesAndParameters)

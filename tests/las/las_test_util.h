@@ -54,7 +54,7 @@ inline std::vector<WarningAt> WarningsOf(const DatasetRead& read)
 inline std::vector<std::string> EntriesOf(const LasData& d, LasSection section)
 {
     std::vector<std::string> entries;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         if (e.section == section)
             entries.push_back((e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString());
     return entries;

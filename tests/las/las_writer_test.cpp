@@ -90,7 +90,7 @@ TEST(LasWriter, StepIsTheFirstDifferenceOnlyWhenEveryDifferenceEqualsIt)
 TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
 {
     LasData d = Dataset({"A", "B"}, {{1, 2}, {HUGE_VAL, std::nan("")}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     const std::string file = Written(d);
     EXPECT_EQ(file.substr(file.find("~A\r\n") + 4), "1  -9999  \r\n2  -9999  \r\n");
 }
@@ -105,10 +105,10 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
     EXPECT_TRUE(back.warnings.empty());
     const LasData& d = back.dataset;
     EXPECT_EQ(d.GetName(), "AAAAA_2");
-    EXPECT_EQ(d.nullValue, -999.25);
+    EXPECT_EQ(d.GetNullValue(), -999.25);
     EXPECT_EQ(d.GetColumnNames(), source.GetColumnNames());
     for (int c = 0; c < source.GetColumnCount(); ++c)
-        EXPECT_EQ(d.columns[c].values, source.columns[c].values) << c;
+        EXPECT_EQ(d.GetColumns()[c].values, source.GetColumns()[c].values) << c;
 
     // Version: VERS and WRAP only; Well: the entries the writer makes, then
     // the others as read; Curve, Parameter and Other entries as read.
@@ -116,13 +116,13 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
                                          "STRT|M|1670|START DEPTH|1", "STOP|M|1669.75|STOP DEPTH|1",
                                          "STEP|M|-0.125|STEP|1", "NULL||-999.25|NULL VALUE|1",
                                          "WELL||AAAAA_2|WELL|1"};
-    for (const LasHeaderEntry& e : source.header) {
+    for (const LasHeaderEntry& e : source.GetHeader()) {
         const wxString m = e.mnemonic.Upper();
         if (e.section != LasSection::Version && m != "STRT" && m != "STOP" && m != "STEP" && m != "NULL" && m != "WELL")
             expected.push_back(Entry(e));
     }
     std::vector<std::string> got;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         got.push_back(Entry(e));
     EXPECT_EQ(got, expected);
     EXPECT_NE(std::find(got.begin(), got.end(), "DT|US/M|60 520 32 00|2  SONIC TRANSIT TIME|2"), got.end());
@@ -132,12 +132,12 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
 {
     LasData d = Dataset({"DEPT", "NULL", "WELL"}, {{1000, 1001}, {5, -9999}, {7, 8}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     d.SetName("W-1");
     ScratchFile out("named.las");
     ASSERT_TRUE(WriteLasFile(d, out.Path()));
     const LasData back = ReadLasFile(out.Path()).dataset;
-    EXPECT_EQ(back.nullValue, -9999);
+    EXPECT_EQ(back.GetNullValue(), -9999);
     EXPECT_EQ(back.GetName(), "W-1");
     EXPECT_EQ(back.GetColumnNames(), d.GetColumnNames());
     EXPECT_EQ(back.GetColumnMin("NULL"), 5);
@@ -169,7 +169,7 @@ TEST(LasWriter, NumbersAreTheShortestTextThatReadsBackToTheSameDouble)
 TEST(LasWriter, HeaderNumbersAreTheShortestTextThatReadsBack)
 {
     LasData d = Dataset({"DEPT"}, {{0.30000000000000004, 1670.1}});
-    d.nullValue = -999.2500000000001;
+    d.SetNullValue(-999.2500000000001);
     const std::string file = Written(d);
     EXPECT_NE(file.find("STRT . 0.30000000000000004 : START DEPTH\r\nSTOP . 1670.1 : STOP DEPTH\r\n"),
               std::string::npos) << file;
@@ -186,7 +186,7 @@ TEST(LasWriter, ShorterColumnsAreFilledWithTheNullValueAndLongerOnesCut)
 TEST(LasWriter, OwnNullValueComesBack)
 {
     LasData d = Dataset({"DEPT", "GR"}, {{1000, 1001}, {-9999, 5}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     const std::string file = Written(d);
     EXPECT_NE(file.find("\r\nNULL . -9999 : NULL VALUE\r\n"), std::string::npos);
 
@@ -194,7 +194,7 @@ TEST(LasWriter, OwnNullValueComesBack)
     ASSERT_TRUE(WriteLasFile(d, out.Path()));
     const DatasetRead back = ReadLasFile(out.Path());
     EXPECT_TRUE(back.warnings.empty());
-    EXPECT_EQ(back.dataset.nullValue, -9999);
+    EXPECT_EQ(back.dataset.GetNullValue(), -9999);
     EXPECT_EQ(back.dataset.GetColumnMin("GR"), 5);
     EXPECT_EQ(back.dataset.GetColumnMax("GR"), 5);
 }
@@ -219,7 +219,7 @@ TEST(LasWriter, WhatItWritesReadsBackWithTheSameColumnsAndValues)
     ASSERT_EQ(back.dataset.GetColumnNames(), names);
     for (std::size_t c = 0; c < names.size(); ++c) {
         for (std::size_t r = 0; r < values[c].size(); ++r) {
-            ASSERT_EQ(back.dataset.columns[c].values[r], values[c][r]) << c << "," << r;
+            ASSERT_EQ(back.dataset.GetColumns()[c].values[r], values[c][r]) << c << "," << r;
         }
     }
 }
@@ -307,7 +307,7 @@ TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
     ASSERT_GE(files.size(), 8u);
     const auto fields = [](const LasData& d) {
         std::vector<std::string> lines;
-        for (const LasHeaderEntry& e : d.header) {
+        for (const LasHeaderEntry& e : d.GetHeader()) {
             if (e.section == LasSection::Version)
                 continue;
             const wxString m = e.mnemonic.Upper();
@@ -333,8 +333,8 @@ TEST(LasWriter, EveryStandardSampleKeepsEveryHeaderLinesFourFields)
         EXPECT_TRUE(lost.empty()) << lost.front();
         EXPECT_EQ(back.GetName(), source.GetName());
         ASSERT_EQ(back.GetColumnNames(), source.GetColumnNames());
-        for (std::size_t c = 0; c < source.columns.size(); ++c)
-            EXPECT_EQ(back.columns[c].values, source.columns[c].values);
+        for (std::size_t c = 0; c < source.GetColumns().size(); ++c)
+            EXPECT_EQ(back.GetColumns()[c].values, source.GetColumns()[c].values);
     }
 }
 

@@ -55,7 +55,7 @@ TEST(BindPlotData, NothingLoadedIsAQuietWhiteArea)
 {
     for (bool templateLoaded : {false, true}) {
         LasData dataset = WellOf1000To1500();
-        dataset.loaded = templateLoaded; // exactly one of the two is loaded
+        dataset.SetLoaded(templateLoaded); // exactly one of the two is loaded
         PlotTemplate plot = MakeTemplate({"GR"});
         plot.Loaded = !templateLoaded;
         Recorder recorder;
@@ -235,7 +235,7 @@ TEST(BindPlotData, NamesTheDatasetLacksAreBoundThroughTheirFamily)
 TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
 {
     LasData dataset = MakeDataset("WELL-1", {{"DEPTH", {1000, 1500}}, {"IDID", {1, 2}}});
-    dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"DEPTH", "FT", "", "", LasSection::Curve});
     const CurveFamilies families = SmallFamilies();
     PlotTemplate plot = MakeTemplate({"ILD"});
     const PlotBinding binding = BindPlotData(dataset, plot, {}, &families);

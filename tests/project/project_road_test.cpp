@@ -73,7 +73,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     const LasData& computed = project().datasets[0];
     ASSERT_EQ(computed.GetColumnNames().back(), "GR2");
     EXPECT_EQ(computed.GetValue(3, 0), 150);
-    EXPECT_EQ(computed.GetValue(3, 20), computed.nullValue) << "a gap stays a gap";
+    EXPECT_EQ(computed.GetValue(3, 20), computed.GetNullValue()) << "a gap stays a gap";
 
     paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     SendMenu(frame, frame->Ids().importTemplate);

@@ -25,19 +25,10 @@ wxString Trimmed(wxString s)
     return s.Trim(true).Trim(false);
 }
 
-void StoreRow(LasData& dataset, const std::vector<double>& slots)
+void StoreRow(std::vector<std::vector<double>>& columns, const std::vector<double>& slots)
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        LogColumn& column = dataset.columns[i];
-        const double v = slots[i];
-        column.values.push_back(v);
-        if (v != dataset.nullValue) {
-            if (v > column.maxValue)
-                column.maxValue = v;
-            if (v < column.minValue)
-                column.minValue = v;
-        }
-    }
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        columns[i].push_back(slots[i]);
 }
 
 } // namespace
@@ -124,7 +115,7 @@ DatasetRead ReadLasReference(const wxString& path)
 {
     DatasetRead read;
     LasData& dataset = read.dataset;
-    dataset.name = wxFileName(path).GetName();
+    dataset.SetName(wxFileName(path).GetName());
     const auto warn = [&read](ReadWarningKind kind, std::size_t line, std::size_t count, const wxString& message) {
         read.warnings.push_back({Severity::warning, kind, line, 0, count, {}, {}, message});
     };
@@ -178,7 +169,7 @@ DatasetRead ReadLasReference(const wxString& path)
 
     std::vector<long> entryLine;  // the file's line of each header entry
     const auto addEntry = [&](const LasHeaderEntry& entry, long line) {
-        dataset.header.push_back(entry);
+        dataset.InsertHeaderEntry(entry);
         entryLine.push_back(line);
     };
 
@@ -220,9 +211,9 @@ DatasetRead ReadLasReference(const wxString& path)
     double version = 0;
     wxString dlm;
     if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
-        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        version = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
-        dlm = dataset.header[i].value.Upper();
+        dlm = dataset.GetHeader()[i].value.Upper();
     const bool las3 = version >= 3;
     las12 = version > 0 && version < 2;
     keep(last(LasMarker::Well), LasSection::Well, false, 0, headerEnd);
@@ -254,28 +245,29 @@ DatasetRead ReadLasReference(const wxString& path)
             keepSet(s, true);
 
     if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
-        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        const double null = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
         if (std::isfinite(null))
-            dataset.nullValue = null;
+            dataset.SetNullValue(null);
         else
             warn(ReadWarningKind::BadNullValue, entryLine[i], 1,
-                 NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
+                 NullNotANumberWarning(dataset.GetHeader()[i].value, dataset.GetNullValue()));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
-        dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
+        dataset.SetWrapped(dataset.GetHeader()[i].value == "YES");
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.GetHeader()[i].value.empty())
+        dataset.SetName(ReplaceControlCharacters(dataset.GetHeader()[i].value));
 
     // No ~A line: no data part. LAS 3.0 data ends at the next "~" line and
     // is delimited by DLM.
     const wxString delimiter = !las3 ? wxString() : dlm == "COMMA" ? wxString(",") : dlm == "TAB" ? wxString("\t") : wxString();
-    const std::size_t curves = dataset.columns.size();
-    std::vector<double> slots(curves, dataset.nullValue);
+    const std::size_t curves = dataset.GetColumns().size();
+    std::vector<std::vector<double>> values(curves);
+    std::vector<double> slots(curves, dataset.GetNullValue());
     std::size_t slot = 0, bad = 0, firstBadLine = 0;
     const auto convert = [&](const wxString& token, double& into, long line) {
         if (ConvertLasNumber(Trimmed(token).wc_str(), into))
             return;
-        into = dataset.nullValue;
+        into = dataset.GetNullValue();
         if (bad++ == 0)
             firstBadLine = static_cast<std::size_t>(line) + 1;
     };
@@ -324,28 +316,30 @@ DatasetRead ReadLasReference(const wxString& path)
         const auto store = [&](const std::pair<wxString, bool>& field, double& into) {
             const wxString text = Trimmed(field.first);
             if (!delimiter.empty() && text.empty())
-                into = dataset.nullValue;
+                into = dataset.GetNullValue();
             else
                 convert(text, into, i);
         };
-        if (!dataset.wrapped) {
+        if (!dataset.IsWrapped()) {
             for (slot = 0; slot < curves; ++slot) {
                 if (slot < fields.size())
                     store(fields[slot], slots[slot]);
                 else
-                    slots[slot] = dataset.nullValue;
+                    slots[slot] = dataset.GetNullValue();
             }
-            StoreRow(dataset, slots);
+            StoreRow(values, slots);
             continue;
         }
         for (const auto& field : fields) {
             store(field, slots[slot]);
             if (++slot == curves) {
-                StoreRow(dataset, slots);
+                StoreRow(values, slots);
                 slot = 0;
             }
         }
     }
+    for (std::size_t c = 0; c < curves; ++c)
+        dataset.SetColumnValues(static_cast<int>(c), std::move(values[c]));
     if (bad > 0)
         warn(ReadWarningKind::NonNumericValue, firstBadLine, bad, NotNumbersWarning(bad, firstBadLine));
     if (las3 && dataAt >= 0 && curves > 0) {
@@ -362,6 +356,6 @@ DatasetRead ReadLasReference(const wxString& path)
     }
     if (!otherSets.empty())
         warn(ReadWarningKind::OtherDataSets, firstOtherSetLine, otherSets.size(), OtherDataSetsNotice(otherSets.size()));
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return read;
 }

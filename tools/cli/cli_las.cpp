@@ -71,13 +71,13 @@ Json Info(const LasData& dataset, const ReadWarnings& warnings)
 {
     Json info;
     info["name"] = DisplayName(dataset.GetName());
-    info["null"] = Number(dataset.nullValue);
-    info["wrapped"] = dataset.wrapped;
+    info["null"] = Number(dataset.GetNullValue());
+    info["wrapped"] = dataset.IsWrapped();
     info["warnings"] = Json::array();
     for (const ReadWarning& warning : warnings)
         info["warnings"].push_back(WarningRecord(warning));
     info["header"] = Json::array();
-    for (const LasHeaderEntry& entry : dataset.header) {
+    for (const LasHeaderEntry& entry : dataset.GetHeader()) {
         info["header"].push_back({{"mnemonic", EncodeUtf8(entry.mnemonic)},
                                   {"unit", EncodeUtf8(entry.unit)},
                                   {"value", EncodeUtf8(entry.value)},
@@ -86,7 +86,7 @@ Json Info(const LasData& dataset, const ReadWarnings& warnings)
     }
     info["columns"] = Json::array();
     const CurveFamilies& families = ProgramCurveFamilies(PrintReport);
-    for (const LogColumn& column : dataset.columns) {
+    for (const LogColumn& column : dataset.GetColumns()) {
         const bool empty = column.values.empty();
         const CurveFamily* family = families.FamilyOf(column.name);
         info["columns"].push_back({{"name", EncodeUtf8(column.name)},
@@ -110,7 +110,7 @@ std::string HeaderText(const LasData& dataset)
     for (int s = 0; s < 5; ++s) {
         std::vector<const LasHeaderEntry*> entries;
         std::size_t mnemonic = 0, unit = 0, value = 0;
-        for (const LasHeaderEntry& entry : dataset.header) {
+        for (const LasHeaderEntry& entry : dataset.GetHeader()) {
             if (static_cast<int>(entry.section) != s)
                 continue;
             entries.push_back(&entry);
