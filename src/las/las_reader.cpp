@@ -510,7 +510,7 @@ void KeepLines(KeptHeader& kept, const NumberedLines<Ch>& numbered, std::size_t 
         wxString text = KeptHeaderText(wxString(source.Wide(line.begin, line.end)));
         if (period && !colon && curveLines && IsCurveLineWithoutColon(text))
             text += ':';
-        if (!IsHeaderLine(text)) {
+        if (!IsHeaderLine(text) || StartsWithMarker(text)) {
             if (freeText) {
                 LasHeaderEntry textOnly;
                 textOnly.description = text;

@@ -44,8 +44,13 @@ bool IsCurveLineWithoutColon(const wxString& line);
 wxString KeptHeaderText(const wxString& line);
 
 // Whether a trimmed line inside a header section is an entry line: not empty,
-// not a "#" comment, holding a period and a colon, and not exactly ".:".
+// not a "#" comment (blanks before the "#" do not count), holding a period and
+// a colon, and not exactly ".:".
 bool IsHeaderLine(const wxString& line);
+// Whether kept header text begins with "~" once its blanks are trimmed: a line
+// that a control character started, which written back would be a section
+// marker, so it is kept as no entry.
+bool StartsWithMarker(const wxString& text);
 
 // Splits an entry line into its four fields (the section is left at its
 // default). The unit is the word glued to the period; a single word after the

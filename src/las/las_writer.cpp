@@ -75,12 +75,15 @@ void AppendWellEntry(std::string& b, const LasData& dataset, const char* mnemoni
 }
 
 // A line of ~Other text that is no MNEM.UNIT VALUE : DESCRIPTION entry:
-// written as it was read, which the reader keeps as the same text.
+// written as it was read, which the reader keeps as the same text. Text
+// that would read as a marker or a comment once its leading blanks (control
+// characters the reader made blanks) are trimmed is written as an entry.
 bool IsFreeText(const LasHeaderEntry& entry)
 {
+    const wxString start = wxString(entry.description).Trim(false);
     return entry.section == LasSection::Other && entry.mnemonic.empty() && entry.unit.empty() &&
-           entry.value.empty() && !entry.description.empty() && !IsHeaderLine(entry.description) &&
-           entry.description[0] != '~' && entry.description[0] != '#';
+           entry.value.empty() && !start.empty() && !IsHeaderLine(entry.description) && start[0] != '~' &&
+           start[0] != '#';
 }
 
 bool IsWrittenWellEntry(const wxString& mnemonic)

@@ -45,12 +45,15 @@ void CheckShape(const LasData& dataset)
             fuzz::Fail("columns of different lengths");
 }
 
-void CheckSameAsReference(const LasData& fast, const std::string& path)
+// A read that failed has no name or null value of the file's to compare;
+// the reference reader must still find no columns there.
+void CheckSameAsReference(const DatasetRead& read, const std::string& path)
 {
+    const LasData& fast = read.dataset;
     const LasData reference = ReadLasReference(path).dataset;
-    if (fast.GetName() != reference.GetName())
+    if (read.Completed() && fast.GetName() != reference.GetName())
         fuzz::Fail("name differs from the reference reader's");
-    if (!SameNumber(fast.GetNullValue(), reference.GetNullValue()))
+    if (read.Completed() && !SameNumber(fast.GetNullValue(), reference.GetNullValue()))
         fuzz::Fail("null value differs from the reference reader's");
     if (fast.GetColumnNames() != reference.GetColumnNames())
         fuzz::Fail("column names differ from the reference reader's");
@@ -118,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ValueCount(dataset) > kComparedValues)
         return 0;
     if (size <= kReferenceLimit)
-        CheckSameAsReference(dataset, input);
+        CheckSameAsReference(read, input);
     if (!dataset.GetColumns().empty())
         CheckRoundTrip(dataset, written);
     return 0;

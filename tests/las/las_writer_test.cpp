@@ -1,5 +1,5 @@
-// WriteLas: the exact file, number texts, the null entry, the round trip
-// through ReadLas and failures that leave the target alone.
+// WriteLasFile: the exact file, number texts, the null entry, the round trip
+// through ReadLasFile and failures that leave the target alone.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -374,7 +374,9 @@ TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack
 {
     ScratchFile in("control.las");
     in.Write("~V\nVERS. 2.0 :\n~W\nWELL. W\x01" "1 :\n~C\nDEPT.M :\nGR\x02X.API : gamma\x7f ray\n"
-             "~O\nnote\x1b" "d\n~A\n1000 42\n");
+             "\x01#OLD.M : a comment once its control character is a blank\n"
+             "\x01~A.M : a marker once its control character is a blank\n"
+             "~O\nnote\x1b" "d\n\x01\x01~V\n~A\n1000 42\n");
     const LasData read = ReadLasFile(in.Path()).dataset;
     EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR X"}));
     EXPECT_EQ(read.CurveLine(1).description, "gamma  ray");
@@ -388,5 +390,9 @@ TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack
               0);
     const LasData again = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(again.GetColumnNames(), read.GetColumnNames());
-    EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d"}));
+    // Text whose blanks stood for control characters is no marker once read
+    // back, though the reader trims it to "~V".
+    EXPECT_EQ(EntriesOf(read, LasSection::Other), (std::vector<std::string>{"|||note d", "|||  ~V"}));
+    EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d", "|||~V"}));
+    EXPECT_EQ(EntriesOf(again, LasSection::Version), (std::vector<std::string>{"VERS||2.0|", "WRAP||NO|"}));
 }

@@ -189,7 +189,7 @@ DatasetRead ReadLasReference(const wxString& path)
             const bool withoutColon = section == LasSection::Curve && marked && !freeText &&
                                       IsCurveLineWithoutColon(kept);
             const wxString line = withoutColon ? kept + ":" : kept;
-            if (!IsHeaderLine(line)) {
+            if (!IsHeaderLine(line) || StartsWithMarker(line)) {
                 if (freeText) {
                     LasHeaderEntry text;
                     text.description = kept;
