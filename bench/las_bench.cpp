@@ -1,15 +1,15 @@
 // LAS reading and writing on synthetic logs of 10^4, 10^5 and 10^6 rows
 // (depth plus 10 curves):
-//   las_read_N        ReadLas, MB of file per second (median)
+//   las_read_N        ReadLasFile, MB of file per second (median)
 //   las_read_N_naive  the plain wxTextFile + wcstod reading, MB/s (baseline)
 //   las_read_N_speedup  the two medians of this run divided
 //   las_read_N_peak   peak resident memory of a fresh process that does
-//                     nothing but one ReadLas of the file (MB, VmHWM of a
+//                     nothing but one ReadLasFile of the file (MB, VmHWM of a
 //                     child started with --peak, about 6 MB of it the
 //                     program itself); _naive_peak is the same for the
 //                     baseline, _file and _columns give the scale
-//   las_write_N       WriteLas, MB of file per second (median)
-//   las3_read_N       ReadLas of the same data as a comma-delimited LAS 3.0
+//   las_write_N       WriteLasFile, MB of file per second (median)
+//   las3_read_N       ReadLasFile of the same data as a comma-delimited LAS 3.0
 //                     file, MB/s (median); _ms and las_read_N_ms the two
 //                     medians, _vs_las2 their ratio (LAS 3.0 time over LAS 2.0
 //                     time, measured in turns in the same run)
@@ -24,6 +24,8 @@
 #include <wx/log.h>
 
 #include "bench_util.h"
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "support/reference_las_reader.h"
 #include "synthetic_las.h"
 
@@ -62,11 +64,7 @@ double PeakMb(const std::string& file, const char* mode)
 
 int PeakChild(const char* file, const std::string& mode)
 {
-    LasData dataset;
-    if (mode == "naive")
-        ReadLasReference(dataset, file);
-    else
-        dataset.ReadLas(file);
+    const LasData dataset = mode == "naive" ? ReadLasReference(file).dataset : ReadLasFile(file).dataset;
     // VmHWM is the high-water mark of this program image's own memory;
     // getrusage's ru_maxrss would also count the benchmark process this
     // child was forked from, as it survives exec.
@@ -95,17 +93,11 @@ void BenchSize(int argc, char** argv, int rows, const char* tag, int runs)
 
     double fastMs = 0, naiveMs = 0;
     if (Selected(argc, argv, base)) {
-        fastMs = MedianMs(runs, [&] {
-            LasData dataset;
-            dataset.ReadLas(path);
-        });
+        fastMs = MedianMs(runs, [&] { ReadLasFile(path); });
         Report(base, mb / fastMs * 1000.0, "MB/s");
     }
     if (Selected(argc, argv, base + "_naive")) {
-        naiveMs = MedianMs(runs, [&] {
-            LasData dataset;
-            ReadLasReference(dataset, path);
-        });
+        naiveMs = MedianMs(runs, [&] { ReadLasReference(path); });
         Report(base + "_naive", mb / naiveMs * 1000.0, "MB/s");
     }
     if (fastMs > 0 && naiveMs > 0)
@@ -119,7 +111,7 @@ void BenchSize(int argc, char** argv, int rows, const char* tag, int runs)
     if (Selected(argc, argv, write)) {
         const LasData dataset = MakeSyntheticDataset(rows, kCurves);
         const std::string out = BenchDir() + "/written_" + tag + ".las";
-        const double ms = MedianMs(runs, [&] { dataset.WriteLas(out); });
+        const double ms = MedianMs(runs, [&] { WriteLasFile(dataset, out); });
         FILE* file = std::fopen(out.c_str(), "rb");
         std::fseek(file, 0, SEEK_END);
         const double outMb = std::ftell(file) / 1e6;
@@ -140,14 +132,8 @@ void BenchLas3(int argc, char** argv, int rows, const char* tag, int runs)
     // In turns, so that both see the same load of a shared machine.
     std::vector<double> ms2, ms3;
     for (int i = 0; i < runs; ++i) {
-        ms2.push_back(MedianMs(1, [&] {
-            LasData dataset;
-            dataset.ReadLas(las2);
-        }));
-        ms3.push_back(MedianMs(1, [&] {
-            LasData dataset;
-            dataset.ReadLas(las3);
-        }));
+        ms2.push_back(MedianMs(1, [&] { ReadLasFile(las2); }));
+        ms3.push_back(MedianMs(1, [&] { ReadLasFile(las3); }));
     }
     std::sort(ms2.begin(), ms2.end());
     std::sort(ms3.begin(), ms3.end());

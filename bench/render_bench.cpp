@@ -52,7 +52,7 @@ LasData DenseLog()
         dataset.AddColumn(names[c]);
         dataset.SetColumnValues(c, columns[c]);
     }
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return dataset;
 }
 

@@ -31,7 +31,7 @@ LasData MakeSyntheticDataset(int rows, int curves)
             values[r] = SampleValue(r, c);
         dataset.SetColumnValues(c + 1, std::move(values));
     }
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return dataset;
 }
 

@@ -486,8 +486,8 @@ double ColumnPercentile(const LasData& dataset, int column, double p)
 {
     if (column < 0 || column >= dataset.GetColumnCount())
         return std::nan("");
-    const std::vector<double>& all = dataset.columns[column].values;
-    const double null = dataset.nullValue;
+    const std::vector<double>& all = dataset.GetColumns()[column].values;
+    const double null = dataset.GetNullValue();
     const auto present = [null](double v) { return v != null && !std::isnan(v); };
     std::size_t count = 0;
     double low = HUGE_VAL, high = -HUGE_VAL;

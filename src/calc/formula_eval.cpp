@@ -64,7 +64,7 @@ FormulaResult Success(const LasData& dataset, const PreparedFormula& prepared, i
     FormulaResult result;
     result.ok = true;
     result.historyText = prepared.historyText;
-    result.values.assign(static_cast<std::size_t>(std::max(rows, 0)), dataset.nullValue);
+    result.values.assign(static_cast<std::size_t>(std::max(rows, 0)), dataset.GetNullValue());
     return result;
 }
 
@@ -87,11 +87,11 @@ FormulaResult EvaluateFormula(const LasData& dataset, const wxString& formula)
     std::vector<const double*> data(count);
     int fullRows = rows;
     for (std::size_t v = 0; v < count; ++v) {
-        data[v] = dataset.columns[columns[v]].values.data();
+        data[v] = dataset.GetColumns()[columns[v]].values.data();
         fullRows = std::min(fullRows, dataset.GetRowCount(columns[v]));
     }
 
-    const NullRule rule(prepared.seesNulls, dataset.nullValue);
+    const NullRule rule(prepared.seesNulls, dataset.GetNullValue());
     FunctionParser& parser = prepared.parser;
     std::vector<double> row(std::max<std::size_t>(count, 1));
     for (int i = 0; i < rows; ++i) {
@@ -121,7 +121,7 @@ FormulaResult EvaluateFormulaPerRow(const LasData& dataset, const wxString& form
     if (prepared.nullEverywhere)
         return result;
     const std::size_t count = prepared.columns.size();
-    const NullRule rule(prepared.seesNulls, dataset.nullValue);
+    const NullRule rule(prepared.seesNulls, dataset.GetNullValue());
     std::vector<double> row(std::max<std::size_t>(count, 1));
     for (int i = 0; i < rows; ++i) {
         for (std::size_t v = 0; v < count; ++v)

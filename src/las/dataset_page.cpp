@@ -167,7 +167,7 @@ void DatasetPanel::FillColumnTree(const LasData& dataset)
     wxWindowUpdateLocker frozen(wxGetTopLevelParent(this));
     columnTree_->DeleteAllItems();
     const wxTreeItemId root = columnTree_->AddRoot(dataset.GetName());
-    for (const LogColumn& column : dataset.columns)
+    for (const LogColumn& column : dataset.GetColumns())
         columnTree_->AppendItem(root, column.name);
     columnTree_->ExpandAll();
 }

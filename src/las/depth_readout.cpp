@@ -8,7 +8,7 @@ namespace {
 
 bool IsNull(const LasData& dataset, double value)
 {
-    return std::isnan(value) || value == dataset.nullValue;
+    return std::isnan(value) || value == dataset.GetNullValue();
 }
 
 } // namespace

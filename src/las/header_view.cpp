@@ -101,8 +101,8 @@ void HeaderView::ShowHeader(const LasData& dataset)
             for (int c = 0; c < dataset.GetColumnCount(); ++c)
                 rows.push_back({dataset.CurveEntryOf(c), c});
         } else {
-            for (std::size_t i = 0; i < dataset.header.size(); ++i) {
-                if (dataset.header[i].section == kSections[t].section)
+            for (std::size_t i = 0; i < dataset.GetHeader().size(); ++i) {
+                if (dataset.GetHeader()[i].section == kSections[t].section)
                     rows.push_back({static_cast<int>(i), -1});
             }
         }
@@ -113,7 +113,7 @@ void HeaderView::ShowHeader(const LasData& dataset)
             table->AppendRows(static_cast<int>(rows.size()));
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const LasHeaderEntry entry =
-                rows[r].column >= 0 ? dataset.CurveLine(rows[r].column) : dataset.header[rows[r].entry];
+                rows[r].column >= 0 ? dataset.CurveLine(rows[r].column) : dataset.GetHeader()[rows[r].entry];
             for (int c = 0; c < 4; ++c)
                 table->SetCellValue(static_cast<int>(r), c, FieldText(entry, c));
             // The file writes these values from the data: shown, not edited.
@@ -126,7 +126,7 @@ void HeaderView::ShowHeader(const LasData& dataset)
         table->SetColSize(3, std::max(table->GetColSize(3), 300));
     }
     wxString other;
-    for (const LasHeaderEntry& entry : dataset.header) {
+    for (const LasHeaderEntry& entry : dataset.GetHeader()) {
         if (entry.section == LasSection::Other)
             other += (other.empty() ? "" : "\n") + OtherLine(entry);
     }
@@ -145,7 +145,7 @@ void HeaderView::OnCellChanging(wxGridEvent& event, int table)
         return;
     }
     const Row row = rows_[table][r];
-    LasHeaderEntry entry = row.column >= 0 ? dataset->CurveLine(row.column) : dataset->header[row.entry];
+    LasHeaderEntry entry = row.column >= 0 ? dataset->CurveLine(row.column) : dataset->GetHeader()[row.entry];
     const HeaderField field = FieldOf(col);
     const wxString refusal = HeaderEditRefusal(entry, field, event.GetString());
     if (!refusal.empty()) {
@@ -157,7 +157,7 @@ void HeaderView::OnCellChanging(wxGridEvent& event, int table)
     if (row.column >= 0)
         dataset->SetCurveLine(row.column, entry);
     else
-        dataset->header[row.entry] = entry;
+        dataset->SetHeaderEntry(row.entry, entry);
     workspace_.MarkChanged();
     // Once the grid has taken the typed text: show the field as stored
     // (trimmed), and the entries where they are now (a computed column's

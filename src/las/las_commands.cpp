@@ -13,7 +13,9 @@
 #include "las/curve_families.h"
 #include "las/dataset_page.h"
 #include "las/dataset_picker_dialog.h"
+#include "las/dataset_formats.h"
 #include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "las/partial_log.h"
 #include "las/partial_log_dialog.h"
 #include "project/project_changes.h"
@@ -45,8 +47,10 @@ FileReports ImportOne(const wxString& path, Workspace& workspace, const ReadProg
         record(Severity::error, "Cannot find the file " + path + ".");
         return file;
     }
-    LasData dataset;
-    const bool read = dataset.ReadLas(path, record, progress);
+    DatasetRead result = ReadDatasetFile(path, progress);
+    TellRead(record, result);
+    const bool read = result.Completed();
+    LasData dataset = std::move(result.dataset);
     // A file that could not be read, or that holds no curves, is not added:
     // one message says why.
     const bool usable = read && dataset.GetColumnCount() > 0;
@@ -85,7 +89,7 @@ wxString Summary(const std::vector<FileReports>& files)
 
 void ImportLas(wxWindow* parent, Workspace& workspace)
 {
-    FileRequest request{parent, "Import Las File", "Las File|*.LAS", false};
+    FileRequest request{parent, "Import Las File", ImportWildcard(), false};
     request.multiple = true;
     std::vector<wxString> paths = AskForPath(request).paths;
     // The dialog offers only files that are there.
@@ -143,7 +147,7 @@ void ExportLas(wxWindow* parent, const Project& project, DatasetPickerDialog& li
     bool written = false;
     {
         wxBusyCursor busy;
-        written = project.datasets[index].WriteLas(path);
+        written = WriteLasFile(project.datasets[index], path);
     }
     if (!written)
         ShowReport(parent, Severity::error, LastWriteFailure());
@@ -250,7 +254,7 @@ void CreatePartialLog(wxWindow* parent, Workspace& workspace, PartialLogDialog& 
         return;
     dialog.SetLogName(source->GetName() + "_PART");
     dialog.SetColumns(source->GetColumnNames());
-    dialog.SetDepths(source->GetColumnValues(0), source->nullValue, source->CurveLine(0).unit);
+    dialog.SetDepths(source->GetColumnValues(0), source->GetNullValue(), source->CurveLine(0).unit);
     // The row count is that of the first column; at least 1, the control's minimum.
     dialog.SetLastRow(std::max(1, source->GetRowCount(0)));
     if (dialog.ShowModal() != wxID_OK || workspace.ShownDataset() == nullptr)

@@ -35,21 +35,21 @@ bool IsValidColumnName(const wxString& name)
 
 int LasData::GetRowCount(int column) const
 {
-    return ValidColumn(column) ? static_cast<int>(columns[column].values.size()) : 0;
+    return ValidColumn(column) ? static_cast<int>(columns_[column].values.size()) : 0;
 }
 
 double LasData::GetValue(int column, int row) const
 {
     if (!ValidColumn(column) || row < 0 || row >= GetRowCount(column))
-        return nullValue;
-    return columns[column].values[row];
+        return nullValue_;
+    return columns_[column].values[row];
 }
 
 int LasData::FindColumn(const wxString& columnName) const
 {
     const wxString wanted = Normalised(columnName);
     for (int i = 0; i < GetColumnCount(); ++i) {
-        if (Normalised(columns[i].name) == wanted)
+        if (Normalised(columns_[i].name) == wanted)
             return i;
     }
     return -1;
@@ -57,14 +57,14 @@ int LasData::FindColumn(const wxString& columnName) const
 
 wxString LasData::GetColumnName(int column) const
 {
-    return ValidColumn(column) ? columns[column].name : wxString();
+    return ValidColumn(column) ? columns_[column].name : wxString();
 }
 
 std::vector<wxString> LasData::GetColumnNames() const
 {
     std::vector<wxString> names;
-    names.reserve(columns.size());
-    for (const LogColumn& column : columns)
+    names.reserve(columns_.size());
+    for (const LogColumn& column : columns_)
         names.push_back(column.name);
     return names;
 }
@@ -76,14 +76,14 @@ std::vector<double> LasData::GetColumnValues(const wxString& columnName) const
 
 std::vector<double> LasData::GetColumnValues(int column) const
 {
-    return ValidColumn(column) ? columns[column].values : std::vector<double>();
+    return ValidColumn(column) ? columns_[column].values : std::vector<double>();
 }
 
 std::vector<double> LasData::GetColumnValues(int column, int firstRow, int endRow) const
 {
     if (!ValidColumn(column))
         return {};
-    const std::vector<double>& values = columns[column].values;
+    const std::vector<double>& values = columns_[column].values;
     const long first = std::max(firstRow, 0);
     const long end = std::min<long>(endRow, static_cast<long>(values.size()));
     if (first >= end)
@@ -94,20 +94,20 @@ std::vector<double> LasData::GetColumnValues(int column, int firstRow, int endRo
 double LasData::GetColumnMax(const wxString& columnName) const
 {
     const int column = FindColumn(columnName);
-    return column < 0 ? 0.0 : columns[column].maxValue;
+    return column < 0 ? 0.0 : columns_[column].maxValue;
 }
 
 double LasData::GetColumnMin(const wxString& columnName) const
 {
     const int column = FindColumn(columnName);
-    return column < 0 ? 0.0 : columns[column].minValue;
+    return column < 0 ? 0.0 : columns_[column].minValue;
 }
 
 void LasData::AddColumn(const wxString& columnName)
 {
     LogColumn column;
     column.name = columnName;
-    columns.push_back(std::move(column));
+    columns_.push_back(std::move(column));
 }
 
 void LasData::SetColumnValues(int column, const std::vector<double>& values)
@@ -119,8 +119,22 @@ void LasData::SetColumnValues(int column, std::vector<double>&& values)
 {
     if (!ValidColumn(column))
         return;
-    columns[column].values = std::move(values);
+    columns_[column].values = std::move(values);
     UpdateMinMax(column);
+}
+
+void LasData::SetValue(int column, int row, double value)
+{
+    if (row < 0 || row >= GetRowCount(column))
+        return;
+    columns_[column].values[row] = value;
+    UpdateMinMax(column);
+}
+
+void LasData::SetNullValue(double nullValue)
+{
+    nullValue_ = nullValue;
+    UpdateAllMinMax();
 }
 
 void LasData::RenameColumn(int column, const wxString& newName)
@@ -129,8 +143,8 @@ void LasData::RenameColumn(int column, const wxString& newName)
         return;
     const int entry = CurveEntryOf(column);
     if (entry >= 0)
-        header[entry].mnemonic = newName;
-    columns[column].name = newName;
+        header_[entry].mnemonic = newName;
+    columns_[column].name = newName;
 }
 
 void LasData::DeleteColumn(int column)
@@ -139,19 +153,19 @@ void LasData::DeleteColumn(int column)
         return;
     const int entry = CurveEntryOf(column);
     if (entry >= 0)
-        header.erase(header.begin() + entry);
-    columns.erase(columns.begin() + column);
+        header_.erase(header_.begin() + entry);
+    columns_.erase(columns_.begin() + column);
 }
 
 void LasData::UpdateMinMax(int column)
 {
     if (!ValidColumn(column))
         return;
-    LogColumn& c = columns[column];
+    LogColumn& c = columns_[column];
     double maxValue = kColumnMaxSentinel;
     double minValue = kColumnMinSentinel;
     for (double v : c.values) {
-        if (v == nullValue)
+        if (v == nullValue_)
             continue;
         if (v < minValue)
             minValue = v;
@@ -170,26 +184,26 @@ void LasData::UpdateAllMinMax()
 
 int LasData::FindHeaderEntry(const wxString& mnemonic) const
 {
-    return FindEntry(header, mnemonic, [](const LasHeaderEntry&) { return true; });
+    return FindEntry(header_, mnemonic, [](const LasHeaderEntry&) { return true; });
 }
 
 int LasData::FindHeaderEntry(const wxString& mnemonic, LasSection section) const
 {
-    return FindEntry(header, mnemonic, [section](const LasHeaderEntry& entry) { return entry.section == section; });
+    return FindEntry(header_, mnemonic, [section](const LasHeaderEntry& entry) { return entry.section == section; });
 }
 
 int LasData::CurveEntryOf(int column) const
 {
     if (!ValidColumn(column))
         return -1;
-    const wxString name = columns[column].name.Lower();
+    const wxString name = columns_[column].name.Lower();
     int sameName = 0; // earlier columns of this name
     for (int c = 0; c < column; ++c) {
-        if (columns[c].name.Lower() == name)
+        if (columns_[c].name.Lower() == name)
             ++sameName;
     }
-    for (std::size_t i = 0; i < header.size(); ++i) {
-        if (header[i].section == LasSection::Curve && header[i].mnemonic.Lower() == name && sameName-- == 0)
+    for (std::size_t i = 0; i < header_.size(); ++i) {
+        if (header_[i].section == LasSection::Curve && header_[i].mnemonic.Lower() == name && sameName-- == 0)
             return static_cast<int>(i);
     }
     return -1;
@@ -199,7 +213,7 @@ LasHeaderEntry LasData::CurveLine(int column) const
 {
     const int entry = CurveEntryOf(column);
     if (entry >= 0)
-        return header[entry];
+        return header_[entry];
     return {GetColumnName(column), {}, {}, {}, LasSection::Curve};
 }
 
@@ -208,19 +222,35 @@ void LasData::SetCurveLine(int column, const LasHeaderEntry& line)
     if (!ValidColumn(column))
         return;
     LasHeaderEntry entry = line;
-    entry.mnemonic = columns[column].name;
+    entry.mnemonic = columns_[column].name;
     entry.section = LasSection::Curve;
     const int existing = CurveEntryOf(column);
     if (existing >= 0)
-        header[existing] = entry;
+        header_[existing] = entry;
     else
         InsertHeaderEntry(entry);
 }
 
 void LasData::InsertHeaderEntry(const LasHeaderEntry& entry)
 {
-    auto after = std::find_if(header.begin(), header.end(), [&entry](const LasHeaderEntry& e) {
+    // The sections are in order: an entry of the last section or a later
+    // one (as a reader adds them, line after line) goes at the end.
+    if (header_.empty() || static_cast<int>(header_.back().section) <= static_cast<int>(entry.section)) {
+        header_.push_back(entry);
+        return;
+    }
+    auto after = std::find_if(header_.begin(), header_.end(), [&entry](const LasHeaderEntry& e) {
         return static_cast<int>(e.section) > static_cast<int>(entry.section);
     });
-    header.insert(after, entry);
+    header_.insert(after, entry);
+}
+
+void LasData::SetHeaderEntry(int entry, const LasHeaderEntry& fields)
+{
+    if (entry < 0 || entry >= static_cast<int>(header_.size()))
+        return;
+    LasHeaderEntry& kept = header_[entry];
+    kept.unit = fields.unit;
+    kept.value = fields.value;
+    kept.description = fields.description;
 }

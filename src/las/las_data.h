@@ -1,17 +1,15 @@
 // One well-log dataset in memory: name, LAS header entries, numeric columns
 // (curves) with one value per depth sample, and the null value that marks a
-// missing sample. A plain value type: copies are deep.
+// missing sample. A plain value type: copies are deep. Files are read and
+// written beside it (las_reader.h, las_writer.h, dataset_formats.h).
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <wx/string.h>
 
 #include "common/item_id.h"
 #include "common/reporter.h"
-
-class wxOutputStream;
 
 enum class LasSection { Version = 0, Well = 1, Curve = 2, Parameter = 3, Other = 4 };
 
@@ -23,9 +21,6 @@ struct LasHeaderEntry {
     wxString description;
     LasSection section = LasSection::Version;
 };
-
-// Told the fraction (0 to 1) of a long read done; false asks it to stop.
-using ReadProgress = std::function<bool(double fraction)>;
 
 // The extremes ignore values equal to the dataset's null value and start at
 // the sentinels, so an all-null column keeps max -1e10 and min 1e10.
@@ -46,36 +41,28 @@ struct LogColumn {
 // line read as a section marker or comment (a leading ~ or #).
 bool IsValidColumnName(const wxString& name);
 
+// Its columns' extremes follow their values and the null value, each column
+// keeps its ~Curve line (CurveEntryOf) and the header keeps its sections in
+// file order: the methods that change a dataset keep these so.
 class LasData {
 public:
-    bool loaded = false;
-    wxString name;
-    std::vector<LogColumn> columns;
-    std::vector<LasHeaderEntry> header;
-    double nullValue = kDefaultNullValue;
-    bool wrapped = false;
-    ItemId id = ItemId::None;
+    const wxString& GetName() const { return name_; }
+    void SetName(const wxString& newName) { name_ = newName; }
 
-    // Replaces the content from a LAS file. A missing required section, and
-    // data tokens that were not numbers, are told through `report` (once
-    // each); the read goes on regardless. A read that cannot complete (the
-    // file cannot be read in full, or its columns would not fit in memory)
-    // loads nothing: false, no columns, and `report` says why. `progress`,
-    // when given, hears the fraction of the data read now and then; when it
-    // answers false the read stops and loads nothing (false, nothing told).
-    bool ReadLas(const wxString& path, const Reporter& report = {}, const ReadProgress& progress = {});
-    // Writes a LAS 2.0 file (CR LF, UTF-8) with the header the dataset holds.
-    // Writes a temporary file beside the target and renames it over; false
-    // when that failed.
-    bool WriteLas(const wxString& path) const;
-    // The same bytes into a stream of the caller's (a project archive's
-    // member); false when a write failed.
-    bool WriteLas(wxOutputStream& stream) const;
+    // Whether the dataset came whole from a file (or was made whole).
+    bool IsLoaded() const { return loaded_; }
+    void SetLoaded(bool loaded) { loaded_ = loaded; }
+    // Whether the file it came from wrapped its rows (WRAP YES).
+    bool IsWrapped() const { return wrapped_; }
+    void SetWrapped(bool wrapped) { wrapped_ = wrapped; }
+    double GetNullValue() const { return nullValue_; }
+    // The columns' extremes are taken again without the new null value.
+    void SetNullValue(double nullValue);
 
-    const wxString& GetName() const { return name; }
-    void SetName(const wxString& newName) { name = newName; }
+    const std::vector<LogColumn>& GetColumns() const { return columns_; }
+    const std::vector<LasHeaderEntry>& GetHeader() const { return header_; }
 
-    int GetColumnCount() const { return static_cast<int>(columns.size()); }
+    int GetColumnCount() const { return static_cast<int>(columns_.size()); }
     int GetRowCount(int column) const;
     double GetValue(int column, int row) const;
     int FindColumn(const wxString& columnName) const;
@@ -90,6 +77,8 @@ public:
     void AddColumn(const wxString& columnName);
     void SetColumnValues(int column, const std::vector<double>& values);
     void SetColumnValues(int column, std::vector<double>&& values);
+    // One value; the column's extremes follow. Nothing outside the column.
+    void SetValue(int column, int row, double value);
     // Renames the column and its ~Curve line, so its unit, API code and
     // description stay with it.
     void RenameColumn(int column, const wxString& newName);
@@ -115,10 +104,21 @@ public:
     // Adds an entry after the last one of its section or of an earlier
     // section, keeping the sections in file order.
     void InsertHeaderEntry(const LasHeaderEntry& entry);
+    // Sets unit, value and description of entry `entry`; its mnemonic and
+    // section stay (a ~Curve line's mnemonic is its column's name).
+    void SetHeaderEntry(int entry, const LasHeaderEntry& fields);
 
-    ItemId GetId() const { return id; }
-    void SetId(ItemId newId) { id = newId; }
+    ItemId GetId() const { return id_; }
+    void SetId(ItemId newId) { id_ = newId; }
 
 private:
     bool ValidColumn(int column) const { return column >= 0 && column < GetColumnCount(); }
+
+    bool loaded_ = false;
+    wxString name_;
+    std::vector<LogColumn> columns_;
+    std::vector<LasHeaderEntry> header_;
+    double nullValue_ = kDefaultNullValue;
+    bool wrapped_ = false;
+    ItemId id_ = ItemId::None;
 };

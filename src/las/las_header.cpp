@@ -19,11 +19,19 @@ wxString KeptHeaderText(const wxString& line)
 
 bool IsHeaderLine(const wxString& line)
 {
-    if (line.empty() || line[0] == '#')
+    // Blanks the reader made of control characters may come before a "#".
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == wxString::npos || line[first] == '#')
         return false;
     if (line.find('.') == wxString::npos || line.find(':') == wxString::npos)
         return false;
     return line != ".:";
+}
+
+bool StartsWithMarker(const wxString& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    return first != wxString::npos && text[first] == '~';
 }
 
 bool IsCurveLineWithoutColon(const wxString& line)

@@ -1,4 +1,4 @@
-// LasData::ReadLas: a tolerant LAS 1.2, 2.0 and 3.0 reader. Sections are
+// ReadLasFile: a tolerant LAS 1.2, 2.0 and 3.0 reader. Sections are
 // found by the first two characters of a line ("~V", "~W", "~C", "~P", "~O",
 // "~A", any letter case) or, for LAS 3.0 data sets, by their names
 // (las_header.cpp); header lines follow MNEM.UNIT VALUE : DESCRIPTION; the ~A
@@ -16,8 +16,9 @@
 // built per line or per value. Every token gives exactly the number the C
 // library's wcstod gives (las_number.h).
 //
-// A read either completes or loads nothing: a file that cannot be read in
-// full, or whose columns would need more memory than the machine has
+// What it reads past is answered as warning records, each with the line it
+// concerns. A read either completes or loads nothing: a file that cannot be
+// read in full, or whose columns would need more memory than the machine has
 // available, is refused with a message that says why.
 #include <algorithm>
 #include <array>
@@ -36,6 +37,7 @@
 
 #include "common/item_name.h"
 #include "common/system_memory.h"
+#include "las/las_format.h"
 #include "las/las_number.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
@@ -217,10 +219,11 @@ void CheckMemory(std::size_t rows, std::size_t curves, double held)
         throw TooLarge{rows, curves, bytes, available + held};
 }
 
+// The rows of the data part, column by column, handed to the dataset once
+// read (which takes each column's extremes then).
 class RowSink {
 public:
-    RowSink(LasData& dataset, std::size_t rowEstimate)
-        : columns_(dataset.columns), null_(dataset.nullValue), slots_(dataset.columns.size(), dataset.nullValue)
+    RowSink(std::size_t curves, double null, std::size_t rowEstimate) : columns_(curves), slots_(curves, null)
     {
         Reserve(rowEstimate);
     }
@@ -228,19 +231,15 @@ public:
     double& Slot(std::size_t i) { return slots_[i]; }
     void Store()
     {
-        if (columns_[0].values.size() == columns_[0].values.capacity())
-            Reserve(std::max<std::size_t>(64, columns_[0].values.capacity() * 2));
-        for (std::size_t i = 0; i < slots_.size(); ++i) {
-            const double v = slots_[i];
-            LogColumn& column = columns_[i];
-            column.values.push_back(v);
-            if (v != null_) {
-                if (v > column.maxValue)
-                    column.maxValue = v;
-                if (v < column.minValue)
-                    column.minValue = v;
-            }
-        }
+        if (columns_[0].size() == columns_[0].capacity())
+            Reserve(std::max<std::size_t>(64, columns_[0].capacity() * 2));
+        for (std::size_t i = 0; i < slots_.size(); ++i)
+            columns_[i].push_back(slots_[i]);
+    }
+    void MoveInto(LasData& dataset)
+    {
+        for (std::size_t i = 0; i < columns_.size(); ++i)
+            dataset.SetColumnValues(static_cast<int>(i), std::move(columns_[i]));
     }
 
 private:
@@ -248,17 +247,16 @@ private:
     // column's old values are copied, so one column's worth is needed twice.
     void Reserve(std::size_t rows)
     {
-        const std::size_t held = columns_[0].values.capacity();
+        const std::size_t held = columns_[0].capacity();
         CheckMemory(rows + held / slots_.size(), slots_.size(),
                     static_cast<double>(held) * static_cast<double>(slots_.size()) * sizeof(double));
-        for (LogColumn& column : columns_) {
-            column.values.reserve(rows);
-            AdviseHugePages(column.values.data(), column.values.capacity() * sizeof(double));
+        for (std::vector<double>& column : columns_) {
+            column.reserve(rows);
+            AdviseHugePages(column.data(), column.capacity() * sizeof(double));
         }
     }
 
-    std::vector<LogColumn>& columns_;
-    double null_;
+    std::vector<std::vector<double>> columns_;
     std::vector<double> slots_;
 };
 
@@ -370,21 +368,23 @@ struct FieldReader {
 
 // Reads the data part, whose first line is line `lineNumber` of the file.
 // Answers where it stopped: the end, or the "~" line that ended a LAS 3.0
-// data part.
+// data part, whose line number goes into `stopLine`.
 template <typename Ch, typename Source>
 const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& source, std::size_t lineNumber,
-                   DataFormat format, BadTokens& bad, const ReadProgress& progress)
+                   DataFormat format, BadTokens& bad, const ReadProgress& progress, std::size_t& stopLine)
 {
     const Ch* const start = p;
-    const std::size_t curves = dataset.columns.size();
+    const std::size_t curves = static_cast<std::size_t>(dataset.GetColumnCount());
     if (curves == 0 || p == end)
         return end;  // nothing to fill; wrapped rows would never complete
+    const double null = dataset.GetNullValue();
+    const bool wrapped = dataset.IsWrapped();
     const NumberReader<Source, Ch> numbers(source);
-    const FieldReader<Ch, NumberReader<Source, Ch>> fields{numbers, format.delimiter, dataset.nullValue};
-    const RowEstimate estimate = EstimateRows(p, end, curves, dataset.wrapped);
+    const FieldReader<Ch, NumberReader<Source, Ch>> fields{numbers, format.delimiter, null};
+    const RowEstimate estimate = EstimateRows(p, end, curves, wrapped);
     CheckMemory(estimate.asked, curves, 0);
-    RowSink rows(dataset, estimate.reserve);
-    const double null = dataset.nullValue;
+    RowSink rows(curves, null, estimate.reserve);
+    const Ch* stop = end;
     std::size_t slot = 0;
     Span<Ch> raw;
     auto lines = LinesOf(p, end);
@@ -400,13 +400,16 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         const Span<Ch> line = Trimmed(raw.begin, raw.end);
         if (line.empty() || *line.begin == '#')
             continue;  // blank and comment lines
-        if (format.endsAtMarker && *line.begin == '~')
-            return lineStart;
+        if (format.endsAtMarker && *line.begin == '~') {
+            stop = lineStart;
+            stopLine = lineNumber;
+            break;
+        }
         const std::size_t badBefore = bad.count;
         const Ch* q = line.begin;
         if (format.delimiter != 0) {
             bool more = true;
-            if (!dataset.wrapped) {
+            if (!wrapped) {
                 for (slot = 0; slot < curves && more; ++slot)
                     q = fields.Read(q, line.end, rows.Slot(slot), bad.count, more);
                 for (; slot < curves; ++slot)
@@ -421,7 +424,7 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
                     }
                 }
             }
-        } else if (!dataset.wrapped) {
+        } else if (!wrapped) {
             for (slot = 0; slot < curves; ++slot) {
                 while (q < line.end && IsSeparator(*q))
                     ++q;
@@ -448,7 +451,8 @@ const Ch* ReadData(LasData& dataset, const Ch* p, const Ch* end, const Source& s
         if (bad.count != badBefore && bad.firstLine == 0)
             bad.firstLine = lineNumber;
     }
-    return end;
+    rows.MoveInto(dataset);
+    return stop;
 }
 
 constexpr std::size_t kOpen = static_cast<std::size_t>(-1);
@@ -460,13 +464,34 @@ struct Section {
     std::size_t endLine;    // before the next marker
 };
 
+// The header as it is read, with the file's line of each entry.
+struct KeptHeader {
+    LasData& dataset;
+    std::vector<std::size_t> lineOf;  // beside the dataset's header
+
+    // The sections come in file order, so each entry goes at the end.
+    void Add(const LasHeaderEntry& entry, std::size_t line)
+    {
+        dataset.InsertHeaderEntry(entry);
+        lineOf.push_back(line);
+    }
+};
+
+// Lines of the file held as spans, `lines[i]` being line `firstNumber + i`.
+template <typename Ch>
+struct NumberedLines {
+    std::vector<Span<Ch>> lines;
+    std::size_t firstNumber = 1;
+};
+
 // Where a line the reader keeps (a header line, or a line of another LAS 3.0
 // data set) goes.
 template <typename Ch, typename Source>
-void KeepLines(LasData& dataset, const std::vector<Span<Ch>>& lines, std::size_t first, std::size_t end,
+void KeepLines(KeptHeader& kept, const NumberedLines<Ch>& numbered, std::size_t first, std::size_t end,
                LasSection section, HeaderRule rule, bool curveLines, bool addColumns, bool freeText,
                bool las12, const Source& source)
 {
+    const std::vector<Span<Ch>>& lines = numbered.lines;
     for (std::size_t i = first; i < end; ++i) {
         const Span<Ch> line = lines[i];
         if (!line.empty() && line.begin[0] == '~')
@@ -485,12 +510,12 @@ void KeepLines(LasData& dataset, const std::vector<Span<Ch>>& lines, std::size_t
         wxString text = KeptHeaderText(wxString(source.Wide(line.begin, line.end)));
         if (period && !colon && curveLines && IsCurveLineWithoutColon(text))
             text += ':';
-        if (!IsHeaderLine(text)) {
+        if (!IsHeaderLine(text) || StartsWithMarker(text)) {
             if (freeText) {
-                LasHeaderEntry kept;
-                kept.description = text;
-                kept.section = section;
-                dataset.header.push_back(std::move(kept));
+                LasHeaderEntry textOnly;
+                textOnly.description = text;
+                textOnly.section = section;
+                kept.Add(textOnly, numbered.firstNumber + i);
             }
             continue;
         }
@@ -499,22 +524,22 @@ void KeepLines(LasData& dataset, const std::vector<Span<Ch>>& lines, std::size_t
         if (las12 && HoldsLas12SwappedValue(entry))
             std::swap(entry.value, entry.description);
         if (addColumns)
-            dataset.AddColumn(entry.mnemonic);
-        dataset.header.push_back(std::move(entry));
+            kept.dataset.AddColumn(entry.mnemonic);
+        kept.Add(entry, numbered.firstNumber + i);
     }
 }
 
 // Keeps the lines of another LAS 3.0 data set's section in ~Other: its
 // title, then its lines as entries or as text.
 template <typename Ch, typename Source>
-void KeepOtherSet(LasData& dataset, const std::vector<Span<Ch>>& lines, const Section& section, const Source& source)
+void KeepOtherSet(KeptHeader& kept, const NumberedLines<Ch>& numbered, const Section& section, const Source& source)
 {
-    const Span<Ch> marker = lines[section.firstLine - 1];
+    const Span<Ch> marker = numbered.lines[section.firstLine - 1];
     LasHeaderEntry title;
     title.description = KeptHeaderText(wxString(source.Wide(marker.begin + 1, marker.end)));
     title.section = LasSection::Other;
-    dataset.header.push_back(std::move(title));
-    KeepLines(dataset, lines, section.firstLine, section.endLine, LasSection::Other,
+    kept.Add(title, numbered.firstNumber + section.firstLine - 1);
+    KeepLines(kept, numbered, section.firstLine, section.endLine, LasSection::Other,
               HeaderRuleFor(LasSection::Other, false), false, false, true, false, source);
 }
 
@@ -542,22 +567,71 @@ const Ch* ScanSections(const Ch* p, const Ch* end, std::vector<Span<Ch>>& lines,
     return end;
 }
 
+// The records of what the reader reads past, with the texts the user sees.
+ReadWarning MissingSectionsWarning(const std::vector<wxString>& missing)
+{
+    wxString names;
+    for (const wxString& name : missing)
+        names += (names.empty() ? "" : ", ") + name;
+    ReadWarning warning;
+    warning.kind = ReadWarningKind::MissingSection;
+    warning.rule = "A LAS file holds the sections ~Version, ~Well, ~Curve and ~A.";
+    warning.action = "Read on without " + names + ".";
+    warning.message = kMissingSectionWarning;
+    return warning;
+}
+
+ReadWarning BadNullWarning(const wxString& value, double kept, std::size_t line)
+{
+    ReadWarning warning;
+    warning.kind = ReadWarningKind::BadNullValue;
+    warning.line = line;
+    warning.rule = "The NULL entry of ~Well is a number.";
+    warning.action = "Kept the null value " + FormatLasNumber(kept) + ".";
+    warning.message = NullNotANumberWarning(value, kept);
+    return warning;
+}
+
+ReadWarning NonNumericWarning(const BadTokens& bad)
+{
+    ReadWarning warning;
+    warning.kind = ReadWarningKind::NonNumericValue;
+    warning.line = bad.firstLine;
+    warning.count = bad.count;
+    warning.rule = "Every value of the ~A section is a number.";
+    warning.action = "Read as the null value.";
+    warning.message = NotNumbersWarning(bad.count, bad.firstLine);
+    return warning;
+}
+
+ReadWarning OtherDataSetsWarning(std::size_t count, std::size_t firstLine)
+{
+    ReadWarning warning;
+    warning.kind = ReadWarningKind::OtherDataSets;
+    warning.line = firstLine;
+    warning.count = count;
+    warning.rule = "Of a LAS 3.0 file, the log data set is imported.";
+    warning.action = "Kept as text in the ~Other section.";
+    warning.message = OtherDataSetsNotice(count);
+    return warning;
+}
+
 template <typename Ch, typename Source>
-void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& source,
-              const Reporter& report, const ReadProgress& progress)
+void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& source, ReadWarnings& warnings,
+              const ReadProgress& progress)
 {
     // The lines up to the log's data marker (all of them when there is
     // none): the only place where sections and header entries can be, but
     // for the data sets that follow the data of a LAS 3.0 file.
-    std::vector<Span<Ch>> lines;
+    NumberedLines<Ch> head;
     std::vector<Section> sections;
-    const Ch* data = ScanSections(begin, end, lines, sections, true);
+    const Ch* data = ScanSections(begin, end, head.lines, sections, true);
     const bool dataMarked = !sections.empty() && sections.back().kind == LasMarker::Data;
     if (!dataMarked)
         data = end;  // without a ~A line there are no rows
     for (Section& section : sections)
         if (section.endLine == kOpen)
-            section.endLine = lines.size();
+            section.endLine = head.lines.size();
 
     bool las12 = false;
     // One section of each LAS 2.0 kind: the last marker of it (the first
@@ -572,27 +646,35 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     };
     const Section* logDefinition = last(LasMarker::LogDefinition);
     const Section* curve = logDefinition ? logDefinition : last(LasMarker::Curve);
-    if (!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || !dataMarked) {
-        if (report)
-            report(Severity::warning, kMissingSectionWarning);
-    }
-    const Section wholeFile{LasMarker::None, 0, lines.size()};
+    std::vector<wxString> missing;
+    if (!last(LasMarker::Version))
+        missing.push_back("~Version");
+    if (!last(LasMarker::Well))
+        missing.push_back("~Well");
+    if (!curve)
+        missing.push_back("~Curve");
+    if (!dataMarked)
+        missing.push_back("~A");
+    if (!missing.empty())
+        warnings.push_back(MissingSectionsWarning(missing));
+    KeptHeader kept{dataset, {}};
+    const Section wholeFile{LasMarker::None, 0, head.lines.size()};
     const auto keep = [&](const Section* section, LasSection into, bool columns) {
         const bool curveLines = into == LasSection::Curve && section != nullptr;
         if (!section)
             section = &wholeFile;
         // ~Other holds free text as well as entries: every line is kept.
-        KeepLines(dataset, lines, section->firstLine, section->endLine, into, HeaderRuleFor(into, las12),
-                  curveLines, columns, into == LasSection::Other, las12 && into == LasSection::Well, source);
+        KeepLines(kept, head, section->firstLine, section->endLine, into, HeaderRuleFor(into, las12), curveLines,
+                  columns, into == LasSection::Other, las12 && into == LasSection::Well, source);
     };
     keep(last(LasMarker::Version), LasSection::Version, false);
     // The version decides how the rest reads.
     double version = 0;
     wxString delimiterName;
     if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
-        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        version = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
-        delimiterName = dataset.header[i].value.Upper();
+        delimiterName = dataset.GetHeader()[i].value.Upper();
     const bool las3 = version >= 3;
     las12 = version > 0 && version < 2;
     keep(last(LasMarker::Well), LasSection::Well, false);
@@ -605,38 +687,43 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
     if (const Section* other = last(LasMarker::Other))
         keep(other, LasSection::Other, false);
     std::vector<std::string> otherSets;
-    const auto keepOtherSets = [&](const std::vector<Span<Ch>>& from, const std::vector<Section>& found) {
+    std::size_t firstOtherSetLine = 0;
+    const auto keepOtherSets = [&](const NumberedLines<Ch>& from, const std::vector<Section>& found) {
         for (const Section& section : found) {
             if (section.kind != LasMarker::OtherSet)
                 continue;
-            KeepOtherSet(dataset, from, section, source);
-            const std::string title = TitleOf(from[section.firstLine - 1]);
+            KeepOtherSet(kept, from, section, source);
+            const std::string title = TitleOf(from.lines[section.firstLine - 1]);
             const std::string set = DataSetOfTitle(title);
             if (ClassifyMarkerTitle(title) == LasMarker::OtherSet &&
-                std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end())
+                std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end()) {
+                if (otherSets.empty())
+                    firstOtherSetLine = from.firstNumber + section.firstLine - 1;
                 otherSets.push_back(set);
+            }
         }
     };
-    keepOtherSets(lines, sections);
-    const std::size_t firstDataLine = lines.size() + 1;
-    lines = {};
+    keepOtherSets(head, sections);
+    const std::size_t firstDataLine = head.lines.size() + 1;
+    head.lines = {};
 
     // NULL and WELL come from the ~Well section only, so that curves or
     // parameters of those names change neither. The null value is the
     // entry's leading number, 0 when it does not begin with one; one that is
     // not finite would match no value, so the dataset keeps its own. An
     // empty WELL keeps the file's name.
+    const std::vector<LasHeaderEntry>& header = dataset.GetHeader();
     if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
-        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        const double null = std::wcstod(header[i].value.wc_str(), nullptr);
         if (std::isfinite(null))
-            dataset.nullValue = null;
-        else if (report)
-            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
+            dataset.SetNullValue(null);
+        else
+            warnings.push_back(BadNullWarning(header[i].value, dataset.GetNullValue(), kept.lineOf[i]));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
-        dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
+        dataset.SetWrapped(header[i].value == "YES");
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !header[i].value.empty())
+        dataset.SetName(ReplaceControlCharacters(header[i].value));
 
     DataFormat format;
     if (las3) {
@@ -647,34 +734,34 @@ void ReadText(LasData& dataset, const Ch* begin, const Ch* end, const Source& so
             format.delimiter = '\t';
     }
     BadTokens bad;
-    const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad, progress);
-    if (bad.count > 0 && report)
-        report(Severity::warning, NotNumbersWarning(bad.count, bad.firstLine));
+    std::size_t stopLine = 0;
+    const Ch* rest = ReadData(dataset, data, end, source, firstDataLine, format, bad, progress, stopLine);
+    if (bad.count > 0)
+        warnings.push_back(NonNumericWarning(bad));
 
     // The data sets after the log's data.
     if (las3 && rest < end) {
-        std::vector<Span<Ch>> after;
+        NumberedLines<Ch> after{{}, stopLine};
         std::vector<Section> found;
-        ScanSections(rest, end, after, found, false);
+        ScanSections(rest, end, after.lines, found, false);
         for (Section& section : found)
             if (section.endLine == kOpen)
-                section.endLine = after.size();
+                section.endLine = after.lines.size();
         for (Section& section : found)
             section.kind = LasMarker::OtherSet;  // whatever they are, kept as text
         keepOtherSets(after, found);
     }
-    if (!otherSets.empty() && report)
-        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
+    if (!otherSets.empty())
+        warnings.push_back(OtherDataSetsWarning(otherSets.size(), firstOtherSetLine));
 }
 
 } // namespace
 
-bool LasData::ReadLas(const wxString& path, const Reporter& report, const ReadProgress& progress)
+DatasetRead ReadLasFile(const wxString& path, const ReadProgress& progress)
 {
-    columns.clear();
-    header.clear();
-    name = wxFileName(path).GetName();
-    wrapped = false;
+    DatasetRead read;
+    LasData& dataset = read.dataset;
+    dataset.SetName(wxFileName(path).GetName());
 
     wxString failure;
     try {
@@ -685,10 +772,10 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report, const ReadPr
             failure = NotTextMessage(path, notText == NotText::NulBytes);
         } else if (text.Encoding() == LasEncoding::Wide) {
             const std::wstring_view wide = text.Wide();
-            ReadText(*this, wide.data(), wide.data() + wide.size(), WideSource{}, report, progress);
+            ReadText(dataset, wide.data(), wide.data() + wide.size(), WideSource{}, read.warnings, progress);
         } else {
             const std::string_view bytes = text.Bytes();
-            ReadText(*this, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, report, progress);
+            ReadText(dataset, bytes.data(), bytes.data() + bytes.size(), ByteSource{text}, read.warnings, progress);
         }
     } catch (const std::bad_alloc&) {
         failure = wxString::Format("Not enough memory to read \"%s\".", path);
@@ -697,19 +784,13 @@ bool LasData::ReadLas(const wxString& path, const Reporter& report, const ReadPr
                                    "%.1f GB are available.",
                                    path, large.rows, large.curves, large.bytes / 1e9, large.available / 1e9);
     } catch (const ReadCancelled&) {
-        columns = {};
-        header = {};
-        loaded = false;
-        return false;
+        return {};
     }
     if (!failure.empty()) {
-        columns = {};
-        header = {};
-        loaded = false;
-        if (report)
-            report(Severity::error, failure + " Nothing was loaded.");
-        return false;
+        DatasetRead failed;
+        failed.failure = failure + " Nothing was loaded.";
+        return failed;
     }
-    loaded = true;
-    return true;
+    dataset.SetLoaded(true);
+    return read;
 }

@@ -1,5 +1,6 @@
-// The LAS 2.0 reader's pieces that other code and the tests use: the header
-// line grammar MNEM.UNIT VALUE : DESCRIPTION and the texts it reports.
+// The LAS reader (LAS 1.2, 2.0 and 3.0 files) and the pieces of it that other
+// code and the tests use: the header line grammar MNEM.UNIT VALUE :
+// DESCRIPTION and the texts it reports.
 #pragma once
 
 #include <cstddef>
@@ -8,13 +9,26 @@
 
 #include <wx/string.h>
 
+#include "las/dataset_formats.h"
 #include "las/las_data.h"
 
-// Told once when the ~Version, ~Well, ~Curve or ~A section is missing.
+// Reads a LAS file into a new dataset named after the file (or its WELL
+// entry). What the reader tolerates (a missing required section, data
+// tokens that are not numbers, a NULL entry that is no number, LAS 3.0 data
+// sets besides the log) comes back as warning records, one of each kind at
+// most, the read going on regardless. A read that cannot complete (the file
+// cannot be read in full, is not text, or its columns would not fit in
+// memory) loads nothing and its failure says why. `progress`, when given,
+// hears the fraction of the data read now and then; when it answers false
+// the read stops and loads nothing, failure empty.
+DatasetRead ReadLasFile(const wxString& path, const ReadProgress& progress = {});
+
+// The message of the record of a missing ~Version, ~Well, ~Curve or ~A section.
 inline const char* const kMissingSectionWarning =
     "Warning! Missing log header section. May causes unexpected results.";
 
-// The one warning about tokens of the data part that were not numbers.
+// The message of the one record of the tokens of the data part that were not
+// numbers.
 wxString NotNumbersWarning(std::size_t count, std::size_t firstLine);
 // What the callers that need curves say about a file that gives none.
 wxString NoCurvesMessage(const wxString& path);
@@ -30,8 +44,13 @@ bool IsCurveLineWithoutColon(const wxString& line);
 wxString KeptHeaderText(const wxString& line);
 
 // Whether a trimmed line inside a header section is an entry line: not empty,
-// not a "#" comment, holding a period and a colon, and not exactly ".:".
+// not a "#" comment (blanks before the "#" do not count), holding a period and
+// a colon, and not exactly ".:".
 bool IsHeaderLine(const wxString& line);
+// Whether kept header text begins with "~" once its blanks are trimmed: a line
+// that a control character started, which written back would be a section
+// marker, so it is kept as no entry.
+bool StartsWithMarker(const wxString& text);
 
 // Splits an entry line into its four fields (the section is left at its
 // default). The unit is the word glued to the period; a single word after the

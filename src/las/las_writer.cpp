@@ -1,4 +1,4 @@
-// LasData::WriteLas: a LAS 2.0 file with the header the dataset holds and its
+// WriteLasFile: a LAS 2.0 file with the header the dataset holds and its
 // data rows, UTF-8 without a byte-order mark, every line ending in CR LF. It
 // goes through the atomic writer, so a failed write never leaves half a file
 // over a good one.
@@ -15,6 +15,7 @@
 #include "las/las_format.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -70,16 +71,19 @@ void AppendWellEntry(std::string& b, const LasData& dataset, const char* mnemoni
     if (i < 0)
         AppendEntry(b, mnemonic, {}, value, description);
     else
-        AppendEntry(b, mnemonic, dataset.header[i].unit, value, dataset.header[i].description);
+        AppendEntry(b, mnemonic, dataset.GetHeader()[i].unit, value, dataset.GetHeader()[i].description);
 }
 
 // A line of ~Other text that is no MNEM.UNIT VALUE : DESCRIPTION entry:
-// written as it was read, which the reader keeps as the same text.
+// written as it was read, which the reader keeps as the same text. Text
+// that would read as a marker or a comment once its leading blanks (control
+// characters the reader made blanks) are trimmed is written as an entry.
 bool IsFreeText(const LasHeaderEntry& entry)
 {
+    const wxString start = wxString(entry.description).Trim(false);
     return entry.section == LasSection::Other && entry.mnemonic.empty() && entry.unit.empty() &&
-           entry.value.empty() && !entry.description.empty() && !IsHeaderLine(entry.description) &&
-           entry.description[0] != '~' && entry.description[0] != '#';
+           entry.value.empty() && !start.empty() && !IsHeaderLine(entry.description) && start[0] != '~' &&
+           start[0] != '#';
 }
 
 bool IsWrittenWellEntry(const wxString& mnemonic)
@@ -92,27 +96,27 @@ void AppendHeader(std::string& b, const LasData& dataset)
 {
     b += "~version information\r\nVERS. 2.0: \r\nWRAP. NO: \r\n~well information\r\n";
     const std::vector<double> none;
-    const std::vector<double>& depth = dataset.columns.empty() ? none : dataset.columns[0].values;
-    const double start = depth.empty() ? dataset.nullValue : depth.front();
-    const double stop = depth.empty() ? dataset.nullValue : depth.back();
+    const std::vector<double>& depth = dataset.GetColumns().empty() ? none : dataset.GetColumns()[0].values;
+    const double start = depth.empty() ? dataset.GetNullValue() : depth.front();
+    const double stop = depth.empty() ? dataset.GetNullValue() : depth.back();
     AppendWellEntry(b, dataset, "STRT", FormatLasNumber(start), "START DEPTH");
     AppendWellEntry(b, dataset, "STOP", FormatLasNumber(stop), "STOP DEPTH");
     AppendWellEntry(b, dataset, "STEP", FormatLasStep(DepthStep(depth)), "STEP");
-    AppendWellEntry(b, dataset, "NULL", FormatLasNumber(dataset.nullValue), "NULL VALUE");
+    AppendWellEntry(b, dataset, "NULL", FormatLasNumber(dataset.GetNullValue()), "NULL VALUE");
     AppendWellEntry(b, dataset, "WELL", dataset.GetName(), "WELL");
-    for (const LasHeaderEntry& entry : dataset.header) {
+    for (const LasHeaderEntry& entry : dataset.GetHeader()) {
         if (entry.section == LasSection::Well && !IsWrittenWellEntry(entry.mnemonic))
             AppendEntry(b, entry.mnemonic, entry.unit, entry.value, entry.description);
     }
     b += "~curve information\r\n";
     for (int column = 0; column < dataset.GetColumnCount(); ++column) {
         const LasHeaderEntry line = dataset.CurveLine(column);
-        AppendEntry(b, dataset.columns[column].name, line.unit, line.value, line.description);
+        AppendEntry(b, dataset.GetColumns()[column].name, line.unit, line.value, line.description);
     }
     for (const auto& [section, marker] : {std::pair{LasSection::Parameter, "~parameter information\r\n"},
                                           std::pair{LasSection::Other, "~other information\r\n"}}) {
         b += marker;
-        for (const LasHeaderEntry& entry : dataset.header) {
+        for (const LasHeaderEntry& entry : dataset.GetHeader()) {
             if (entry.section != section)
                 continue;
             if (IsFreeText(entry)) {
@@ -134,12 +138,12 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
     // No other reader takes "nan" or "inf": a value that is not finite is
     // written as a gap.
     // A column shorter than the first has gaps at its end.
-    const std::size_t rows = dataset.columns.empty() ? 0 : dataset.columns[0].values.size();
+    const std::size_t rows = dataset.GetColumns().empty() ? 0 : dataset.GetColumns()[0].values.size();
     char number[32];
     for (std::size_t r = 0; r < rows; ++r) {
-        for (const LogColumn& column : dataset.columns) {
-            const double value = r < column.values.size() ? column.values[r] : dataset.nullValue;
-            const int length = FormatLasValue(number, std::isfinite(value) ? value : dataset.nullValue);
+        for (const LogColumn& column : dataset.GetColumns()) {
+            const double value = r < column.values.size() ? column.values[r] : dataset.GetNullValue();
+            const int length = FormatLasValue(number, std::isfinite(value) ? value : dataset.GetNullValue());
             b.append(number, static_cast<std::size_t>(length));
             b += "  ";
         }
@@ -150,14 +154,14 @@ void WriteContent(const LasData& dataset, BlockWriter& out)
 
 } // namespace
 
-bool LasData::WriteLas(const wxString& path) const
+bool WriteLasFile(const LasData& dataset, const wxString& path)
 {
-    return WriteFileAtomically(path, [this](wxOutputStream& stream) { return WriteLas(stream); });
+    return WriteFileAtomically(path, [&dataset](wxOutputStream& stream) { return WriteLasFile(dataset, stream); });
 }
 
-bool LasData::WriteLas(wxOutputStream& stream) const
+bool WriteLasFile(const LasData& dataset, wxOutputStream& stream)
 {
     BlockWriter out(stream);
-    WriteContent(*this, out);
+    WriteContent(dataset, out);
     return out.Flush();
 }

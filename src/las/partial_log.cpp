@@ -31,8 +31,11 @@ namespace {
 void SetWellValue(LasData& part, const char* mnemonic, const wxString& value)
 {
     const int i = part.FindHeaderEntry(mnemonic, LasSection::Well);
-    if (i >= 0)
-        part.header[i].value = value;
+    if (i < 0)
+        return;
+    LasHeaderEntry entry = part.GetHeader()[i];
+    entry.value = value;
+    part.SetHeaderEntry(i, entry);
 }
 
 } // namespace
@@ -43,10 +46,10 @@ LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRo
     const int first = firstRow < 1 ? 0 : firstRow - 1;
     LasData part;
     part.SetName(name);
-    part.nullValue = source.nullValue;  // its gaps stay gaps
-    for (const LasHeaderEntry& entry : source.header) {
+    part.SetNullValue(source.GetNullValue());  // its gaps stay gaps
+    for (const LasHeaderEntry& entry : source.GetHeader()) {
         if (entry.section != LasSection::Curve)
-            part.header.push_back(entry);
+            part.InsertHeaderEntry(entry);
     }
     for (const wxString& columnName : columnNames) {
         const int from = source.FindColumn(columnName);
@@ -60,7 +63,7 @@ LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRo
     part.UpdateAllMinMax();
     // The depths are the first column's, as the writer takes them.
     const std::vector<double> none;
-    const std::vector<double>& depths = part.columns.empty() ? none : part.columns[0].values;
+    const std::vector<double>& depths = part.GetColumns().empty() ? none : part.GetColumns()[0].values;
     if (!depths.empty()) {
         SetWellValue(part, "STRT", FormatLasNumber(depths.front()));
         SetWellValue(part, "STOP", FormatLasNumber(depths.back()));
@@ -68,8 +71,11 @@ LasData BuildPartialLog(const LasData& source, const wxString& name, int firstRo
     }
     SetWellValue(part, "WELL", name);
     // Its rows are written one line each.
-    if (const int wrap = part.FindHeaderEntry("WRAP", LasSection::Version); wrap >= 0)
-        part.header[wrap].value = "NO";
-    part.loaded = true;
+    if (const int wrap = part.FindHeaderEntry("WRAP", LasSection::Version); wrap >= 0) {
+        LasHeaderEntry entry = part.GetHeader()[wrap];
+        entry.value = "NO";
+        part.SetHeaderEntry(wrap, entry);
+    }
+    part.SetLoaded(true);
     return part;
 }

@@ -22,8 +22,8 @@ bool CellTextToValue(const wxString& text, double nullValue, double& value)
 ValueGridTable::ValueGridTable(const LasData& shape, Source source, std::function<void()> changed)
     : source_(std::move(source)), changed_(std::move(changed))
 {
-    columns_.reserve(shape.columns.size());
-    for (const LogColumn& column : shape.columns) {
+    columns_.reserve(shape.GetColumns().size());
+    for (const LogColumn& column : shape.GetColumns()) {
         GridColumn gridColumn;
         gridColumn.source = static_cast<int>(columns_.size());
         gridColumn.name = column.name;
@@ -41,7 +41,7 @@ const ValueGridTable::GridColumn* ValueGridTable::Column(int col) const
     return &columns_[col];
 }
 
-double* ValueGridTable::ValueAt(int row, int col) const
+const double* ValueGridTable::ValueAt(int row, int col) const
 {
     const GridColumn* column = Column(col);
     if (column == nullptr || row < 0 || row >= column->rows)
@@ -51,26 +51,26 @@ double* ValueGridTable::ValueAt(int row, int col) const
     // never read past what it holds now.
     if (dataset == nullptr || row >= dataset->GetRowCount(column->source))
         return nullptr;
-    return &dataset->columns[column->source].values[row];
+    return &dataset->GetColumns()[column->source].values[row];
 }
 
 wxString ValueGridTable::GetValue(int row, int col)
 {
     const double* value = ValueAt(row, col);
-    if (value == nullptr || *value == source_()->nullValue)
+    if (value == nullptr || *value == source_()->GetNullValue())
         return wxString();
     return FormatNumber(*value);
 }
 
 void ValueGridTable::SetValue(int row, int col, const wxString& text)
 {
-    double* value = ValueAt(row, col);
-    if (value == nullptr)
+    if (ValueAt(row, col) == nullptr)
         return;
     LasData& dataset = *source_();
-    if (!CellTextToValue(text, dataset.nullValue, *value))
+    double value = 0;
+    if (!CellTextToValue(text, dataset.GetNullValue(), value))
         return;
-    dataset.UpdateMinMax(Column(col)->source);
+    dataset.SetValue(Column(col)->source, row, value);
     if (changed_)
         changed_();
 }
@@ -110,14 +110,14 @@ std::vector<wxString> ValueGridTable::WidthSamples(int col) const
         return samples;
     // The extremes and the first rows: the widest texts of a logged curve,
     // without formatting a million values.
-    const LogColumn& values = dataset->columns[column->source];
+    const LogColumn& values = dataset->GetColumns()[column->source];
     for (double v : {values.minValue, values.maxValue}) {
         if (v != kColumnMinSentinel && v != kColumnMaxSentinel)
             samples.push_back(FormatNumber(v));
     }
     const int rows = std::min(column->rows, 200);
     for (int r = 0; r < rows && r < dataset->GetRowCount(column->source); ++r) {
-        if (values.values[r] != dataset->nullValue)
+        if (values.values[r] != dataset->GetNullValue())
             samples.push_back(FormatNumber(values.values[r]));
     }
     return samples;

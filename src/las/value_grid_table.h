@@ -52,7 +52,7 @@ private:
 
     const GridColumn* Column(int col) const;
     // The dataset's value behind a cell; nullptr for an empty cell.
-    double* ValueAt(int row, int col) const;
+    const double* ValueAt(int row, int col) const;
 
     std::vector<GridColumn> columns_;
     int rows_ = 0;

@@ -22,7 +22,7 @@ double MetresPerDepthUnit(const wxString& depthUnit)
 wxString WellEntry(const LasData& dataset, const char* mnemonic)
 {
     const int entry = dataset.FindHeaderEntry(mnemonic, LasSection::Well);
-    return entry < 0 ? wxString() : dataset.header[entry].value;
+    return entry < 0 ? wxString() : dataset.GetHeader()[entry].value;
 }
 
 // The step a page's bottom depth is rounded down to: a tenth of its span,
@@ -197,7 +197,7 @@ std::vector<std::pair<wxString, wxString>> HeaderBlockFields(const LasData& data
     if (unit.empty()) {
         const int start = dataset.FindHeaderEntry("STRT", LasSection::Well);
         if (start >= 0)
-            unit = dataset.header[start].unit;
+            unit = dataset.GetHeader()[start].unit;
     }
     return {{"Well", WellEntry(dataset, "WELL")},     {"Company", WellEntry(dataset, "COMP")},
             {"Field", WellEntry(dataset, "FLD")},     {"Location", WellEntry(dataset, "LOC")},

@@ -156,7 +156,7 @@ PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const
                          const CurveFamilies* families)
 {
     PlotBinding binding;
-    if (!plot.Loaded || !dataset.loaded)
+    if (!plot.Loaded || !dataset.IsLoaded())
         return binding;
 
     ColumnFinder finder(dataset, families);
@@ -169,8 +169,8 @@ PlotBinding BindPlotData(const LasData& dataset, const PlotTemplate& plot, const
         Tell(report, Severity::warning, missing);
 
     const bool hasDepth = binding.depthColumn >= 0;
-    binding.depthMin = hasDepth ? dataset.columns[binding.depthColumn].minValue : 0.0;
-    binding.depthMax = hasDepth ? dataset.columns[binding.depthColumn].maxValue : 0.0;
+    binding.depthMin = hasDepth ? dataset.GetColumns()[binding.depthColumn].minValue : 0.0;
+    binding.depthMax = hasDepth ? dataset.GetColumns()[binding.depthColumn].maxValue : 0.0;
     binding.tracksHeight = (binding.depthMax - binding.depthMin) * kPixelsPerDepthUnit / plot.Scale;
     double lowest = 0, rightmost = 0;
     for (const TemplateTrack& track : plot.Tracks) {
@@ -237,7 +237,7 @@ BoundPlot BindPlot(const LasData& dataset, PlotTemplate plotTemplate, const Repo
     bound.binding = BindPlotData(dataset, bound.plot, report, families);
     const int depth = bound.binding.depthColumn;
     if (bound.binding.ready && depth >= 0 && depth < dataset.GetColumnCount())
-        bound.index = DepthBlockIndex(dataset.columns[depth].values, dataset.nullValue);
+        bound.index = DepthBlockIndex(dataset.GetColumns()[depth].values, dataset.GetNullValue());
     return bound;
 }
 

@@ -328,7 +328,7 @@ const std::vector<double>* ColumnValues(const LasData& dataset, int column)
 {
     if (column < 0 || column >= dataset.GetColumnCount())
         return nullptr;
-    return &dataset.columns[column].values;
+    return &dataset.GetColumns()[column].values;
 }
 
 void AppendSubPath(PlotPath& path, const std::vector<PlotPoint>& points, std::size_t minimum)
@@ -601,10 +601,10 @@ PlotPath CurvePath(const LasData& dataset, const DrawnTrack& track, std::size_t 
         const double value = (*xs)[k], depth = (*ys)[k];
         row.x0 = valueToX(value);
         row.y = depthToY(depth);
-        return Usable(value, dataset.nullValue) && Usable(depth, dataset.nullValue) && std::isfinite(row.x0) &&
+        return Usable(value, dataset.GetNullValue()) && Usable(depth, dataset.GetNullValue()) && std::isfinite(row.x0) &&
                std::isfinite(row.y);
     };
-    RangeFeeder feeder(reducer, track, n, rowParts, *ys, xs, {ScaleOrder(valueToX)}, dataset.nullValue);
+    RangeFeeder feeder(reducer, track, n, rowParts, *ys, xs, {ScaleOrder(valueToX)}, dataset.GetNullValue());
     ForRows(rows, n, [&](std::size_t first, std::size_t last) { feeder.Feed(first, last, map, endRun); }, endRun);
     endRun();
     return path;
@@ -704,7 +704,7 @@ PlotPath AreaPath(const LasData& dataset, const DrawnTrack& track, const Templat
             ring.push_back({s->x[1], s->y});
         AppendSubPath(path, ClipToBox(ring, box, true), 3);
     };
-    const double null = dataset.nullValue;
+    const double null = dataset.GetNullValue();
     const auto map = [&](std::size_t k, MappedRow& row) {
         const double depth = (*depths)[k];
         const double lv = left.values ? (*left.values)[k] : 0;

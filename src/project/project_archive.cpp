@@ -31,7 +31,9 @@
 #include "project/project_files.h"
 #include "project/temp_folder.h"
 #include "project/zip_writer.h"
+#include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -209,8 +211,8 @@ private:
 // Bytes the LAS text of a dataset takes, about: for the progress only.
 double EstimatedBytes(const LasData& dataset)
 {
-    const double rows = dataset.columns.empty() ? 0 : static_cast<double>(dataset.columns[0].values.size());
-    return 2000.0 + rows * static_cast<double>(dataset.columns.size()) * 12.0;
+    const double rows = dataset.GetRowCount(0); // 0 without columns
+    return 2000.0 + rows * dataset.GetColumnCount() * 12.0;
 }
 
 bool WriteText(wxOutputStream& out, const wxString& text)
@@ -294,7 +296,7 @@ ProjectSaveResult WriteProject(const wxString& path, const Project& project, con
             ArchiveBuilder builder(out, progress, deflateLevel, work);
             const bool written =
                 AddSection<LasData>(builder, kDatasets, project.datasets,
-                                    [](const LasData& d, wxOutputStream& o) { return d.WriteLas(o); }) &&
+                                    [](const LasData& d, wxOutputStream& o) { return WriteLasFile(d, o); }) &&
                 AddSection<PlotTemplate>(builder, kTemplates, project.templates,
                                          [&](const PlotTemplate& t, wxOutputStream& o) {
                                              return WriteTemplate(t, o, *folder);
@@ -539,9 +541,11 @@ ProjectContent ReadFromFolder(const wxString& path, const Reporter& report, cons
     const auto datasets = ReadSection<LasData>(
         *folder, kDatasets, content.datasets,
         [](LasData& dataset, const wxString& file, const wxString& name, const Reporter& record) {
-            dataset.ReadLas(file, record);
+            DatasetRead read = ReadLasFile(file);
+            TellRead(record, read);
+            dataset = std::move(read.dataset);
             dataset.SetName(name);
-            return dataset.loaded && (!dataset.header.empty() || !dataset.columns.empty());
+            return dataset.IsLoaded() && (!dataset.GetHeader().empty() || !dataset.GetColumns().empty());
         },
         report, progress, complete);
     const auto templates = ReadSection<PlotTemplate>(

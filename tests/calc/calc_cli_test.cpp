@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 
 #include "las/las_data.h"
+#include "las/las_reader.h"
 #include "support/files.h"
 
 namespace {
@@ -35,8 +36,7 @@ protected:
 TEST_F(CalcCli, AddsTheColumnAsTheCalculatorDoes)
 {
     ASSERT_EQ(Cli(Path("in.las") + " 'X1*2' GR2 " + Path("out.las")), 0);
-    LasData out;
-    out.ReadLas(Path("out.las"));
+    const LasData out = ReadLasFile(Path("out.las")).dataset;
     ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "GR2"}));
     EXPECT_EQ(out.GetColumnValues(2), (std::vector<double>{100.0, -999.25, 240.0}));
 }
@@ -71,8 +71,7 @@ std::pair<std::string, int> CliErrors(const std::string& arguments)
 TEST_F(CalcCli, TakesTheCalculatorsFormulasAndMessages)
 {
     ASSERT_EQ(Cli(Path("in.las") + " '(GR-pct(GR,0))/(pct(gr,100)-pct(`GR`,0))' IGR " + Path("out.las")), 0);
-    LasData out;
-    out.ReadLas(Path("out.las"));
+    const LasData out = ReadLasFile(Path("out.las")).dataset;
     ASSERT_EQ(out.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "IGR"}));
     // fparser divides by a constant as a multiplication by its reciprocal.
     const std::vector<double> index = out.GetColumnValues(2);
@@ -137,8 +136,7 @@ TEST_F(CalcCli, FileNamesThatAreNotUtf8OpenAndKeepTheirBytes)
     ASSERT_EQ(Cli("'" + latin1 + "' x1*2 GR2 '" + out + "'"), 0);
     // Renamed to a UTF-8 name for the reader under test.
     ASSERT_EQ(std::rename(out.c_str(), Path("out.las").c_str()), 0) << "the output keeps its name byte for byte";
-    LasData read;
-    read.ReadLas(Path("out.las"));
+    const LasData read = ReadLasFile(Path("out.las")).dataset;
     EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "GR2"}));
     EXPECT_EQ(read.GetColumnValues(2), (std::vector<double>{100.0, -999.25, 240.0}));
 }
@@ -156,8 +154,7 @@ TEST_F(CalcCli, SaysOnStderrHowManyEvaluationsFailed)
         errors.append(buffer, n);
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_EQ(errors, "tovrel-cli: 1 row got the null value because its evaluation failed.\n");
-    LasData out;
-    out.ReadLas(Path("out.las"));
+    const LasData out = ReadLasFile(Path("out.las")).dataset;
     const std::vector<double> values = out.GetColumnValues(2);
     ASSERT_EQ(values.size(), 3u);
     EXPECT_EQ(values[0], -999.25);

@@ -253,7 +253,7 @@ TEST_F(CalculatorCommand, ANameThatWouldNotSurviveTheLasFileOrIsTakenIsRefusedAn
 TEST_F(CalculatorCommand, ADatasetWithoutRowsGetsAnEmptyColumnForAFormulaThatReads)
 {
     LasData empty;
-    empty.name = "EMPTY";
+    empty.SetName("EMPTY");
     empty.AddColumn("DEPT");
     frame->GetProject().Add(empty);
     frame->GetWorkspace().SetShown(ItemKind::Dataset, 1);

@@ -18,7 +18,7 @@ constexpr double kN = kDefaultNullValue;
 LasData Dataset(std::vector<std::pair<const char*, std::vector<double>>> columns)
 {
     LasData dataset;
-    dataset.name = "WELL-1";
+    dataset.SetName("WELL-1");
     for (auto& [name, values] : columns) {
         dataset.AddColumn(name);
         dataset.SetColumnValues(dataset.GetColumnCount() - 1, std::move(values));
@@ -77,7 +77,7 @@ TEST(FormulaEval, NullsAndFailedEvaluationsGiveTheNullValue)
     LasData dataset = Dataset({{"DEPT", {1000, 1001, 1002, 1003, 1004}},
                                {"GR", {-9999, 0, -4, 200, 100}},
                                {"RHOB", {2.4, 2.3, 2.2, 2.65, -9999}}});
-    dataset.nullValue = -9999;
+    dataset.SetNullValue(-9999);
     constexpr double N = -9999;
     const struct {
         const char* formula;
@@ -117,8 +117,8 @@ TEST(FormulaEval, NullsAndFailedEvaluationsGiveTheNullValue)
     EXPECT_TRUE(added.ok);
     const std::size_t failed = added.failedRows;
     EXPECT_EQ(failed, 2u);
-    EXPECT_EQ(dataset.columns[3].minValue, 2);
-    EXPECT_LE(UlpDistance(dataset.columns[3].maxValue, std::log10(200.0)), 4);
+    EXPECT_EQ(dataset.GetColumns()[3].minValue, 2);
+    EXPECT_LE(UlpDistance(dataset.GetColumns()[3].maxValue, std::log10(200.0)), 4);
     EXPECT_EQ(FailedRowsMessage(failed), "2 rows got the null value because their evaluation failed.");
 }
 
@@ -289,7 +289,7 @@ TEST(FormulaEval, PercentilesMatchASortedCopy)
         const double expected = k + 1 < sorted.size() ? sorted[k] + (rank - k) * (sorted[k + 1] - sorted[k]) : sorted[k];
         EXPECT_EQ(ColumnPercentile(dataset, 0, p), expected) << p;
     }
-    dataset.columns[0].values.assign(5, 2.5);
+    dataset.SetColumnValues(0, std::vector<double>(5, 2.5));
     EXPECT_EQ(ColumnPercentile(dataset, 0, 40), 2.5);
 }
 
@@ -353,7 +353,7 @@ TEST(FormulaEval, RefusesFormulasTooDeepOrTooLongBeforeParsing)
 TEST(FormulaEval, AShorterColumnContributesTheNullValue)
 {
     LasData dataset = Dataset({{"DEPT", {1.0, 2.0, 3.0}}, {"GR", {10.0}}});
-    dataset.nullValue = -9999.0;
+    dataset.SetNullValue(-9999.0);
     const FormulaResult result = EvaluateFormula(dataset, "x1");
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(result.values, (std::vector<double>{10.0, -9999.0, -9999.0}));
@@ -449,12 +449,12 @@ TEST(FormulaEval, AddsTheResultAsTheLastColumnUnderTheTrimmedName)
     EXPECT_EQ(dataset.GetColumnName(3), "GR2");
     EXPECT_EQ(dataset.GetColumnValues(3), (std::vector<double>{100.0, kN, 240.0, 200.0}));
     // The gap takes no part in the extremes.
-    EXPECT_EQ(dataset.columns[3].minValue, 100.0);
-    EXPECT_EQ(dataset.columns[3].maxValue, 240.0);
+    EXPECT_EQ(dataset.GetColumns()[3].minValue, 100.0);
+    EXPECT_EQ(dataset.GetColumns()[3].maxValue, 240.0);
 
     // A result equal to the null value is left out of the extremes.
     EXPECT_TRUE(AddFormulaColumn(dataset, "x1", "GR_COPY").ok);
-    EXPECT_EQ(dataset.columns[4].minValue, 50.0);
+    EXPECT_EQ(dataset.GetColumns()[4].minValue, 50.0);
 }
 
 TEST(FormulaEval, AFormulaThatDoesNotParseLeavesTheDatasetAsItWas)

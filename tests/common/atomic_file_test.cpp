@@ -13,6 +13,7 @@
 
 #include "calc/formula_file.h"
 #include "common/atomic_file.h"
+#include "las/las_writer.h"
 #include "support/dataset_builder.h"
 #include "support/files.h"
 #include "template/plot_template.h"
@@ -28,8 +29,7 @@ struct WriterCase {
 const WriterCase kWriters[] = {
     {"LAS", "out.las",
      [](const wxString& path) {
-         return MakeDataset("W", {{"DEPT", RowNumbers(20000)}, {"GR", RowNumbers(20000, 0.5)}})
-             .WriteLas(path);
+         return WriteLasFile(MakeDataset("W", {{"DEPT", RowNumbers(20000)}, {"GR", RowNumbers(20000, 0.5)}}), path);
      }},
     {"template", "out.template",
      [](const wxString& path) {

@@ -13,6 +13,8 @@
 #include "common/unicode_text.h"
 #include "fuzz_input.h"
 #include "las/las_data.h"
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "support/reference_las_reader.h"
 
 namespace {
@@ -27,7 +29,7 @@ constexpr std::size_t kComparedValues = 20000;
 
 std::size_t ValueCount(const LasData& dataset)
 {
-    return dataset.columns.empty() ? 0 : dataset.columns.size() * dataset.columns.front().values.size();
+    return dataset.GetColumns().empty() ? 0 : dataset.GetColumns().size() * dataset.GetColumns().front().values.size();
 }
 
 bool SameNumber(double a, double b)
@@ -38,24 +40,26 @@ bool SameNumber(double a, double b)
 
 void CheckShape(const LasData& dataset)
 {
-    for (const LogColumn& column : dataset.columns)
-        if (column.values.size() != dataset.columns.front().values.size())
+    for (const LogColumn& column : dataset.GetColumns())
+        if (column.values.size() != dataset.GetColumns().front().values.size())
             fuzz::Fail("columns of different lengths");
 }
 
-void CheckSameAsReference(const LasData& fast, const std::string& path)
+// A read that failed has no name or null value of the file's to compare;
+// the reference reader must still find no columns there.
+void CheckSameAsReference(const DatasetRead& read, const std::string& path)
 {
-    LasData reference;
-    ReadLasReference(reference, path);
-    if (fast.GetName() != reference.GetName())
+    const LasData& fast = read.dataset;
+    const LasData reference = ReadLasReference(path).dataset;
+    if (read.Completed() && fast.GetName() != reference.GetName())
         fuzz::Fail("name differs from the reference reader's");
-    if (!SameNumber(fast.nullValue, reference.nullValue))
+    if (read.Completed() && !SameNumber(fast.GetNullValue(), reference.GetNullValue()))
         fuzz::Fail("null value differs from the reference reader's");
     if (fast.GetColumnNames() != reference.GetColumnNames())
         fuzz::Fail("column names differ from the reference reader's");
-    for (std::size_t c = 0; c < fast.columns.size(); ++c) {
-        const std::vector<double>& a = fast.columns[c].values;
-        const std::vector<double>& b = reference.columns[c].values;
+    for (std::size_t c = 0; c < fast.GetColumns().size(); ++c) {
+        const std::vector<double>& a = fast.GetColumns()[c].values;
+        const std::vector<double>& b = reference.GetColumns()[c].values;
         if (a.size() != b.size())
             fuzz::Fail("row count differs from the reference reader's");
         for (std::size_t r = 0; r < a.size(); ++r)
@@ -66,10 +70,9 @@ void CheckSameAsReference(const LasData& fast, const std::string& path)
 
 void CheckRoundTrip(const LasData& read, const std::string& path)
 {
-    if (!read.WriteLas(path))
+    if (!WriteLasFile(read, path))
         fuzz::Fail("writing the dataset read failed");
-    LasData again;
-    again.ReadLas(path);
+    const LasData again = ReadLasFile(path).dataset;
     // A UTF-16 file can hold lone surrogates, which no UTF-8 file can: the
     // writer puts U+FFFD in their place.
     std::vector<wxString> names = read.GetColumnNames();
@@ -77,11 +80,11 @@ void CheckRoundTrip(const LasData& read, const std::string& path)
         ReplaceNonCharacters(name);
     if (again.GetColumnNames() != names)
         fuzz::Fail("column names change in a write and read");
-    if (!SameNumber(again.nullValue, read.nullValue))
+    if (!SameNumber(again.GetNullValue(), read.GetNullValue()))
         fuzz::Fail("the null value changes in a write and read");
-    for (std::size_t c = 0; c < read.columns.size(); ++c) {
-        const std::vector<double>& a = read.columns[c].values;
-        const std::vector<double>& b = again.columns[c].values;
+    for (std::size_t c = 0; c < read.GetColumns().size(); ++c) {
+        const std::vector<double>& a = read.GetColumns()[c].values;
+        const std::vector<double>& b = again.GetColumns()[c].values;
         if (a.size() != b.size())
             fuzz::Fail("the row count changes in a write and read");
         for (std::size_t r = 0; r < a.size(); ++r)
@@ -100,27 +103,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!fuzz::WriteFile(input, data, size))
         return 0;
 
-    LasData dataset;
-    // Each warning (missing sections, values that are not numbers, a failed
-    // read) comes at most once a read, never once a line: told apart by
-    // their words, whatever numbers they give.
-    std::set<wxString> told;
-    bool repeated = false;
-    dataset.ReadLas(input, [&](Severity, const wxString& message) {
-        wxString words;
-        for (const wxUniChar c : message)
-            if (!wxIsdigit(c))
-                words += c;
-        repeated = repeated || !told.insert(words).second;
-    });
-    if (repeated)
-        fuzz::Fail("a warning told more than once in one read");
+    // Each kind of warning (missing sections, values that are not numbers)
+    // comes at most once a read, never once a line, and within the file; a
+    // failed read has none.
+    const DatasetRead read = ReadLasFile(input);
+    const LasData& dataset = read.dataset;
+    std::set<ReadWarningKind> kinds;
+    for (const ReadWarning& warning : read.warnings) {
+        if (!kinds.insert(warning.kind).second)
+            fuzz::Fail("a kind of warning told more than once in one read");
+        if (warning.line > size + 1 || warning.count == 0 || warning.message.empty())
+            fuzz::Fail("a warning outside the file, of no places or without a text");
+    }
+    if (!read.Completed() && !read.warnings.empty())
+        fuzz::Fail("warnings of a read that loaded nothing");
     CheckShape(dataset);
     if (ValueCount(dataset) > kComparedValues)
         return 0;
     if (size <= kReferenceLimit)
-        CheckSameAsReference(dataset, input);
-    if (!dataset.columns.empty())
+        CheckSameAsReference(read, input);
+    if (!dataset.GetColumns().empty())
         CheckRoundTrip(dataset, written);
     return 0;
 }

@@ -122,8 +122,9 @@ TEST(CurveFamilies, TheDefaultTemplateFindsEveryFamilyTheWholeLogsHold)
     ASSERT_EQ(files.size(), 6u);
     int found = 0, byFamily = 0;
     for (const wxString& path : files) {
-        LasData dataset;
-        ASSERT_TRUE(dataset.ReadLas(path));
+        const DatasetRead datasetRead = ReadLasFile(path);
+        ASSERT_TRUE(datasetRead.Completed());
+        const LasData& dataset = datasetRead.dataset;
         for (const TemplateTrack& track : plot.Tracks) {
             for (const TemplateCurve& curve : track.Curves) {
                 for (const wxString& name : {curve.NameX, curve.NameY}) {

@@ -13,6 +13,8 @@
 #include "las/column_dialogs.h"
 #include "las/dataset_page.h"
 #include "las/las_commands.h"
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "plot/log_plot.h"
 #include "project/project_archive.h"
 #include "support/dataset_builder.h"
@@ -140,20 +142,20 @@ TEST_F(DatasetPage, TwoColumnsOfOneNameEachShowTheirOwnValues)
 TEST_F(DatasetPage, ATypedNumberIsStoredAClearedCellStoresTheNullAndTextIsRefused)
 {
     Show(MakeDataset("W", {{"GR", {1, 2, 3}}, {"SHORT", {5}}}));
-    Shown().nullValue = -9999;
+    Shown().SetNullValue(-9999);
     Type(Grid(), 1, 0, " 77.5 ");
     Type(Grid(), 2, 0, "");
     const ExpectMessage notANumber(
         "\"abc\" is not a number: type a number, or clear the cell for a null value.", "Tovrel++");
     Type(Grid(), 0, 0, "abc", &notANumber);
-    EXPECT_EQ(Shown().columns[0].values, (std::vector<double>{1, 77.5, -9999}));
-    EXPECT_EQ(Shown().columns[0].maxValue, 77.5); // the extremes follow, the null left out
+    EXPECT_EQ(Shown().GetColumns()[0].values, (std::vector<double>{1, 77.5, -9999}));
+    EXPECT_EQ(Shown().GetColumns()[0].maxValue, 77.5); // the extremes follow, the null left out
     EXPECT_EQ(Column(0), (std::vector<wxString>{"1", "77.5", ""}));
     Type(Grid(), 2, 0, "3");
-    EXPECT_EQ(Shown().columns[0].values, (std::vector<double>{1, 77.5, 3}));
+    EXPECT_EQ(Shown().GetColumns()[0].values, (std::vector<double>{1, 77.5, 3}));
     // Below the end of a shorter column there is no value to replace.
     Type(Grid(), 2, 1, "8");
-    EXPECT_EQ(Shown().columns[1].values, (std::vector<double>{5}));
+    EXPECT_EQ(Shown().GetColumns()[1].values, (std::vector<double>{5}));
     EXPECT_EQ(Column(1), (std::vector<wxString>{"5", "", ""}));
 }
 
@@ -161,9 +163,9 @@ TEST_F(DatasetPage, ColumnLabelsShowTheUnitBelowTheNameAndColumnsFitTheirTexts)
 {
     LasData well = MakeDataset("W", {{"DEPT", {1670, 1670.5}}, {"GR", {45.5, -999.25}},
                                      {"LONG_MNEMONIC_NAME", {1}}, {"RHOB", {123456.789012, 2.65}}});
-    well.header = {{"DEPT", "M", "", "DEPTH", LasSection::Curve},
-                   {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
-                   {"RHOB", "G/CM3", "", "BULK DENSITY", LasSection::Curve}};
+    AddHeaderEntries(well, {{"DEPT", "M", "", "DEPTH", LasSection::Curve},
+                            {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
+                            {"RHOB", "G/CM3", "", "BULK DENSITY", LasSection::Curve}});
     Show(well);
     EXPECT_EQ(Labels(), (std::vector<wxString>{"DEPT\n(M)", "GR\n(GAPI)", "LONG_MNEMONIC_NAME", "RHOB\n(G/CM3)"}));
     EXPECT_EQ(Column(1), (std::vector<wxString>{"45.5", ""}));
@@ -357,13 +359,13 @@ namespace {
 LasData WellWithHeader()
 {
     LasData well = MakeDataset("SCORPIO E1", {{"DEPT", {1670.0, 1670.5}}, {"GR", {45.5, 50}}});
-    well.header = {{"VERS", "", "2.0", "CWLS LOG ASCII STANDARD", LasSection::Version},
-                   {"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
-                   {"COMP", "", "ANY OIL COMPANY", "COMPANY", LasSection::Well},
-                   {"DEPT", "M", "", "DEPTH", LasSection::Curve},
-                   {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
-                   {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter},
-                   {"", "", "", "CASING AT 1500 M", LasSection::Other}};
+    AddHeaderEntries(well, {{"VERS", "", "2.0", "CWLS LOG ASCII STANDARD", LasSection::Version},
+                            {"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
+                            {"COMP", "", "ANY OIL COMPANY", "COMPANY", LasSection::Well},
+                            {"DEPT", "M", "", "DEPTH", LasSection::Curve},
+                            {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
+                            {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter},
+                            {"", "", "", "CASING AT 1500 M", LasSection::Other}});
     return well;
 }
 
@@ -428,19 +430,20 @@ TEST_F(DatasetPage, HeaderEditsGoIntoTheDatasetAndThoseThatBreakTheLineAreRefuse
     const LasHeaderEntry gr = Shown().CurveLine(1);
     EXPECT_EQ((std::vector<wxString>{gr.unit, gr.value, gr.description}),
               (std::vector<wxString>{"API", "45 310 01 00", "GAMMA RAY, CORRECTED"}));
-    EXPECT_EQ(Shown().header[Shown().FindHeaderEntry("COMP")].value, "OTHER OIL COMPANY");
-    EXPECT_EQ(Shown().header[Shown().FindHeaderEntry("BHT")].value, "35.5");
-    EXPECT_EQ(Shown().header[Shown().FindHeaderEntry("COMP")].description, "COMPANY");
+    EXPECT_EQ(Shown().GetHeader()[Shown().FindHeaderEntry("COMP")].value, "OTHER OIL COMPANY");
+    EXPECT_EQ(Shown().GetHeader()[Shown().FindHeaderEntry("BHT")].value, "35.5");
+    EXPECT_EQ(Shown().GetHeader()[Shown().FindHeaderEntry("COMP")].description, "COMPANY");
     EXPECT_EQ(curves->GetCellValue(1, 1), "API"); // as stored
     EXPECT_EQ(Labels()[1], "GR\n(GAPI)") << "the grid takes the new unit at its next fill";
     // The export carries the edits.
     ScratchDir dir;
-    ASSERT_TRUE(Shown().WriteLas(dir.File("w.las")));
-    LasData back;
-    ASSERT_TRUE(back.ReadLas(dir.File("w.las")));
+    ASSERT_TRUE(WriteLasFile(Shown(), dir.File("w.las")));
+    const DatasetRead backRead = ReadLasFile(dir.File("w.las"));
+    ASSERT_TRUE(backRead.Completed());
+    const LasData& back = backRead.dataset;
     EXPECT_EQ(back.CurveLine(1).unit, "API");
     EXPECT_EQ(back.CurveLine(1).description, "GAMMA RAY, CORRECTED");
-    EXPECT_EQ(back.header[back.FindHeaderEntry("COMP")].value, "OTHER OIL COMPANY");
+    EXPECT_EQ(back.GetHeader()[back.FindHeaderEntry("COMP")].value, "OTHER OIL COMPANY");
 }
 
 TEST_F(DatasetPage, ARenamedColumnKeepsItsHeaderLineThroughExportAndTheArchive)
@@ -490,9 +493,10 @@ TEST_F(DatasetPage, TheCalculatorsColumnHasAPlainCurveLineInTheHeaderViewAndTheE
               (std::vector<wxString>{"VSH", "", "", ""}));
     EXPECT_EQ(Labels()[2], "VSH");
     ScratchDir dir;
-    ASSERT_TRUE(Shown().WriteLas(dir.File("w.las")));
-    LasData back;
-    ASSERT_TRUE(back.ReadLas(dir.File("w.las")));
+    ASSERT_TRUE(WriteLasFile(Shown(), dir.File("w.las")));
+    const DatasetRead backRead = ReadLasFile(dir.File("w.las"));
+    ASSERT_TRUE(backRead.Completed());
+    const LasData& back = backRead.dataset;
     EXPECT_EQ(back.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "VSH"}));
     EXPECT_EQ(back.CurveEntryOf(2), back.FindHeaderEntry("VSH", LasSection::Curve));
     EXPECT_GE(back.CurveEntryOf(2), 0);

@@ -71,8 +71,22 @@ TEST(LasCli, InfoShowsWarningsEmptyColumnsAndNonFiniteNumbers)
     ASSERT_EQ(run.status, 0);
     const nlohmann::json info = nlohmann::json::parse(run.out);
     const std::string notNumbers = "3 values of the data were not numbers and were read as null values (the first on line 8).";
-    EXPECT_EQ(info["warnings"], nlohmann::json::array({"Warning! Missing log header section. May causes unexpected results.",
-                                                        notNumbers}));
+    // Each warning a record, with the message the window shows.
+    const nlohmann::json& warnings = info["warnings"];
+    ASSERT_EQ(warnings.size(), 2u) << warnings;
+    EXPECT_EQ(warnings[0]["severity"], "warning");
+    EXPECT_EQ(warnings[0]["kind"], "missing-section");
+    EXPECT_TRUE(warnings[0]["line"].is_null()) << "the file as a whole";
+    EXPECT_EQ(warnings[0]["message"], "Warning! Missing log header section. May causes unexpected results.");
+    EXPECT_EQ(warnings[0]["action"], "Read on without ~Well.");
+    EXPECT_EQ(warnings[1]["kind"], "non-numeric-value");
+    EXPECT_EQ(warnings[1]["line"], 8);
+    EXPECT_EQ(warnings[1]["count"], 3);
+    EXPECT_EQ(warnings[1]["message"], notNumbers);
+    for (const nlohmann::json& warning : warnings) {
+        EXPECT_TRUE(warning["record"].is_null());
+        EXPECT_FALSE(warning["rule"].get<std::string>().empty());
+    }
     EXPECT_EQ(info["columns"][0]["last"].get<double>(), 0.30000000000000004);  // exact round trip
     EXPECT_EQ(info["columns"][1]["max"], -1e10);  // nothing but gaps
     EXPECT_EQ(info["columns"][1]["last"], -999.25);
@@ -90,6 +104,11 @@ TEST(LasCli, InfoShowsWarningsEmptyColumnsAndNonFiniteNumbers)
     EXPECT_TRUE(empty["last"].is_null());
     EXPECT_EQ(empty["min"], 1e10);
     EXPECT_EQ(empty["max"], -1e10);
+
+    const nlohmann::json nan = nlohmann::json::parse(Cli("info " + Quoted(LasFixture("null_nan.las"))).out)["warnings"];
+    EXPECT_EQ(nan[0]["kind"], "bad-null-value");
+    EXPECT_EQ(nan[0]["line"], 4);
+    EXPECT_EQ(nan[0]["message"], "The NULL entry \"nan\" is not a number; the null value -999.25 is used.");
 }
 
 // The user's family file is read at the start of a command that names
@@ -119,12 +138,11 @@ TEST(LasCli, ConvertRoundTripsAndFailsClearlyOnBadPaths)
 {
     ScratchFile out("converted.las");
     ASSERT_EQ(Cli("convert " + Quoted(LasFixture("markers_any_case.las")) + " " + Quoted(out.Path())).status, 0);
-    LasData original, converted;
-    original.ReadLas(LasFixture("markers_any_case.las"));
-    converted.ReadLas(out.Path());
+    const LasData original = ReadLasFile(LasFixture("markers_any_case.las")).dataset;
+    const LasData converted = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(converted.GetColumnNames(), original.GetColumnNames());
     for (int c = 0; c < original.GetColumnCount(); ++c)
-        EXPECT_EQ(converted.columns[c].values, original.columns[c].values);
+        EXPECT_EQ(converted.GetColumns()[c].values, original.GetColumns()[c].values);
     EXPECT_EQ(out.Read().substr(0, 22), "~version information\r\n");
 
     EXPECT_NE(Cli("convert " + Quoted(LasFixture("no_such.las")) + " " + Quoted(out.Path())).status, 0);
@@ -218,7 +236,11 @@ TEST(LasCli, ConvertKeepsUnitsGluedToThePeriodAndReadsLas3)
     EXPECT_EQ(info["columns"][7]["name"], "ILD");
     EXPECT_EQ(info["columns"][7]["last"], 105.6);
     const CliRun las3 = Cli("info " + Quoted(LasFixture("las3_standard_example.las")));
-    EXPECT_EQ(nlohmann::json::parse(las3.out)["warnings"][0], "2 other data sets kept, not imported");
+    const nlohmann::json otherSets = nlohmann::json::parse(las3.out)["warnings"][0];
+    EXPECT_EQ(otherSets["kind"], "other-data-sets");
+    EXPECT_EQ(otherSets["line"], 45) << "the first set besides the log";
+    EXPECT_EQ(otherSets["count"], 2);
+    EXPECT_EQ(otherSets["message"], "2 other data sets kept, not imported");
 }
 
 TEST(LasCli, AtReadsEveryCurveAtADepthAndStatisticsOverAnInterval)

@@ -60,7 +60,7 @@ TEST_F(LasCommands, ImportAddsTheDatasetToTheTreeAndThePlotPageChoice)
     EXPECT_EQ(choice->GetStrings(), wxArrayString(1, "MIXED CASE"));
     ASSERT_EQ(frame->GetProject().datasets.size(), 1u);
     EXPECT_EQ(frame->GetProject().datasets[0].GetColumnCount(), 2);
-    EXPECT_TRUE(frame->GetProject().datasets[0].loaded);
+    EXPECT_TRUE(frame->GetProject().datasets[0].IsLoaded());
 }
 
 TEST_F(LasCommands, ImportWithoutWellSectionWarnsOnceAndKeepsTheFileName)
@@ -178,5 +178,5 @@ TEST_F(LasCommands, LasTwelveFilesAreNamedAfterTheirWellAndTwoOfTheSameWellApart
     const wxArrayString choices = FindIn<wxChoice>(frame, "datasetChoice")->GetStrings();
     EXPECT_EQ(std::vector<wxString>(choices.begin(), choices.end()), names);
     const LasData& first = frame->GetProject().datasets[0];
-    EXPECT_EQ(first.header[first.FindHeaderEntry("COMP")].value, "ANY OIL COMPANY LTD.");
+    EXPECT_EQ(first.GetHeader()[first.FindHeaderEntry("COMP")].value, "ANY OIL COMPANY LTD.");
 }

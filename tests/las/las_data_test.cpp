@@ -1,7 +1,10 @@
 // LasData's own operations: defaults, lookups, extremes and out-of-range answers.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "las/las_data.h"
+#include "support/dataset_builder.h"
 
 namespace {
 
@@ -20,10 +23,10 @@ LasData TwoColumns()
 TEST(LasDataModel, NewDatasetAnswersTheNeutralDefaults)
 {
     const LasData d;
-    EXPECT_FALSE(d.loaded);
+    EXPECT_FALSE(d.IsLoaded());
     EXPECT_EQ(d.GetName(), "");
-    EXPECT_EQ(d.nullValue, -999.25);
-    EXPECT_FALSE(d.wrapped);
+    EXPECT_EQ(d.GetNullValue(), -999.25);
+    EXPECT_FALSE(d.IsWrapped());
     EXPECT_EQ(d.GetId(), ItemId::None);
     EXPECT_EQ(d.GetColumnCount(), 0);
     EXPECT_EQ(d.GetRowCount(0), 0);
@@ -51,20 +54,19 @@ TEST(LasDataModel, ExtremesSkipTheNullValueAndKeepTheSentinels)
     for (const auto& c : cases) {
         LasData d;
         d.AddColumn("X");
-        EXPECT_EQ(d.columns[0].maxValue, -1e10);
-        EXPECT_EQ(d.columns[0].minValue, 1e10);
+        EXPECT_EQ(d.GetColumns()[0].maxValue, -1e10);
+        EXPECT_EQ(d.GetColumns()[0].minValue, 1e10);
         d.SetColumnValues(0, c.values);
         EXPECT_EQ(d.GetColumnMax("x"), c.max);
         EXPECT_EQ(d.GetColumnMin("x"), c.min);
     }
 }
 
-TEST(LasDataModel, MinMaxUseTheNullValueOfTheMomentTheyAreComputed)
+TEST(LasDataModel, ANewNullValueTakesTheExtremesAgainWithoutIt)
 {
     LasData d = TwoColumns();
     EXPECT_EQ(d.GetColumnMin("GR"), 50);
-    d.nullValue = 50;
-    d.UpdateAllMinMax();
+    d.SetNullValue(50);
     EXPECT_EQ(d.GetColumnMin("GR"), -999.25);
     EXPECT_EQ(d.GetColumnMax("GR"), -999.25);
 }
@@ -80,8 +82,8 @@ TEST(LasDataModel, FindColumnTrimsIgnoresCaseAndTakesTheFirstMatch)
     EXPECT_EQ(d.FindColumn("NPHI"), -1);
     EXPECT_EQ(d.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "gr", " Rhob "}));
 
-    d.header.push_back({"Null", "", "-9999", "", LasSection::Well});
-    d.header.push_back({"NULL", "", "-1", "", LasSection::Parameter});
+    d.InsertHeaderEntry({"Null", "", "-9999", "", LasSection::Well});
+    d.InsertHeaderEntry({"NULL", "", "-1", "", LasSection::Parameter});
     EXPECT_EQ(d.FindHeaderEntry("null"), 0);
     EXPECT_EQ(d.FindHeaderEntry(" NULL"), -1); // entries are compared without trimming
 }
@@ -119,6 +121,9 @@ TEST(LasDataModel, ChangesAtAnIndexOutsideTheColumnsChangeNothing)
     d.SetColumnValues(2, {1, 2});
     d.RenameColumn(-1, "X");
     d.RenameColumn(2, "X");
+    const std::pair<int, int> outside[] = {{-1, 0}, {2, 0}, {0, -1}, {0, 3}, {1, 2}};
+    for (const auto& [column, row] : outside)
+        d.SetValue(column, row, 7);
     EXPECT_EQ(d.GetColumnNames(), before.GetColumnNames());
     EXPECT_EQ(d.GetColumnValues(0), before.GetColumnValues(0));
     EXPECT_EQ(d.GetColumnValues(1), before.GetColumnValues(1));
@@ -160,11 +165,11 @@ LasData WithCurveLines()
     LasData d;
     for (const char* name : {"DEPT", "GR", "GR"})
         d.AddColumn(name);
-    d.header = {{"VERS", "", "2.0", "", LasSection::Version},
-                {"DEPT", "M", "", "DEPTH", LasSection::Curve},
-                {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
-                {"GR", "API", "", "SECOND GAMMA", LasSection::Curve},
-                {"BHT", "DEGC", "35.5", "", LasSection::Parameter}};
+    AddHeaderEntries(d, {{"VERS", "", "2.0", "", LasSection::Version},
+                         {"DEPT", "M", "", "DEPTH", LasSection::Curve},
+                         {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
+                         {"GR", "API", "", "SECOND GAMMA", LasSection::Curve},
+                         {"BHT", "DEGC", "35.5", "", LasSection::Parameter}});
     return d;
 }
 
@@ -198,7 +203,7 @@ TEST(LasDataModel, DeleteTakesTheCurveLineAlong)
 {
     LasData d = WithCurveLines();
     d.DeleteColumn(1);
-    EXPECT_EQ(d.header.size(), 4u);
+    EXPECT_EQ(d.GetHeader().size(), 4u);
     EXPECT_EQ(Fields(d.CurveLine(1)), (std::vector<wxString>{"GR", "API", "", "SECOND GAMMA"}));
     // A later column of a deleted name does not inherit its line.
     d.DeleteColumn(1);
@@ -213,7 +218,43 @@ TEST(LasDataModel, AComputedColumnGetsItsCurveLineInTheCurveSection)
     d.AddColumn("VSH");
     d.SetCurveLine(3, {"ignored", "V/V", "", "SHALE VOLUME", LasSection::Other});
     ASSERT_EQ(d.CurveEntryOf(3), 4);
-    EXPECT_EQ(Fields(d.header[4]), (std::vector<wxString>{"VSH", "V/V", "", "SHALE VOLUME"}));
-    EXPECT_EQ(d.header[4].section, LasSection::Curve);
-    EXPECT_EQ(d.header[5].mnemonic, "BHT"); // ~Parameter still follows ~Curve
+    EXPECT_EQ(Fields(d.GetHeader()[4]), (std::vector<wxString>{"VSH", "V/V", "", "SHALE VOLUME"}));
+    EXPECT_EQ(d.GetHeader()[4].section, LasSection::Curve);
+    EXPECT_EQ(d.GetHeader()[5].mnemonic, "BHT"); // ~Parameter still follows ~Curve
+}
+
+TEST(LasDataModel, OneValueSetMovesTheExtremesOfItsColumn)
+{
+    LasData d = TwoColumns();
+    d.SetValue(1, 1, 80); // the gap gets a value
+    EXPECT_EQ(d.GetColumnValues(1), (std::vector<double>{50, 80}));
+    EXPECT_EQ(d.GetColumnMax("GR"), 80);
+    d.SetValue(1, 0, -999.25); // a value becomes a gap
+    EXPECT_EQ(d.GetColumnMin("GR"), 80);
+    EXPECT_EQ(d.GetColumnMax("DEPT"), 1001);
+}
+
+TEST(LasDataModel, AnInsertedEntryGoesAfterTheLastOfItsSection)
+{
+    LasData d = WithCurveLines();
+    d.InsertHeaderEntry({"WELL", "", "A", "", LasSection::Well});
+    d.InsertHeaderEntry({"NOTE", "", "", "text", LasSection::Other});
+    d.InsertHeaderEntry({"DLM", "", "SPACE", "", LasSection::Version});
+    std::vector<wxString> mnemonics;
+    for (const LasHeaderEntry& entry : d.GetHeader())
+        mnemonics.push_back(entry.mnemonic);
+    EXPECT_EQ(mnemonics, (std::vector<wxString>{"VERS", "DLM", "WELL", "DEPT", "GR", "GR", "BHT", "NOTE"}));
+    EXPECT_EQ(d.CurveEntryOf(2), 5);
+}
+
+TEST(LasDataModel, SettingAnEntryKeepsItsMnemonicAndSection)
+{
+    LasData d = WithCurveLines();
+    d.SetHeaderEntry(1, {"X", "FT", "1", "DEPTH BELOW", LasSection::Other});
+    EXPECT_EQ(Fields(d.GetHeader()[1]), (std::vector<wxString>{"DEPT", "FT", "1", "DEPTH BELOW"}));
+    EXPECT_EQ(d.GetHeader()[1].section, LasSection::Curve);
+    EXPECT_EQ(d.CurveEntryOf(0), 1);
+    d.SetHeaderEntry(5, {});
+    d.SetHeaderEntry(-1, {});
+    EXPECT_EQ(d.GetHeader().size(), 5u);
 }

@@ -19,6 +19,7 @@ TEST(LasHeaderLine, IsHeaderLineAcceptsOnlyEntryLines)
         {".:", false},                 // all four fields empty
         {"", false},
         {"#DEPT.M : commented", false},
+        {"  #DEPT.M : commented", false}, // blanks that stood for control characters
         {"DEPT.M DEPTH", false},       // no colon
         {"DEPT M : DEPTH", false},     // no period
         {"~A DEPTH.M : x", true},      // the grammar does not look at "~"

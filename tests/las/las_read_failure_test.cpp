@@ -36,21 +36,16 @@ TEST(LasReadFailure, ColumnsLargerThanTheMachineAreRefusedBeforeTheyGrow)
     // 80 KB of curve lines and 800 KB of rows ask for 64 GB.
     ScratchFile file("degenerate.las");
     file.Write(ManyCurvesLas(20000, 400000));
-    ReadResult read;
-    read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](Severity severity, const wxString& message) {
-        read.messages.push_back(message);
-        read.severities.push_back(severity);
-    }));
-    ASSERT_EQ(read.messages.size(), 1u);
-    EXPECT_TRUE(read.messages[0].StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves, "
-                                            "which need 67.2 GB of memory; "))
-        << read.messages[0];
-    EXPECT_TRUE(read.messages[0].EndsWith(" GB are available. Nothing was loaded.")) << read.messages[0];
-    EXPECT_EQ(read.severities[0], Severity::error);
+    const DatasetRead read = ReadLasFile(file.Path());
+    EXPECT_FALSE(read.Completed());
+    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_TRUE(read.failure.StartsWith("\"" + file.Path() + "\" asks for about 420016 rows of 20000 curves, "
+                                        "which need 67.2 GB of memory; "))
+        << read.failure;
+    EXPECT_TRUE(read.failure.EndsWith(" GB are available. Nothing was loaded.")) << read.failure;
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_TRUE(read.dataset.header.empty());
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_TRUE(read.dataset.GetHeader().empty());
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
@@ -66,22 +61,17 @@ TEST(LasReadFailure, AReadThatRunsOutOfMemoryLoadsNothing)
     rlimit limited = before;
     limited.rlim_cur = static_cast<rlim_t>(VirtualSizeKib() + 64 * 1024) * 1024;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limited), 0);
-    std::vector<wxString> messages;
-    LasData dataset;
-    const bool read = dataset.ReadLas(file.Path(), [&](Severity, const wxString& message) {
-        messages.push_back(message);
-    });
+    const DatasetRead read = ReadLasFile(file.Path());
     setrlimit(RLIMIT_AS, &before);
-    EXPECT_FALSE(read);
+    EXPECT_FALSE(read.Completed());
     // Refused before the columns grow: the room under the limit is what the
     // read is measured against.
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].StartsWith("\"" + file.Path() +
-                                       "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; "))
-        << messages[0];
-    EXPECT_TRUE(messages[0].EndsWith(" GB are available. Nothing was loaded.")) << messages[0];
-    EXPECT_EQ(dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(dataset.loaded);
+    EXPECT_TRUE(read.failure.StartsWith("\"" + file.Path() +
+                                        "\" asks for about 10516 rows of 2000 curves, which need 0.2 GB of memory; "))
+        << read.failure;
+    EXPECT_TRUE(read.failure.EndsWith(" GB are available. Nothing was loaded.")) << read.failure;
+    EXPECT_EQ(read.dataset.GetColumnCount(), 0);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 #endif
 }
 
@@ -110,15 +100,12 @@ TEST(LasReadFailure, AFileThatIsNotTextIsRefusedInsteadOfConverted)
     };
     for (const auto& c : cases) {
         const wxString path = LasFixture(c.file);
-        ReadResult read;
-        read.dataset.AddColumn("OLD");
-        EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
-            read.messages.push_back(message);
-        }));
-        EXPECT_EQ(read.messages, std::vector<wxString>{NotTextMessage(path, c.nulBytes) + " Nothing was loaded."});
+        const DatasetRead read = ReadLasFile(path);
+        EXPECT_FALSE(read.Completed());
+        EXPECT_EQ(read.failure, NotTextMessage(path, c.nulBytes) + " Nothing was loaded.");
         EXPECT_EQ(read.dataset.GetColumnCount(), 0) << c.file;
-        EXPECT_TRUE(read.dataset.header.empty()) << c.file;
-        EXPECT_FALSE(read.dataset.loaded) << c.file;
+        EXPECT_TRUE(read.dataset.GetHeader().empty()) << c.file;
+        EXPECT_FALSE(read.dataset.IsLoaded()) << c.file;
     }
     EXPECT_EQ(NotTextMessage("x.las", true), "\"x.las\" is not a text file (it holds NUL bytes): it is not a LAS file.");
 }
@@ -128,9 +115,9 @@ TEST(LasReadFailure, TextInAnySingleByteEncodingIsStillRead)
     // ISO-8859-1 letters and a few Windows quotes (0x93, 0x94) are text.
     ScratchFile file("latin.las");
     file.Write("~V\nVERS. 2.0 :\n~W\nWELL. Po\xE7o \x93L\xE2mina\x94 :\n~C\nDEPT.M :\n~A\n1000\n");
-    const ReadResult read = ReadRecorded(file.Path());
-    EXPECT_TRUE(read.messages.empty());
-    EXPECT_TRUE(read.dataset.loaded);
+    const DatasetRead read = ReadLasFile(file.Path());
+    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_TRUE(read.dataset.IsLoaded());
     EXPECT_EQ(read.dataset.GetColumnValues(0), std::vector<double>{1000});
 }
 
@@ -139,17 +126,12 @@ TEST(LasReadFailure, MarkedUtf16ThatCannotBeDecodedLoadsNothingAndSaysSo)
     // A byte-order mark, "~V", then a high surrogate with no low one after it.
     ScratchFile file("broken_utf16.las");
     file.Write(std::string("\xFF\xFE~\0V\0\0\xD8" "A\0\n\0", 12));
-    ReadResult read;
-    read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(file.Path(), [&](Severity severity, const wxString& message) {
-        read.messages.push_back(message);
-        read.severities.push_back(severity);
-    }));
-    EXPECT_EQ(read.messages,
-              std::vector<wxString>{"Failed to convert \"" + file.Path() + "\" to Unicode. Nothing was loaded."});
-    EXPECT_EQ(read.severities, std::vector<Severity>{Severity::error});
+    const DatasetRead read = ReadLasFile(file.Path());
+    EXPECT_FALSE(read.Completed());
+    EXPECT_EQ(read.failure, "Failed to convert \"" + file.Path() + "\" to Unicode. Nothing was loaded.");
+    EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(read.dataset.loaded);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReadFailure, AReadItsProgressCancelsLoadsNothingAndTellsNothing)
@@ -162,24 +144,22 @@ TEST(LasReadFailure, AReadItsProgressCancelsLoadsNothingAndTellsNothing)
     file.Write(text);
 
     std::vector<double> heard;
-    ReadResult whole;
-    EXPECT_TRUE(whole.dataset.ReadLas(file.Path(), {}, [&](double fraction) {
+    const DatasetRead whole = ReadLasFile(file.Path(), [&](double fraction) {
         heard.push_back(fraction);
         return true;
-    }));
+    });
+    EXPECT_TRUE(whole.Completed());
     EXPECT_EQ(whole.dataset.GetRowCount(0), 200000);
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_TRUE(std::is_sorted(heard.begin(), heard.end()));
     EXPECT_GT(heard.front(), 0.0);
     EXPECT_LT(heard.back(), 1.0);
 
-    ReadResult cancelled;
-    cancelled.dataset.AddColumn("OLD");
-    EXPECT_FALSE(cancelled.dataset.ReadLas(
-        file.Path(), [&](Severity, const wxString& message) { cancelled.messages.push_back(message); },
-        [](double) { return false; }));
-    EXPECT_TRUE(cancelled.messages.empty());
+    const DatasetRead cancelled = ReadLasFile(file.Path(), [](double) { return false; });
+    EXPECT_FALSE(cancelled.Completed());
+    EXPECT_TRUE(cancelled.failure.empty());
+    EXPECT_TRUE(cancelled.warnings.empty());
     EXPECT_EQ(cancelled.dataset.GetColumnCount(), 0);
-    EXPECT_TRUE(cancelled.dataset.header.empty());
-    EXPECT_FALSE(cancelled.dataset.loaded);
+    EXPECT_TRUE(cancelled.dataset.GetHeader().empty());
+    EXPECT_FALSE(cancelled.dataset.IsLoaded());
 }

@@ -1,4 +1,4 @@
-// ReadLas on small fixture files, each showing one rule of the reader.
+// ReadLasFile on small fixture files, each showing one rule of the reader.
 #include <algorithm>
 
 #include <gtest/gtest.h>
@@ -11,12 +11,22 @@ namespace {
 using Values = std::vector<double>;
 constexpr double kN = kDefaultNullValue;
 
-const char* const kMissing = "Warning! Missing log header section. May causes unexpected results.";
+// What the reader read past, by kind and line: the missing sections concern
+// the whole file (line 0).
+const WarningAt kMissing{ReadWarningKind::MissingSection, 0};
+WarningAt NotNumbers(std::size_t count, std::size_t firstLine)
+{
+    return {ReadWarningKind::NonNumericValue, firstLine, count};
+}
+WarningAt OtherSets(std::size_t count, std::size_t firstLine)
+{
+    return {ReadWarningKind::OtherDataSets, firstLine, count};
+}
 
 struct FixtureCase {
     const char* file;
     const char* name;  // UTF-8
-    std::vector<wxString> messages;
+    std::vector<WarningAt> warnings;
     bool wrapped;
     double null;
     std::vector<wxString> columns;
@@ -40,11 +50,11 @@ const FixtureCase kCases[] = {
      {{1000, 1001}, {10.5, 11.5}, {20.5, 21.5}}},
     {"wrap_no.las", "WRAPPED", {}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 10.5, 1001, 11.5, 21.5, 1002}, {kN, 20.5, kN, kN, kN, 12.5}, Values(6, kN)}},
-    {"token_counts.las", "TOKENS", {NotNumbersWarning(1, 12)}, false, kN, {"DEPT", "GR", "RHOB"},
+    {"token_counts.las", "TOKENS", {NotNumbers(1, 12)}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5}, {50, 55, kN, 57}, {2.4, kN, 2.6, 2.7}}},
-    {"first_row_gaps.las", "GAPS", {NotNumbersWarning(1, 11)}, false, -9999, {"DEPT", "GR", "RHOB"},
+    {"first_row_gaps.las", "GAPS", {NotNumbers(1, 11)}, false, -9999, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5}, {-9999, 55}, {-9999, 2.5}}},
-    {"token_err_in_row.las", "TOKENS", {NotNumbersWarning(10, 11)}, false, kN, {"DEPT", "GR", "RHOB"},
+    {"token_err_in_row.las", "TOKENS", {NotNumbers(10, 11)}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5, 1002, 1002.5, 1003, 1003.5},
       {50, kN, kN, kN, kN, kN, 60, 70},
       {2.4, kN, kN, kN, kN, kN, kN, 2.5}}},
@@ -69,18 +79,18 @@ const FixtureCase kCases[] = {
     {"wrapped_no_curves.las", "NO CURVES", {}, true, kN, {}, {}},
     {"data_before_curves.las", "DATA FIRST", {kMissing}, true, kN, {}, {}},
     // LAS 3.0: the log data set's definition and data, by DLM.
-    {"las3_comma_quotes_empty_fields.las", "COMMA WELL", {NotNumbersWarning(2, 14)}, false, kN,
+    {"las3_comma_quotes_empty_fields.las", "COMMA WELL", {NotNumbers(2, 14)}, false, kN,
      {"DEPT", "GR", "TOOL", "RHOB"},
      {{1000, 1000.5, 1001, 1001.5}, {50.5, kN, kN, 60}, {kN, kN, kN, 12.5}, {2.45, 2.5, kN, 2.6}}},
     {"las3_tab_empty_fields.las", "TAB WELL", {}, false, kN, {"DEPT", "GR", "RHOB"},
      {{1000, 1000.5, 1001}, {50, kN, 52}, {2.4, 2.5, kN}}},
-    {"las3_space_default.las", "SPACE WELL", {"1 other data set kept, not imported"}, false, kN, {"DEPT", "GR"},
+    {"las3_space_default.las", "SPACE WELL", {OtherSets(1, 13)}, false, kN, {"DEPT", "GR"},
      {{1000, 1000.5}, {50, kN}}},
     {"las3_array_curves.las", "NMR WELL", {}, false, kN, {"DEPT", "NMR[1]", "NMR[2]", "NMR[3]"},
      {{1000, 1000.5}, {1.1, 2.1}, {1.2, 2.2}, {1.3, 2.3}}},
-    {"las3_several_data_sets.las", "SETS WELL", {"3 other data sets kept, not imported"}, false, kN,
+    {"las3_several_data_sets.las", "SETS WELL", {OtherSets(3, 6)}, false, kN,
      {"DEPT", "GR"}, {{1000, 1000.5}, {50, 51}}},
-    {"las3_standard_example.las", "ANY ET AL 12-34-12-34", {"2 other data sets kept, not imported"}, false, kN,
+    {"las3_standard_example.las", "ANY ET AL 12-34-12-34", {OtherSets(2, 45)}, false, kN,
      {"DEPT", "DT", "RHOB", "NPHI", "SFLU", "SFLA", "ILM", "ILD"},
      {{1670, 1669.875, 1669.75}, {123.45, 123.45, 123.45}, {2550, 2550, 2550}, {0.45, 0.45, 0.45},
       {123.45, 123.45, 123.45}, {123.45, 123.45, 123.45}, {110.2, 110.2, 110.2}, {105.6, 105.6, 105.6}}},
@@ -91,7 +101,7 @@ const FixtureCase kCases[] = {
      {{845.5, 845.375, 845.25, 845.125, 845}, {72.4, 70.15, 66.9, 63.05, 58.7}, {-41.2, -42.85, kN, -47.1, -49.95},
       {286.1, 288.45, 291.3, kN, 279.8}, {2391, 2384, 2377, 2402, 2418}, {0.274, 0.2815, 0.289, 0.266, 0.2535},
       {8.12, 7.96, 7.41, 9.35, 10.8}}},
-    {"null_nan.las", "NAN NULL", {NullNotANumberWarning("nan", kN), NotNumbersWarning(1, 11)}, false, kN,
+    {"null_nan.las", "NAN NULL", {{ReadWarningKind::BadNullValue, 4}, NotNumbers(1, 11)}, false, kN,
      {"DEPT", "GR"}, {{1000, 1001}, {kN, kN}}},
     {"curve_units_glued.las", "GLUED UNITS", {}, false, kN, {"DEPT", "GAMN", "DT"}, {{1000}, {10}, {100}}},
     // Whole logs of the shapes the LAS 2.0 standard describes.
@@ -115,26 +125,27 @@ const FixtureCase kCases[] = {
 TEST_P(LasFixtureRead, GivesTheExpectedDataset)
 {
     const FixtureCase& c = GetParam();
-    const ReadResult read = ReadRecorded(LasFixture(c.file));
+    const DatasetRead read = ReadLasFile(LasFixture(c.file));
     const LasData& d = read.dataset;
-    EXPECT_TRUE(d.loaded);
+    EXPECT_TRUE(d.IsLoaded());
+    EXPECT_TRUE(read.failure.empty());
     EXPECT_EQ(d.GetName(), wxString::FromUTF8(c.name));
-    EXPECT_EQ(read.messages, c.messages);
-    for (const Severity severity : read.severities)
-        EXPECT_EQ(severity, Severity::warning);
-    EXPECT_EQ(d.wrapped, c.wrapped);
-    EXPECT_EQ(d.nullValue, c.null);
+    EXPECT_EQ(WarningsOf(read), c.warnings);
+    for (const ReadWarning& warning : read.warnings)
+        EXPECT_EQ(warning.severity, Severity::warning);
+    EXPECT_EQ(d.IsWrapped(), c.wrapped);
+    EXPECT_EQ(d.GetNullValue(), c.null);
     EXPECT_EQ(d.GetColumnNames(), c.columns);
-    for (std::size_t i = 0; i < c.values.size() && i < d.columns.size(); ++i)
-        EXPECT_EQ(d.columns[i].values, c.values[i]) << "column " << c.columns[i];
+    for (std::size_t i = 0; i < c.values.size() && i < d.GetColumns().size(); ++i)
+        EXPECT_EQ(d.GetColumns()[i].values, c.values[i]) << "column " << c.columns[i];
     // The extremes leave the gaps out.
-    for (const LogColumn& column : d.columns) {
+    for (const LogColumn& column : d.GetColumns()) {
         for (double v : column.values) {
-            if (v != d.nullValue) {
+            if (v != d.GetNullValue()) {
                 EXPECT_TRUE(column.minValue <= v && v <= column.maxValue) << column.name;
             }
         }
-        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.nullValue; })) {
+        if (std::all_of(column.values.begin(), column.values.end(), [&](double v) { return v == d.GetNullValue(); })) {
             EXPECT_EQ(column.maxValue, kColumnMaxSentinel) << column.name;
         }
     }
@@ -144,22 +155,22 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, LasFixtureRead, ::testing::ValuesIn(kCases));
 
 TEST(LasReader, ExtremesSkipTheNullValueAsRowsArrive)
 {
-    const LasData d = ReadRecorded(LasFixture("null_values.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("null_values.las")).dataset;
     // GR holds -9999 (the file's null), -999.25 (an ordinary value here) and 70.
     EXPECT_EQ(d.GetColumnMin("GR"), -999.25);
     EXPECT_EQ(d.GetColumnMax("GR"), 70);
     EXPECT_EQ(d.GetColumnMin("RHOB"), 2.45);
     EXPECT_EQ(d.GetColumnMax("RHOB"), 2.55);
-    const LasData c = ReadRecorded(LasFixture("curve_comments.las")).dataset;
+    const LasData c = ReadLasFile(LasFixture("curve_comments.las")).dataset;
     EXPECT_EQ(c.GetColumnMin("GR"), 80);
     EXPECT_EQ(c.GetColumnMax("GR"), 80);
 }
 
 TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 {
-    const LasData d = ReadRecorded(LasFixture("markers_any_case.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("markers_any_case.las")).dataset;
     std::vector<std::pair<wxString, int>> entries;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         entries.push_back({e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description, static_cast<int>(e.section)});
     const std::vector<std::pair<wxString, int>> expected = {
         {"VERS||2.0|CWLS LOG ASCII STANDARD", 0}, {"WRAP||NO|ONE LINE PER DEPTH STEP", 0},
@@ -172,8 +183,8 @@ TEST(LasReader, KeepsHeaderEntriesBySectionInFixedOrder)
 
 TEST(LasReader, KeepsEveryHeaderEntryOfAWholeLas20File)
 {
-    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
-    ASSERT_EQ(d.header.size(), 27u);
+    const LasData d = ReadLasFile(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
+    ASSERT_EQ(d.GetHeader().size(), 27u);
     // Every ~Well entry, the one without a value too.
     EXPECT_EQ(EntriesOf(d, LasSection::Well),
               (std::vector<std::string>{"STRT|M|1204.0000|START DEPTH", "STOP|M|1204.7500|STOP DEPTH",
@@ -190,13 +201,13 @@ TEST(LasReader, KeepsEveryHeaderEntryOfAWholeLas20File)
     EXPECT_EQ(EntriesOf(d, LasSection::Other),
               (std::vector<std::string>{"|||Casing shoe at 1198.4 m, readings above it are not valid.",
                                         "|||Remark: repeat pass from 1210 m to 1190 m kept on the field tape only"}));
-    EXPECT_EQ(d.header[d.FindHeaderEntry("comp")].value, "NORTHGATE ENERGY LTD.");
+    EXPECT_EQ(d.GetHeader()[d.FindHeaderEntry("comp")].value, "NORTHGATE ENERGY LTD.");
 }
 
 // An API log code between the unit and the colon is the curve line's value.
 TEST(LasReader, KeepsTheApiCodesOfCurveLinesAsTheirValues)
 {
-    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_curve_api_codes.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("standard_cases/las20_curve_api_codes.las")).dataset;
     EXPECT_EQ(EntriesOf(d, LasSection::Curve),
               (std::vector<std::string>{"DEPTH|M||1 DEPTH", "GR|GAPI|45 310 01 00|2 GAMMA RAY",
                                         "RHOB|G/C3|45 350 02 00|3 BULK DENSITY",
@@ -210,8 +221,8 @@ TEST(LasReader, KeepsTheApiCodesOfCurveLinesAsTheirValues)
 // lines after it (five, five and two).
 TEST(LasReader, ReadsWrappedRowsAcrossLines)
 {
-    const LasData d = ReadRecorded(LasFixture("standard_cases/las20_wrapped.las")).dataset;
-    EXPECT_TRUE(d.wrapped);
+    const LasData d = ReadLasFile(LasFixture("standard_cases/las20_wrapped.las")).dataset;
+    EXPECT_TRUE(d.IsWrapped());
     EXPECT_EQ(d.GetName(), "MARLOW SPRINGS 14-3H");
     ASSERT_EQ(d.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR", "CALI", "SP", "RHOB", "DRHO", "NPHI", "PEF",
                                                          "DT", "RESS", "RESM", "RESD", "TENS"}));
@@ -221,12 +232,12 @@ TEST(LasReader, ReadsWrappedRowsAcrossLines)
         {241.55, 243.1, kN},          {6.214, 5.902, 5.488},    {4.87, 4.633, 4.402},   {4.115, 3.948, 3.771},
         {3120, 3118.5, 3121}};
     for (std::size_t c = 0; c < expected.size(); ++c)
-        EXPECT_EQ(d.columns[c].values, expected[c]) << d.columns[c].name;
+        EXPECT_EQ(d.GetColumns()[c].values, expected[c]) << d.GetColumns()[c].name;
 }
 
 TEST(LasReader, ReadsAnyNumberOfCurves)
 {
-    const LasData d = ReadRecorded(LasFixture("curves_150.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("curves_150.las")).dataset;
     ASSERT_EQ(d.GetColumnCount(), 150);
     EXPECT_EQ(d.GetColumnName(149), "C150");
     for (int c : {0, 99, 100, 149}) {
@@ -238,29 +249,17 @@ TEST(LasReader, ReadsAnyNumberOfCurves)
 TEST(LasReader, AFileThatCannotBeOpenedIsAFailedRead)
 {
     const wxString path = LasFixture("no_such_file.las");
-    ReadResult read;
-    read.dataset.AddColumn("OLD");
-    EXPECT_FALSE(read.dataset.ReadLas(path, [&](Severity, const wxString& message) {
-        read.messages.push_back(message);
-    }));
-    EXPECT_EQ(read.messages, std::vector<wxString>{"Cannot open \"" + path + "\". Nothing was loaded."});
+    const DatasetRead read = ReadLasFile(path);
+    EXPECT_FALSE(read.Completed());
+    EXPECT_EQ(read.failure, "Cannot open \"" + path + "\". Nothing was loaded.");
+    EXPECT_TRUE(read.warnings.empty());
     EXPECT_EQ(read.dataset.GetColumnCount(), 0);
-    EXPECT_FALSE(read.dataset.loaded);
-}
-
-TEST(LasReader, ReplacesTheContentOfAUsedDataset)
-{
-    ReadResult first = ReadRecorded(LasFixture("markers_any_case.las"));
-    LasData& d = first.dataset;
-    d.ReadLas(LasFixture("well_spaces.las"));
-    EXPECT_EQ(d.GetColumnNames(), std::vector<wxString>{"DEPT"});
-    EXPECT_EQ(d.header.size(), 3u);
-    EXPECT_FALSE(d.wrapped);
+    EXPECT_FALSE(read.dataset.IsLoaded());
 }
 
 TEST(LasReader, ReadsTheLogDataSetOfTheLas3StandardExample)
 {
-    const LasData d = ReadRecorded(LasFixture("las3_standard_example.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("las3_standard_example.las")).dataset;
     const std::vector<std::string> well = EntriesOf(d, LasSection::Well);
     ASSERT_EQ(well.size(), 13u);
     EXPECT_EQ(well[0], "STRT|M|1670.0000|First Index Value");
@@ -291,20 +290,20 @@ TEST(LasReader, Las12WellEntriesAreReadWithValueAndDescriptionSwapped)
         "STRT|M|1670.000000|", "STOP|M|1669.875000|", "STEP|M|-0.1250|", "NULL||-999.2500|",
         "COMP||ANY OIL COMPANY LTD.|COMPANY", "WELL||ANY ET AL 12-34|WELL", "FLD||EDAM|FIELD",
         "DATE||25-DEC-1988 14:15|LOG DATE"};
-    EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
+    EXPECT_EQ(EntriesOf(ReadLasFile(LasFixture("las12_well_swapped.las")).dataset, LasSection::Well), expected);
     // A whole 1.2 log, whose unique well identifier is left empty.
     const std::vector<std::string> whole = {
         "STRT|M|845.5000|", "STOP|M|845.0000|", "STEP|M|-0.1250|", "NULL||-999.2500|",
         "COMP||PRAIRIE FALCON RESOURCES|COMPANY", "WELL||FALCON HOLLOW 3-9|WELL", "FLD||OSPREY LAKE|FIELD",
         "LOC||3-9-41-18W2|LOCATION", "PROV||NORTHMARK|PROVINCE", "SRVC||LINDQVIST LOGGING|SERVICE COMPANY",
         "DATE||17-JUN-1991|LOG DATE", "UWI|||UNIQUE WELL ID"};
-    EXPECT_EQ(EntriesOf(ReadRecorded(LasFixture("standard_cases/las12_unwrapped.las")).dataset, LasSection::Well),
+    EXPECT_EQ(EntriesOf(ReadLasFile(LasFixture("standard_cases/las12_unwrapped.las")).dataset, LasSection::Well),
               whole);
 }
 
 TEST(LasReader, AWordGluedToThePeriodIsTheUnitOfCurvesAndParameters)
 {
-    const LasData d = ReadRecorded(LasFixture("curve_units_glued.las")).dataset;
+    const LasData d = ReadLasFile(LasFixture("curve_units_glued.las")).dataset;
     const std::vector<std::string> curves = {"DEPT|M||DEPTH", "GAMN|GAPI||GAMN", "DT|US/M|60 520 32 00|SONIC"};
     EXPECT_EQ(EntriesOf(d, LasSection::Curve), curves);
     EXPECT_EQ(EntriesOf(d, LasSection::Parameter), std::vector<std::string>{"BHT|DEGC||BOTTOM HOLE TEMPERATURE"});

@@ -30,26 +30,33 @@ bool SameNumber(double a, double b)
 
 void ExpectSameDataset(const wxString& path)
 {
-    std::vector<wxString> fastWarnings, naiveWarnings;
-    LasData fast, naive;
-    fast.ReadLas(path, [&](Severity, const wxString& message) { fastWarnings.push_back(message); });
-    ReadLasReference(naive, path, [&](Severity, const wxString& message) { naiveWarnings.push_back(message); });
-    EXPECT_EQ(fastWarnings, naiveWarnings);
+    const DatasetRead fastRead = ReadLasFile(path);
+    const DatasetRead naiveRead = ReadLasReference(path);
+    const LasData& fast = fastRead.dataset;
+    const LasData& naive = naiveRead.dataset;
+    EXPECT_EQ(fastRead.failure, naiveRead.failure);
+    EXPECT_EQ(WarningsOf(fastRead), WarningsOf(naiveRead));
+    std::vector<wxString> fastMessages, naiveMessages;
+    for (const ReadWarning& warning : fastRead.warnings)
+        fastMessages.push_back(warning.message);
+    for (const ReadWarning& warning : naiveRead.warnings)
+        naiveMessages.push_back(warning.message);
+    EXPECT_EQ(fastMessages, naiveMessages);
     EXPECT_EQ(fast.GetName(), naive.GetName());
-    EXPECT_TRUE(SameNumber(fast.nullValue, naive.nullValue)) << fast.nullValue << " " << naive.nullValue;
-    EXPECT_EQ(fast.wrapped, naive.wrapped);
-    ASSERT_EQ(fast.header.size(), naive.header.size());
-    for (std::size_t i = 0; i < fast.header.size(); ++i) {
-        const LasHeaderEntry& a = fast.header[i];
-        const LasHeaderEntry& b = naive.header[i];
+    EXPECT_TRUE(SameNumber(fast.GetNullValue(), naive.GetNullValue())) << fast.GetNullValue() << " " << naive.GetNullValue();
+    EXPECT_EQ(fast.IsWrapped(), naive.IsWrapped());
+    ASSERT_EQ(fast.GetHeader().size(), naive.GetHeader().size());
+    for (std::size_t i = 0; i < fast.GetHeader().size(); ++i) {
+        const LasHeaderEntry& a = fast.GetHeader()[i];
+        const LasHeaderEntry& b = naive.GetHeader()[i];
         EXPECT_TRUE(a.mnemonic == b.mnemonic && a.unit == b.unit && a.value == b.value &&
                     a.description == b.description && a.section == b.section)
             << "entry " << i;
     }
     ASSERT_EQ(fast.GetColumnNames(), naive.GetColumnNames());
-    for (std::size_t c = 0; c < fast.columns.size(); ++c) {
-        const LogColumn& a = fast.columns[c];
-        const LogColumn& b = naive.columns[c];
+    for (std::size_t c = 0; c < fast.GetColumns().size(); ++c) {
+        const LogColumn& a = fast.GetColumns()[c];
+        const LogColumn& b = naive.GetColumns()[c];
         ASSERT_EQ(a.values.size(), b.values.size()) << "column " << c;
         for (std::size_t r = 0; r < a.values.size(); ++r)
             ASSERT_TRUE(SameNumber(a.values[r], b.values[r])) << c << "," << r << ": " << a.values[r] << " vs " << b.values[r];

@@ -1,7 +1,8 @@
-// Shared helpers of the LAS tests: fixture paths, reading with a recording
-// reporter.
+// Shared helpers of the LAS tests: fixture paths, warning records by kind and
+// line, header entries as text.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <wx/string.h>
 
 #include "las/las_data.h"
+#include "las/las_reader.h"
 #include "support/files.h"
 
 // A file of tests/las/fixtures; the whole logs are in its standard_cases
@@ -18,27 +20,33 @@ inline wxString LasFixture(const char* name)
     return wxString(TOVREL_TEST_DIR) + "/las/fixtures/" + name;
 }
 
-struct ReadResult {
-    LasData dataset;
-    std::vector<wxString> messages;
-    std::vector<Severity> severities;
+// A warning record as the tests compare it: its kind, its line and the
+// places it stands for, not its words.
+struct WarningAt {
+    ReadWarningKind kind;
+    std::size_t line;
+    std::size_t count = 1;
+    bool operator==(const WarningAt&) const = default;
 };
 
-inline ReadResult ReadRecorded(const wxString& path)
+inline void PrintTo(const WarningAt& w, std::ostream* os)
 {
-    ReadResult result;
-    result.dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
-        result.messages.push_back(message);
-        result.severities.push_back(severity);
-    });
-    return result;
+    *os << WarningKindCode(w.kind) << " at line " << w.line << " (" << w.count << ")";
+}
+
+inline std::vector<WarningAt> WarningsOf(const DatasetRead& read)
+{
+    std::vector<WarningAt> warnings;
+    for (const ReadWarning& w : read.warnings)
+        warnings.push_back({w.kind, w.line, w.count});
+    return warnings;
 }
 
 // The entries of one header section as "MNEM|UNIT|VALUE|DESCRIPTION".
 inline std::vector<std::string> EntriesOf(const LasData& d, LasSection section)
 {
     std::vector<std::string> entries;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         if (e.section == section)
             entries.push_back((e.mnemonic + "|" + e.unit + "|" + e.value + "|" + e.description).ToStdString());
     return entries;

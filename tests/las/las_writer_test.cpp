@@ -1,5 +1,5 @@
-// WriteLas: the exact file, number texts, the null entry, the round trip
-// through ReadLas and failures that leave the target alone.
+// WriteLasFile: the exact file, number texts, the null entry, the round trip
+// through ReadLasFile and failures that leave the target alone.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "common/function.h"
 #include "las/las_format.h"
 #include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "las_test_util.h"
 
 namespace {
@@ -31,7 +32,7 @@ LasData Dataset(const std::vector<wxString>& names, const std::vector<std::vecto
 std::string Written(const LasData& d)
 {
     ScratchFile file("out.las");
-    EXPECT_TRUE(d.WriteLas(file.Path()));
+    EXPECT_TRUE(WriteLasFile(d, file.Path()));
     return file.Read();
 }
 
@@ -89,24 +90,24 @@ TEST(LasWriter, StepIsTheFirstDifferenceOnlyWhenEveryDifferenceEqualsIt)
 TEST(LasWriter, ValuesThatAreNotFiniteAreWrittenAsTheNullValue)
 {
     LasData d = Dataset({"A", "B"}, {{1, 2}, {HUGE_VAL, std::nan("")}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     const std::string file = Written(d);
     EXPECT_EQ(file.substr(file.find("~A\r\n") + 4), "1  -9999  \r\n2  -9999  \r\n");
 }
 
 TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 {
-    const LasData source = ReadRecorded(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
+    const LasData source = ReadLasFile(LasFixture("standard_cases/las20_unwrapped.las")).dataset;
     ScratchFile out("exported.las");
-    ASSERT_TRUE(source.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
+    ASSERT_TRUE(WriteLasFile(source, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
     const LasData& d = back.dataset;
     EXPECT_EQ(d.GetName(), "KESTREL RIDGE 7-22");
-    EXPECT_EQ(d.nullValue, -999.25);
+    EXPECT_EQ(d.GetNullValue(), -999.25);
     EXPECT_EQ(d.GetColumnNames(), source.GetColumnNames());
     for (int c = 0; c < source.GetColumnCount(); ++c)
-        EXPECT_EQ(d.columns[c].values, source.columns[c].values) << c;
+        EXPECT_EQ(d.GetColumns()[c].values, source.GetColumns()[c].values) << c;
 
     // Version: VERS and WRAP only; Well: the entries the writer makes, then
     // the others as read; Curve, Parameter and Other entries as read.
@@ -114,13 +115,13 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
                                          "STRT|M|1204|START DEPTH|1", "STOP|M|1204.75|STOP DEPTH|1",
                                          "STEP|M|0.25|STEP|1", "NULL||-999.25|NULL VALUE|1",
                                          "WELL||KESTREL RIDGE 7-22|WELL|1"};
-    for (const LasHeaderEntry& e : source.header) {
+    for (const LasHeaderEntry& e : source.GetHeader()) {
         const wxString m = e.mnemonic.Upper();
         if (e.section != LasSection::Version && m != "STRT" && m != "STOP" && m != "STEP" && m != "NULL" && m != "WELL")
             expected.push_back(Entry(e));
     }
     std::vector<std::string> got;
-    for (const LasHeaderEntry& e : d.header)
+    for (const LasHeaderEntry& e : d.GetHeader())
         got.push_back(Entry(e));
     EXPECT_EQ(got, expected);
     for (const char* entry : {"UWI|||UNIQUE WELL ID|1", "DATE||03-MAR-2019|LOG DATE|1",
@@ -132,12 +133,12 @@ TEST(LasWriter, AnExportedFileKeepsTheHeaderAndReadsBackAsTheSameDataset)
 TEST(LasWriter, CurvesNamedNullOrWellChangeNeitherTheNullValueNorTheName)
 {
     LasData d = Dataset({"DEPT", "NULL", "WELL"}, {{1000, 1001}, {5, -9999}, {7, 8}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     d.SetName("W-1");
     ScratchFile out("named.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const LasData back = ReadRecorded(out.Path()).dataset;
-    EXPECT_EQ(back.nullValue, -9999);
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const LasData back = ReadLasFile(out.Path()).dataset;
+    EXPECT_EQ(back.GetNullValue(), -9999);
     EXPECT_EQ(back.GetName(), "W-1");
     EXPECT_EQ(back.GetColumnNames(), d.GetColumnNames());
     EXPECT_EQ(back.GetColumnMin("NULL"), 5);
@@ -169,7 +170,7 @@ TEST(LasWriter, NumbersAreTheShortestTextThatReadsBackToTheSameDouble)
 TEST(LasWriter, HeaderNumbersAreTheShortestTextThatReadsBack)
 {
     LasData d = Dataset({"DEPT"}, {{0.30000000000000004, 1670.1}});
-    d.nullValue = -999.2500000000001;
+    d.SetNullValue(-999.2500000000001);
     const std::string file = Written(d);
     EXPECT_NE(file.find("STRT . 0.30000000000000004 : START DEPTH\r\nSTOP . 1670.1 : STOP DEPTH\r\n"),
               std::string::npos) << file;
@@ -186,15 +187,15 @@ TEST(LasWriter, ShorterColumnsAreFilledWithTheNullValueAndLongerOnesCut)
 TEST(LasWriter, OwnNullValueComesBack)
 {
     LasData d = Dataset({"DEPT", "GR"}, {{1000, 1001}, {-9999, 5}});
-    d.nullValue = -9999;
+    d.SetNullValue(-9999);
     const std::string file = Written(d);
     EXPECT_NE(file.find("\r\nNULL . -9999 : NULL VALUE\r\n"), std::string::npos);
 
     ScratchFile out("null.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
-    EXPECT_EQ(back.dataset.nullValue, -9999);
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
+    EXPECT_EQ(back.dataset.GetNullValue(), -9999);
     EXPECT_EQ(back.dataset.GetColumnMin("GR"), 5);
     EXPECT_EQ(back.dataset.GetColumnMax("GR"), 5);
 }
@@ -212,14 +213,14 @@ TEST(LasWriter, WhatItWritesReadsBackWithTheSameColumnsAndValues)
     LasData d = Dataset(names, values);
 
     ScratchFile out("round.las");
-    ASSERT_TRUE(d.WriteLas(out.Path()));
-    const ReadResult back = ReadRecorded(out.Path());
-    EXPECT_TRUE(back.messages.empty());
+    ASSERT_TRUE(WriteLasFile(d, out.Path()));
+    const DatasetRead back = ReadLasFile(out.Path());
+    EXPECT_TRUE(back.warnings.empty());
     EXPECT_EQ(back.dataset.GetName(), "round");
     ASSERT_EQ(back.dataset.GetColumnNames(), names);
     for (std::size_t c = 0; c < names.size(); ++c) {
         for (std::size_t r = 0; r < values[c].size(); ++r) {
-            ASSERT_EQ(back.dataset.columns[c].values[r], values[c][r]) << c << "," << r;
+            ASSERT_EQ(back.dataset.GetColumns()[c].values[r], values[c][r]) << c << "," << r;
         }
     }
 }
@@ -228,13 +229,13 @@ TEST(LasWriter, FailureReturnsFalseAndLeavesTheTargetAlone)
 {
     ScratchFile scratch("x.las");
     const LasData d = Dataset({"A"}, {{1}});
-    EXPECT_FALSE(d.WriteLas(scratch.Path() + "/missing-folder/out.las"));
+    EXPECT_FALSE(WriteLasFile(d, scratch.Path() + "/missing-folder/out.las"));
 
     // A folder where the file should go: the rename fails, the folder stays
     // as it was and no temporary file is left beside it.
     const wxString folder = scratch.Path() + ".d";
     ASSERT_TRUE(wxMkdir(folder));
-    EXPECT_FALSE(d.WriteLas(folder));
+    EXPECT_FALSE(WriteLasFile(d, folder));
     EXPECT_TRUE(wxDirExists(folder));
     wxArrayString left;
     EXPECT_EQ(wxDir::GetAllFiles(wxPathOnly(folder), &left, "", wxDIR_FILES | wxDIR_HIDDEN), 0u);
@@ -245,7 +246,7 @@ TEST(LasWriter, ReplacesAnExistingFileWhole)
 {
     ScratchFile file("old.las");
     file.Write(std::string(100000, 'x'));
-    ASSERT_TRUE(Dataset({"A"}, {{1}}).WriteLas(file.Path()));
+    ASSERT_TRUE(WriteLasFile(Dataset({"A"}, {{1}}), file.Path()));
     const std::string written = file.Read();
     EXPECT_EQ(written, Written(Dataset({"A"}, {{1}})));
     EXPECT_EQ(written.substr(written.find("~curve")),
@@ -307,7 +308,7 @@ TEST(LasWriter, EveryStandardCaseKeepsEveryHeaderLinesFourFields)
     ASSERT_GE(files.size(), 14u);
     const auto fields = [](const LasData& d) {
         std::vector<std::string> lines;
-        for (const LasHeaderEntry& e : d.header) {
+        for (const LasHeaderEntry& e : d.GetHeader()) {
             if (e.section == LasSection::Version)
                 continue;
             const wxString m = e.mnemonic.Upper();
@@ -323,18 +324,18 @@ TEST(LasWriter, EveryStandardCaseKeepsEveryHeaderLinesFourFields)
     };
     for (const wxString& file : files) {
         SCOPED_TRACE(file.ToStdString());
-        const LasData source = ReadRecorded(file).dataset;
+        const LasData source = ReadLasFile(file).dataset;
         ScratchFile out("case_out.las");
-        ASSERT_TRUE(source.WriteLas(out.Path()));
-        const LasData back = ReadRecorded(out.Path()).dataset;
+        ASSERT_TRUE(WriteLasFile(source, out.Path()));
+        const LasData back = ReadLasFile(out.Path()).dataset;
         const std::vector<std::string> written = fields(back), read = fields(source);
         std::vector<std::string> lost;
         std::set_difference(read.begin(), read.end(), written.begin(), written.end(), std::back_inserter(lost));
         EXPECT_TRUE(lost.empty()) << lost.front();
         EXPECT_EQ(back.GetName(), source.GetName());
         ASSERT_EQ(back.GetColumnNames(), source.GetColumnNames());
-        for (std::size_t c = 0; c < source.columns.size(); ++c)
-            EXPECT_EQ(back.columns[c].values, source.columns[c].values);
+        for (std::size_t c = 0; c < source.GetColumns().size(); ++c)
+            EXPECT_EQ(back.GetColumns()[c].values, source.GetColumns()[c].values);
     }
 }
 
@@ -344,8 +345,8 @@ TEST(LasWriter, ANameHoldingAColonComesBack)
         LasData d = Dataset({"DEPT"}, {{1}});
         d.SetName(name);
         ScratchFile out("colon.las");
-        ASSERT_TRUE(d.WriteLas(out.Path()));
-        EXPECT_EQ(ReadRecorded(out.Path()).dataset.GetName(), name);
+        ASSERT_TRUE(WriteLasFile(d, out.Path()));
+        EXPECT_EQ(ReadLasFile(out.Path()).dataset.GetName(), name);
     }
 }
 
@@ -355,38 +356,44 @@ TEST(LasWriter, FreeTextOfTheOtherSectionIsKeptAndWrittenAsItWasRead)
     in.Write("~V\nVERS. 2.0 :\nWRAP. NO :\n~W\nWELL. W1 :\n~C\nDEPT.M :\n"
              "~O\nCasing set at 1500.5 m, see the drilling report.\nNote: cement top unknown\n"
              "REMARK. 3 : a line that is an entry\n~A\n1000\n");
-    const ReadResult read = ReadRecorded(in.Path());
+    const DatasetRead read = ReadLasFile(in.Path());
     const std::vector<std::string> other = {"|||Casing set at 1500.5 m, see the drilling report.",
                                             "|||Note: cement top unknown", "REMARK||3|a line that is an entry"};
     EXPECT_EQ(EntriesOf(read.dataset, LasSection::Other), other);
 
     ScratchFile out("exported.las");
-    ASSERT_TRUE(read.dataset.WriteLas(out.Path()));
+    ASSERT_TRUE(WriteLasFile(read.dataset, out.Path()));
     const std::string written = out.Read();
     EXPECT_NE(written.find("~other information\r\nCasing set at 1500.5 m, see the drilling report.\r\n"
                            "Note: cement top unknown\r\nREMARK . 3 : a line that is an entry\r\n"),
               std::string::npos)
         << written;
-    EXPECT_EQ(EntriesOf(ReadRecorded(out.Path()).dataset, LasSection::Other), other);
+    EXPECT_EQ(EntriesOf(ReadLasFile(out.Path()).dataset, LasSection::Other), other);
 }
 
 TEST(LasWriter, ControlCharactersInHeaderLinesAreBlanksSoTheFileWrittenReadsBack)
 {
     ScratchFile in("control.las");
     in.Write("~V\nVERS. 2.0 :\n~W\nWELL. W\x01" "1 :\n~C\nDEPT.M :\nGR\x02X.API : gamma\x7f ray\n"
-             "~O\nnote\x1b" "d\n~A\n1000 42\n");
-    const LasData read = ReadRecorded(in.Path()).dataset;
+             "\x01#OLD.M : a comment once its control character is a blank\n"
+             "\x01~A.M : a marker once its control character is a blank\n"
+             "~O\nnote\x1b" "d\n\x01\x01~V\n~A\n1000 42\n");
+    const LasData read = ReadLasFile(in.Path()).dataset;
     EXPECT_EQ(read.GetColumnNames(), (std::vector<wxString>{"DEPT", "GR X"}));
     EXPECT_EQ(read.CurveLine(1).description, "gamma  ray");
     EXPECT_EQ(read.GetName(), "W 1");
 
     ScratchFile out("exported.las");
-    ASSERT_TRUE(read.WriteLas(out.Path()));
+    ASSERT_TRUE(WriteLasFile(read, out.Path()));
     const std::string written = out.Read();
     EXPECT_EQ(std::count_if(written.begin(), written.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\r' && c != '\n'; }),
               0);
-    const LasData again = ReadRecorded(out.Path()).dataset;
+    const LasData again = ReadLasFile(out.Path()).dataset;
     EXPECT_EQ(again.GetColumnNames(), read.GetColumnNames());
-    EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d"}));
+    // Text whose blanks stood for control characters is no marker once read
+    // back, though the reader trims it to "~V".
+    EXPECT_EQ(EntriesOf(read, LasSection::Other), (std::vector<std::string>{"|||note d", "|||  ~V"}));
+    EXPECT_EQ(EntriesOf(again, LasSection::Other), (std::vector<std::string>{"|||note d", "|||~V"}));
+    EXPECT_EQ(EntriesOf(again, LasSection::Version), (std::vector<std::string>{"VERS||2.0|", "WRAP||NO|"}));
 }

@@ -6,6 +6,7 @@
 
 #include "las/las_format.h"
 #include "las/partial_log.h"
+#include "support/dataset_builder.h"
 
 namespace {
 
@@ -23,14 +24,14 @@ LasData Well(int rows = 500)
     }
     well.SetColumnValues(0, dept);
     well.SetColumnValues(1, gr);
-    well.header.push_back({"VERS", "", "2.0", "", LasSection::Version});
-    well.wrapped = true;
+    well.InsertHeaderEntry({"VERS", "", "2.0", "", LasSection::Version});
+    well.SetWrapped(true);
     return well;
 }
 
 wxString StepText(const LasData& part)
 {
-    return part.header[part.FindHeaderEntry("STEP", LasSection::Well)].value;
+    return part.GetHeader()[part.FindHeaderEntry("STEP", LasSection::Well)].value;
 }
 
 } // namespace
@@ -52,12 +53,12 @@ TEST(PartialLog, TakesRowsFirstToLastInclusive)
     for (const auto& c : cases) {
         const LasData part = BuildPartialLog(well, "P", c.first, c.last, {"DEPT"});
         ASSERT_EQ(part.GetColumnCount(), 1);
-        const std::vector<double>& values = part.columns[0].values;
+        const std::vector<double>& values = part.GetColumns()[0].values;
         ASSERT_EQ(values.size(), c.count) << c.first << ".." << c.last;
         EXPECT_EQ(values.front(), c.firstValue);
         EXPECT_EQ(values.back(), c.lastValue);
-        EXPECT_EQ(part.columns[0].minValue, c.firstValue);
-        EXPECT_EQ(part.columns[0].maxValue, c.lastValue);
+        EXPECT_EQ(part.GetColumns()[0].minValue, c.firstValue);
+        EXPECT_EQ(part.GetColumns()[0].maxValue, c.lastValue);
     }
 }
 
@@ -65,9 +66,9 @@ TEST(PartialLog, AFirstRowAboveTheLastGivesColumnsWithoutValues)
 {
     const LasData part = BuildPartialLog(Well(), "P", 300, 200, {"GR", "DEPT"});
     ASSERT_EQ(part.GetColumnCount(), 2);
-    EXPECT_TRUE(part.columns[0].values.empty());
-    EXPECT_EQ(part.columns[0].maxValue, -1e10);
-    EXPECT_EQ(part.columns[0].minValue, 1e10);
+    EXPECT_TRUE(part.GetColumns()[0].values.empty());
+    EXPECT_EQ(part.GetColumns()[0].maxValue, -1e10);
+    EXPECT_EQ(part.GetColumns()[0].minValue, 1e10);
 }
 
 TEST(PartialLog, IsAFreshLoadedDatasetOfTheTickedColumnsInListOrder)
@@ -75,10 +76,10 @@ TEST(PartialLog, IsAFreshLoadedDatasetOfTheTickedColumnsInListOrder)
     const LasData part = BuildPartialLog(Well(), " WELL-1_PART ", 1, 2, {"GR", " dept "});
     EXPECT_EQ(part.GetName(), " WELL-1_PART "); // taken as typed
     EXPECT_EQ(part.GetColumnNames(), (std::vector<wxString>{"GR", " dept "}));
-    EXPECT_EQ(part.columns[0].values, (std::vector<double>{10, 20}));
-    EXPECT_EQ(part.columns[1].values, (std::vector<double>{1, 2}));
-    EXPECT_TRUE(part.loaded);
-    EXPECT_FALSE(part.wrapped);
+    EXPECT_EQ(part.GetColumns()[0].values, (std::vector<double>{10, 20}));
+    EXPECT_EQ(part.GetColumns()[1].values, (std::vector<double>{1, 2}));
+    EXPECT_TRUE(part.IsLoaded());
+    EXPECT_FALSE(part.IsWrapped());
     EXPECT_EQ(part.GetId(), ItemId::None);
 }
 
@@ -87,7 +88,7 @@ TEST(PartialLog, NoTickedColumnGivesADatasetWithoutColumns)
     const LasData part = BuildPartialLog(Well(), "", 1, 500, {});
     EXPECT_EQ(part.GetColumnCount(), 0);
     EXPECT_EQ(part.GetName(), "");
-    EXPECT_TRUE(part.loaded);
+    EXPECT_TRUE(part.IsLoaded());
 }
 
 TEST(PartialLog, TwoTicksOfOneNameBothCopyItsFirstColumn)
@@ -97,21 +98,21 @@ TEST(PartialLog, TwoTicksOfOneNameBothCopyItsFirstColumn)
     well.SetColumnValues(2, std::vector<double>{7, 8, 9});
     const LasData part = BuildPartialLog(well, "P", 1, 3, {"GR", "gr"});
     ASSERT_EQ(part.GetColumnCount(), 2);
-    EXPECT_EQ(part.columns[1].name, "gr");
-    EXPECT_EQ(part.columns[1].values, (std::vector<double>{10, 20, 30}));
+    EXPECT_EQ(part.GetColumns()[1].name, "gr");
+    EXPECT_EQ(part.GetColumns()[1].values, (std::vector<double>{10, 20, 30}));
 }
 
 TEST(PartialLog, KeepsTheSourcesNullValueSoItsGapsStayGaps)
 {
     LasData well = Well(4);
-    well.nullValue = -9999;
+    well.SetNullValue(-9999);
     well.SetColumnValues(1, std::vector<double>{5, -9999, 7, -999.25});
-    EXPECT_EQ(well.columns[1].minValue, -999.25);
+    EXPECT_EQ(well.GetColumns()[1].minValue, -999.25);
     const LasData part = BuildPartialLog(well, "P", 1, 4, {"GR"});
-    EXPECT_EQ(part.nullValue, -9999);
-    EXPECT_EQ(part.columns[0].values, (std::vector<double>{5, -9999, 7, -999.25}));
-    EXPECT_EQ(part.columns[0].minValue, -999.25);
-    EXPECT_EQ(part.columns[0].maxValue, 7);
+    EXPECT_EQ(part.GetNullValue(), -9999);
+    EXPECT_EQ(part.GetColumns()[0].values, (std::vector<double>{5, -9999, 7, -999.25}));
+    EXPECT_EQ(part.GetColumns()[0].minValue, -999.25);
+    EXPECT_EQ(part.GetColumns()[0].maxValue, 7);
 }
 
 namespace {
@@ -130,7 +131,7 @@ LasData WellWithHeader()
         well.AddColumn(name);
         well.SetColumnValues(well.GetColumnCount() - 1, values);
     }
-    well.header = {
+    AddHeaderEntries(well, {
         {"VERS", "", "2.0", "CWLS LOG ASCII STANDARD", LasSection::Version},
         {"WRAP", "", "YES", "MULTIPLE LINES", LasSection::Version},
         {"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
@@ -143,9 +144,9 @@ LasData WellWithHeader()
         {"GR", "GAPI", "45 310 01 00", "2 GAMMA RAY", LasSection::Curve},
         {"NPHI", "V/V", "42 890 00 00", "3 NEUTRON POROSITY", LasSection::Curve},
         {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter},
-        {"NOTE", "", "", "CASING AT 1500 M", LasSection::Other}};
-    well.wrapped = true;
-    well.loaded = true;
+        {"NOTE", "", "", "CASING AT 1500 M", LasSection::Other}});
+    well.SetWrapped(true);
+    well.SetLoaded(true);
     return well;
 }
 
@@ -161,7 +162,7 @@ TEST(PartialLog, KeepsTheSourcesHeaderWithTheDepthsOfTheRowsTaken)
     const LasData part = BuildPartialLog(WellWithHeader(), "SCORPIO E1_PART", 2, 5, {"DEPT", "NPHI"});
     std::vector<std::vector<wxString>> lines;
     std::vector<LasSection> sections;
-    for (const LasHeaderEntry& e : part.header) {
+    for (const LasHeaderEntry& e : part.GetHeader()) {
         lines.push_back(Fields(e));
         sections.push_back(e.section);
     }
@@ -193,7 +194,7 @@ TEST(PartialLog, ColumnsListedInAnotherOrderKeepTheirOwnCurveLines)
 TEST(PartialLog, UnevenOrSingleRowsGiveStepZero)
 {
     LasData well = WellWithHeader();
-    well.columns[0].values[3] = 1670.5;
+    well.SetValue(0, 3, 1670.5);
     EXPECT_EQ(StepText(BuildPartialLog(well, "P", 1, 5, {"DEPT"})), "0");
     EXPECT_EQ(StepText(BuildPartialLog(WellWithHeader(), "P", 3, 3, {"DEPT"})), "0");
 }

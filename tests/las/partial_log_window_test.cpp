@@ -105,7 +105,7 @@ protected:
 LasData Well500(double nullValue = -999.25)
 {
     LasData well = MakeDataset("WELL-1", {{"DEPT", RowNumbers(500)}, {"GR", RowNumbers(500, 10.0)}});
-    well.nullValue = nullValue;
+    well.SetNullValue(nullValue);
     return well;
 }
 
@@ -124,11 +124,11 @@ TEST_F(PartialLogCommand, Rows101To200GiveExactlyThoseRows)
     const LasData& part = project().datasets[1];
     EXPECT_EQ(part.GetName(), "WELL-1_PART");
     const std::vector<double> rows = RowNumbers(500);
-    EXPECT_EQ(part.columns[0].values, std::vector<double>(rows.begin() + 100, rows.begin() + 200));
-    EXPECT_EQ(part.columns[1].values.size(), 100u);
-    EXPECT_EQ(part.columns[1].values.front(), 1010);
-    EXPECT_EQ(part.columns[1].values.back(), 2000);
-    EXPECT_TRUE(part.loaded);
+    EXPECT_EQ(part.GetColumns()[0].values, std::vector<double>(rows.begin() + 100, rows.begin() + 200));
+    EXPECT_EQ(part.GetColumns()[1].values.size(), 100u);
+    EXPECT_EQ(part.GetColumns()[1].values.front(), 1010);
+    EXPECT_EQ(part.GetColumns()[1].values.back(), 2000);
+    EXPECT_TRUE(part.IsLoaded());
     EXPECT_EQ(ChildLabels(ProjectTree(), Children(ProjectTree(), ProjectTree()->GetRootItem())[0]),
               (std::vector<wxString>{"WELL-1", "WELL-1_PART"}));
     EXPECT_EQ(frame->GetWorkspace().ShownIndex(ItemKind::Dataset), 0); // the page keeps showing the source
@@ -141,8 +141,8 @@ TEST_F(PartialLogCommand, FirstRowIsRememberedAndLastRowResetToTheRowCount)
 {
     Show(Well500());
     Run({450, 1000, {1}}); // past the end: up to the last row
-    EXPECT_EQ(project().datasets[1].columns[0].values.size(), 51u);
-    EXPECT_EQ(project().datasets[1].columns[0].values.back(), 5000);
+    EXPECT_EQ(project().datasets[1].GetColumns()[0].values.size(), 51u);
+    EXPECT_EQ(project().datasets[1].GetColumns()[0].values.back(), 5000);
     const Proposal again = Run({0, 0, {}, wxID_CANCEL});
     EXPECT_EQ(again.firstRow, 450);
     EXPECT_EQ(again.lastRow, 500);
@@ -166,11 +166,11 @@ TEST_F(PartialLogCommand, NoTickedColumnOrAFirstRowAfterTheLastIsRefusedWithAMes
 TEST_F(PartialLogCommand, OffersTheDepthsOfTheRowsAndTakesDepthsToTheNearestRows)
 {
     // Depths 1000, 1000.5, ... 1249.5 m.
-    LasData well = MakeDataset("WELL-1", {{"DEPT", RowNumbers(500, 0.5)}, {"GR", RowNumbers(500, 10.0)}});
-    for (double& depth : well.columns[0].values)
+    std::vector<double> depths = RowNumbers(500, 0.5);
+    for (double& depth : depths)
         depth += 999.5;
-    well.UpdateAllMinMax();
-    well.header = {{"DEPT", "M", "", "DEPTH", LasSection::Curve}};
+    LasData well = MakeDataset("WELL-1", {{"DEPT", depths}, {"GR", RowNumbers(500, 10.0)}});
+    AddHeaderEntries(well, {{"DEPT", "M", "", "DEPTH", LasSection::Curve}});
     Show(well);
     const Proposal proposal = Run({11, 0, {1}, wxID_OK, "1100.2", "1100.8"});
     EXPECT_EQ(proposal.fromDepth, "1000");
@@ -180,7 +180,7 @@ TEST_F(PartialLogCommand, OffersTheDepthsOfTheRowsAndTakesDepthsToTheNearestRows
     EXPECT_EQ(proposal.firstRowAfterDepth, 201);   // 1100 is nearest to 1100.2
     EXPECT_EQ(proposal.lastRowAfterDepth, 203);    // 1101 is nearest to 1100.8
     ASSERT_EQ(project().datasets.size(), 2u);
-    EXPECT_EQ(project().datasets[1].columns[0].values, (std::vector<double>{2010, 2020, 2030}));
+    EXPECT_EQ(project().datasets[1].GetColumns()[0].values, (std::vector<double>{2010, 2020, 2030}));
 }
 
 TEST_F(PartialLogCommand, ThePartKeepsTheHeaderLinesOfItsColumnsThroughExportAndTheArchive)
@@ -188,14 +188,14 @@ TEST_F(PartialLogCommand, ThePartKeepsTheHeaderLinesOfItsColumnsThroughExportAnd
     LasData well = MakeDataset("SCORPIO E1", {{"DEPT", {1670.0, 1670.1524, 1670.3048, 1670.4572}},
                                               {"GR", {10, 20, 30, 40}},
                                               {"NPHI", {0.1, 0.2, 0.3, 0.4}}});
-    well.header = {{"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
-                   {"STOP", "M", "1670.4572", "STOP DEPTH", LasSection::Well},
-                   {"STEP", "M", "0.1524", "STEP", LasSection::Well},
-                   {"COMP", "", "ANY OIL COMPANY", "COMPANY", LasSection::Well},
-                   {"DEPT", "M", "", "DEPTH", LasSection::Curve},
-                   {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
-                   {"NPHI", "V/V", "42 890 00 00", "NEUTRON POROSITY", LasSection::Curve},
-                   {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter}};
+    AddHeaderEntries(well, {{"STRT", "M", "1670.0", "START DEPTH", LasSection::Well},
+                            {"STOP", "M", "1670.4572", "STOP DEPTH", LasSection::Well},
+                            {"STEP", "M", "0.1524", "STEP", LasSection::Well},
+                            {"COMP", "", "ANY OIL COMPANY", "COMPANY", LasSection::Well},
+                            {"DEPT", "M", "", "DEPTH", LasSection::Curve},
+                            {"GR", "GAPI", "45 310 01 00", "GAMMA RAY", LasSection::Curve},
+                            {"NPHI", "V/V", "42 890 00 00", "NEUTRON POROSITY", LasSection::Curve},
+                            {"BHT", "DEGC", "35.5", "BOTTOM HOLE TEMPERATURE", LasSection::Parameter}});
     Show(well);
     Run({2, 4, {0, 2}});
     ASSERT_EQ(project().datasets.size(), 2u);
@@ -209,20 +209,20 @@ TEST_F(PartialLogCommand, ThePartKeepsTheHeaderLinesOfItsColumnsThroughExportAnd
     EXPECT_EQ(part.CurveLine(0).description, "DEPTH");
     EXPECT_EQ(fields(part.CurveLine(1)), (std::vector<wxString>{"V/V", "42 890 00 00", "NEUTRON POROSITY"}));
     EXPECT_EQ(part.FindHeaderEntry("GR", LasSection::Curve), -1);
-    EXPECT_EQ(part.header[part.FindHeaderEntry("COMP", LasSection::Well)].value, "ANY OIL COMPANY");
-    EXPECT_EQ(part.header[part.FindHeaderEntry("STRT", LasSection::Well)].value, "1670.1524");
-    EXPECT_EQ(part.header[part.FindHeaderEntry("BHT", LasSection::Parameter)].unit, "DEGC");
+    EXPECT_EQ(part.GetHeader()[part.FindHeaderEntry("COMP", LasSection::Well)].value, "ANY OIL COMPANY");
+    EXPECT_EQ(part.GetHeader()[part.FindHeaderEntry("STRT", LasSection::Well)].value, "1670.1524");
+    EXPECT_EQ(part.GetHeader()[part.FindHeaderEntry("BHT", LasSection::Parameter)].unit, "DEGC");
 }
 
 TEST_F(PartialLogCommand, APartOfALogWithNullMinus9999KeepsItsNull)
 {
     LasData well = Well500(-9999);
-    well.columns[1].values[0] = -9999;
+    well.SetValue(1, 0, -9999);
     well.UpdateAllMinMax();
     Show(well);
     Run({1, 3, {1}});
     const LasData& part = project().datasets[1];
-    EXPECT_EQ(part.nullValue, -9999);
-    EXPECT_EQ(part.columns[0].values, (std::vector<double>{-9999, 20, 30}));
-    EXPECT_EQ(part.columns[0].minValue, 20);  // the gap takes no part
+    EXPECT_EQ(part.GetNullValue(), -9999);
+    EXPECT_EQ(part.GetColumns()[0].values, (std::vector<double>{-9999, 20, 30}));
+    EXPECT_EQ(part.GetColumns()[0].minValue, 20);  // the gap takes no part
 }

@@ -6,6 +6,7 @@
 #include <wx/dir.h>
 
 #include "las/curve_families.h"
+#include "las/las_reader.h"
 #include "plot/plot_binding.h"
 #include "plot_core_test_util.h"
 
@@ -54,7 +55,7 @@ TEST(BindPlotData, NothingLoadedIsAQuietWhiteArea)
 {
     for (bool templateLoaded : {false, true}) {
         LasData dataset = WellOf1000To1500();
-        dataset.loaded = templateLoaded; // exactly one of the two is loaded
+        dataset.SetLoaded(templateLoaded); // exactly one of the two is loaded
         PlotTemplate plot = MakeTemplate({"GR"});
         plot.Loaded = !templateLoaded;
         Recorder recorder;
@@ -234,7 +235,7 @@ TEST(BindPlotData, NamesTheDatasetLacksAreBoundThroughTheirFamily)
 TEST(BindPlotData, AMatchNamesItsFamilyAndWithoutFamiliesOnlyExactNamesBind)
 {
     LasData dataset = MakeDataset("WELL-1", {{"DEPTH", {1000, 1500}}, {"IDID", {1, 2}}});
-    dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"DEPTH", "FT", "", "", LasSection::Curve});
     const CurveFamilies families = SmallFamilies();
     PlotTemplate plot = MakeTemplate({"ILD"});
     const PlotBinding binding = BindPlotData(dataset, plot, {}, &families);
@@ -359,8 +360,9 @@ TEST(BindPlot, TheDefaultTemplateDrawsEveryCurveWhoseFamilyAWholeLogHolds)
     int drawn = 0, matchedByFamily = 0;
     for (const wxString& path : files) {
         SCOPED_TRACE(path);
-        LasData dataset;
-        ASSERT_TRUE(dataset.ReadLas(path));
+        const DatasetRead datasetRead = ReadLasFile(path);
+        ASSERT_TRUE(datasetRead.Completed());
+        const LasData& dataset = datasetRead.dataset;
         const BoundPlot bound = BindPlot(dataset, plot, {}, &families);
         ASSERT_TRUE(bound.Drawable());
         const bool depthHeld = holds(dataset, plot.AxisY);

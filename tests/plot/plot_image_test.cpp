@@ -71,7 +71,7 @@ TEST(RenderPlot, NullSampleLeavesAGapInTheLine)
 {
     LasData dataset = SteadyGr();
     std::vector<double> gr(51, 75);
-    gr[25] = dataset.nullValue; // depth 1250, y 175
+    gr[25] = dataset.GetNullValue(); // depth 1250, y 175
     dataset.SetColumnValues(1, gr);
     PlotTemplate plot = MakeTemplate({"GR"}, 10, 50, 200, 250);
     Plain(plot.Tracks[0].Curves[0], "rgb(0,0,255)");
@@ -249,8 +249,8 @@ PlotScene UnreducedScene(const LasData& dataset, const PlotTemplate& plot, const
     const DrawnTrack track = DrawnTracks(plot, binding).front();
     const AxisMap toX = ValueAxis(track, track.Curves()[0]);
     const AxisMap toY = DepthAxis(track);
-    const std::vector<double>& depths = dataset.columns[0].values;
-    const std::vector<double>& values = dataset.columns[1].values;
+    const std::vector<double>& depths = dataset.GetColumns()[0].values;
+    const std::vector<double>& values = dataset.GetColumns()[1].values;
     PlotPath line, ring;
     for (std::size_t k = 0; k < depths.size(); ++k) {
         line.points.push_back({toX(values[k]), toY(depths[k])});

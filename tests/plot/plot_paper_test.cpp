@@ -11,6 +11,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "las/las_reader.h"
 #include "plot/plot_image_test_util.h"
 #include "plot/plot_paper.h"
 #include "plot/plot_paper_test_util.h"
@@ -219,8 +220,9 @@ TEST(PlotPdf, RefusedPlotKeepsTheOldFile)
 
 TEST(PlotPdf, AWholeLas12LogKeepsItsWellHeader)
 {
-    LasData dataset;
-    ASSERT_TRUE(dataset.ReadLas(wxString(TOVREL_LAS_CASES) + "/las12_unwrapped.las"));
+    const DatasetRead datasetRead = ReadLasFile(wxString(TOVREL_LAS_CASES) + "/las12_unwrapped.las");
+    ASSERT_TRUE(datasetRead.Completed());
+    const LasData& dataset = datasetRead.dataset;
     const PlotTemplate plot = MakeTemplate({"DT", "RHOB"}, 60, 100);
     ScratchDir dir;
     const PaperPlot paper = BindPlotForPaper(dataset, plot, {200, PaperKind::A4}, {});

@@ -236,9 +236,9 @@ TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
 {
     const double null = kDefaultNullValue;
     LasData dataset = MakeDataset("WELL-1", {{"DEPT", Depths(1000, 0.5, 401)}, {"GR", std::vector<double>(401, 5)}});
-    dataset.columns[1].values[7] = null;
-    dataset.columns[1].values[8] = -999.25e3; // far outside the scale, not null
-    dataset.columns[1].values[9] = 1e300;
+    dataset.SetValue(1, 7, null);
+    dataset.SetValue(1, 8, -999.25e3); // far outside the scale, not null
+    dataset.SetValue(1, 9, 1e300);
     PlotTemplate plot = MakeTemplate({"GR"}, -1e9, -5e8, 1e9 + 200); // a track reaching in from far away
     plot.Tracks[0].Curves[0].ScaleXMax = 0.01;
     plot.Tracks[0].Curves[0].GridX.MicroShown = true;
@@ -269,8 +269,8 @@ TEST(BuildPlotScene, EveryCoordinateIsFiniteNearTheImageAndInsideItsExtent)
 TEST(BuildPlotScene, HeadersAndDepthLabelsCarryTheDatasetsUnits)
 {
     LasData dataset = SmallWell();
-    dataset.header.push_back({"DEPT", "M", "", "", LasSection::Curve});
-    dataset.header.push_back({"GR", "GAPI", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"DEPT", "M", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"GR", "GAPI", "", "", LasSection::Curve});
     PlotTemplate plot = MakeTemplate({"GR"}, 60, 100, 200);
     ShowOnlyMacroGrids(plot.Tracks[0].Curves[0]);
     Bound bound = BindQuietly(dataset, plot);
@@ -287,8 +287,8 @@ TEST(BuildPlotScene, HeadersAndDepthLabelsCarryTheDatasetsUnits)
 TEST(BuildPlotScene, AHeaderNamesTheColumnItsFamilyDrewWithThatColumnsUnit)
 {
     LasData dataset = MakeDataset("WELL-1", {{"DEPTH", {1000, 1100, 1200}}, {"GAMN", {10, 50, 100}}});
-    dataset.header.push_back({"DEPTH", "FT", "", "", LasSection::Curve});
-    dataset.header.push_back({"GAMN", "API", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"DEPTH", "FT", "", "", LasSection::Curve});
+    dataset.InsertHeaderEntry({"GAMN", "API", "", "", LasSection::Curve});
     CurveFamilies families;
     families.Parse("depth | M | 0 | 0 | linear | rgb(0,0,0) | DEPT DEPTH\n"
                    "gamma ray | GAPI | 0 | 150 | linear | rgb(0,128,0) | GR GAMN\n",

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <wx/mstream.h>
 
+#include "las/las_reader.h"
+#include "las/las_writer.h"
 #include "plot/plot_image_test_util.h"
 #include "plot/plot_paper.h"
 #include "plot/plot_paper_test_util.h"
@@ -42,7 +44,7 @@ TEST(RenderCli, SamePixelsAsRenderPlot)
     }
     written.SetColumnValues(1, gr);
     written.SetColumnValues(2, ild);
-    ASSERT_TRUE(written.WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(WriteLasFile(written, dir.File("well.las")));
     PlotTemplate design = MakeTemplate({"GR", "ILD"}, 60, 80, 200, 250);
     design.Tracks[0].Curves[1].Logaritmic = true;
     design.Tracks[0].Curves[1].ScaleXMin = 0.2;
@@ -51,8 +53,9 @@ TEST(RenderCli, SamePixelsAsRenderPlot)
     design.Tracks[0].Areas.push_back({"GR", "$RIGHT_BORDER", "rgb(255,255,0)"});
     ASSERT_TRUE(design.Write(dir.File("plot.tovrel++")));
 
-    LasData dataset;
-    ASSERT_TRUE(dataset.ReadLas(dir.File("well.las")));
+    const DatasetRead datasetRead = ReadLasFile(dir.File("well.las"));
+    ASSERT_TRUE(datasetRead.Completed());
+    const LasData& dataset = datasetRead.dataset;
     PlotTemplate plot;
     ASSERT_TRUE(plot.Read(dir.File("plot.tovrel++")));
     const wxImage expected = RenderForTest(dataset, plot).Compose();
@@ -74,8 +77,8 @@ TEST(RenderCli, SamePixelsAsRenderPlot)
 TEST(RenderCli, WritesNothingAndFailsOnAnUnknownImageType)
 {
     ScratchDir dir;
-    ASSERT_TRUE(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}})
-                    .WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(WriteLasFile(MakeDataset("WELL-1", {{"DEPT", Depths(1000, 10, 51)}, {"GR", std::vector<double>(51, 75)}}),
+                             dir.File("well.las")));
     ASSERT_TRUE(MakeTemplate({"GR"}).Write(dir.File("plot.tovrel++")));
     EXPECT_NE(RunCli(dir.File("well.las").ToStdString() + " " + dir.File("plot.tovrel++").ToStdString() + " " +
                      dir.File("plot.gif").ToStdString()),
@@ -90,10 +93,10 @@ TEST(RenderCli, WritesNothingAndFailsOnAnUnknownImageType)
 TEST(RenderCli, NotesTheCurvesDrawnThroughTheirFamily)
 {
     ScratchDir dir;
-    ASSERT_TRUE(MakeDataset("WELL-1", {{"DEPTH", Depths(1000, 10, 51)},
-                                       {"GAMN", std::vector<double>(51, 75)},
-                                       {"IDID", std::vector<double>(51, 20)}})
-                    .WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(WriteLasFile(MakeDataset("WELL-1", {{"DEPTH", Depths(1000, 10, 51)},
+                                                    {"GAMN", std::vector<double>(51, 75)},
+                                                    {"IDID", std::vector<double>(51, 20)}}),
+                             dir.File("well.las")));
     ASSERT_TRUE(MakeTemplate({"GR", "ILD", "RHOB"}).Write(dir.File("plot.tovrel++")));
     std::string errors;
     EXPECT_EQ(RunCli(dir.File("well.las").ToStdString() + " " + dir.File("plot.tovrel++").ToStdString() + " " +
@@ -112,7 +115,7 @@ TEST(RenderCli, WritesPdfAtTheScaleAndPaperAskedAndSvg)
     // The writer names the well after the dataset.
     const LasData written =
         MakeDataset("NORTH STAR 7", {{"DEPT", Depths(1000, 0.5, 2001)}, {"GR", std::vector<double>(2001, 75)}});
-    ASSERT_TRUE(written.WriteLas(dir.File("well.las")));
+    ASSERT_TRUE(WriteLasFile(written, dir.File("well.las")));
     ASSERT_TRUE(MakeTemplate({"GR"}).Write(dir.File("plot.tovrel++")));
     const std::string files = "'" + dir.File("well.las").ToStdString() + "' '" +
                               dir.File("plot.tovrel++").ToStdString() + "' ";

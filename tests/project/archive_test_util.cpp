@@ -65,13 +65,13 @@ LasData Dataset(const wxString& name, const std::vector<wxString>& columns,
                 const std::vector<std::vector<double>>& values, double nullValue)
 {
     LasData dataset;
-    dataset.nullValue = nullValue;
+    dataset.SetNullValue(nullValue);
     for (std::size_t c = 0; c < columns.size(); ++c) {
         dataset.AddColumn(columns[c]);
         dataset.SetColumnValues(static_cast<int>(c), values[c]);
     }
     dataset.SetName(name);
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return dataset;
 }
 

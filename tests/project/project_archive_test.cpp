@@ -141,8 +141,8 @@ TEST_F(ProjectArchive, ARoundTripGivesTheSameItemsBindingsValuesAndNullValues)
     for (std::size_t d = 0; d < project.datasets.size(); ++d) {
         const LasData& saved = project.datasets[d];
         const LasData& read = content.datasets[d];
-        EXPECT_TRUE(read.loaded);
-        EXPECT_EQ(read.nullValue, saved.nullValue) << saved.GetName();
+        EXPECT_TRUE(read.IsLoaded());
+        EXPECT_EQ(read.GetNullValue(), saved.GetNullValue()) << saved.GetName();
         EXPECT_EQ(read.GetColumnNames(), saved.GetColumnNames()) << saved.GetName();
         for (int c = 0; c < saved.GetColumnCount(); ++c)
             EXPECT_EQ(read.GetColumnValues(c), saved.GetColumnValues(c)) << saved.GetName() << " column " << c;
@@ -170,9 +170,9 @@ TEST_F(ProjectArchive, EveryMemberIsReadIntoAFreshDataset)
     ASSERT_TRUE(Save(project));
     const ProjectContent content = Open(Archive());
     ASSERT_EQ(content.datasets.size(), 3u);
-    EXPECT_EQ(content.datasets[0].nullValue, -9999);
-    EXPECT_EQ(content.datasets[1].nullValue, -999.25);
-    EXPECT_EQ(content.datasets[2].nullValue, -999.25);
+    EXPECT_EQ(content.datasets[0].GetNullValue(), -9999);
+    EXPECT_EQ(content.datasets[1].GetNullValue(), -999.25);
+    EXPECT_EQ(content.datasets[2].GetNullValue(), -999.25);
 }
 
 TEST_F(ProjectArchive, AMissingMemberLeavesTheOtherItemsAndTheirBindings)

@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 
 #include "calc/calc_test_util.h"
+#include "las/las_writer.h"
 #include "plot/plot_page.h"
 #include "plot/plot_view.h"
 #include "support/plot_builder.h"
@@ -24,7 +25,7 @@ protected:
         std::vector<std::string> lines;
         for (std::size_t i = 0; i < project().datasets.size(); ++i) {
             const wxString file = scratch.File(wxString::Format("dataset%zu.las", i));
-            EXPECT_TRUE(project().datasets[i].WriteLas(file));
+            EXPECT_TRUE(WriteLasFile(project().datasets[i], file));
             lines.push_back(ReadBytes(file));
         }
         for (std::size_t i = 0; i < project().templates.size(); ++i) {
@@ -73,7 +74,7 @@ TEST_F(ProjectRoad, AProjectSavedAndOpenedAgainHoldsEveryItemBindingAndPicture)
     const LasData& computed = project().datasets[0];
     ASSERT_EQ(computed.GetColumnNames().back(), "GR2");
     EXPECT_EQ(computed.GetValue(3, 0), 150);
-    EXPECT_EQ(computed.GetValue(3, 20), computed.nullValue) << "a gap stays a gap";
+    EXPECT_EQ(computed.GetValue(3, 20), computed.GetNullValue()) << "a gap stays a gap";
 
     paths.Add(Fixture("template/fixtures/gamma_ray.TEMPLATE"));
     SendMenu(frame, frame->CommandId("template/import"));

@@ -21,6 +21,7 @@
 #include "archive_test_util.h"
 #include "common/log_collector.h"
 #include "common/program_files.h"
+#include "las/las_writer.h"
 #include "project/project_archive.h"
 
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ProjectSave, ALargeMemberIsTheSameBytesAsTheLasWriterWrites)
     Project project = SampleProject();
     project.datasets[1] = LargeDataset(300000, "big");
     ASSERT_TRUE(WriteProject(Archive(), project));
-    ASSERT_TRUE(project.datasets[1].WriteLas(scratch.File("big.las")));
+    ASSERT_TRUE(WriteLasFile(project.datasets[1], scratch.File("big.las")));
 
     const std::vector<ZipMember> members = ReadZip(Archive()); // the toolkit checks each CRC
     ASSERT_EQ(members.size(), 14u);

@@ -99,7 +99,7 @@ TEST_F(WorkspaceWindow, ActivatingADatasetFillsItsPageOnlyWhenAnotherWasShown)
     Activate(DatasetNode(0));
     EXPECT_EQ(Grid()->GetGridCursorRow(), 0);
     EXPECT_EQ(Grid()->GetCellValue(0, 0), "100");
-    EXPECT_EQ(project().datasets[0].columns[0].values[0], 100);
+    EXPECT_EQ(project().datasets[0].GetColumns()[0].values[0], 100);
 }
 
 TEST_F(WorkspaceWindow, ActivatingAFolderShowsTheWelcomePageAndKeepsTheCurrentDataset)
@@ -208,7 +208,7 @@ TEST_F(WorkspaceWindow, DuplicateAppendsCopyAtTheEndOfFolderAndChoice)
     Command(DatasetNode(0), frame->CommandId("item/duplicate"));
     EXPECT_EQ(ChildLabels(ProjectTree(), Folder(0)), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
     EXPECT_EQ(ChoiceEntries(PlotChoice("datasetChoice")), (std::vector<wxString>{"well-7", "B", "well-7_copy"}));
-    EXPECT_EQ(project().datasets[2].columns[0].values, project().datasets[0].columns[0].values);
+    EXPECT_EQ(project().datasets[2].GetColumns()[0].values, project().datasets[0].GetColumns()[0].values);
     EXPECT_EQ(project().KindOf(frame->GetTree().ItemAt(DatasetNode(2))), ItemKind::Dataset);
     EXPECT_NE(project().datasets[2].GetId(), project().datasets[0].GetId());
 

@@ -18,8 +18,15 @@ inline LasData MakeDataset(const wxString& name, const NamedColumns& columns)
         dataset.AddColumn(columnName);
         dataset.SetColumnValues(dataset.GetColumnCount() - 1, values);
     }
-    dataset.loaded = true;
+    dataset.SetLoaded(true);
     return dataset;
+}
+
+// Adds header entries, given in section order, after those the dataset has.
+inline void AddHeaderEntries(LasData& dataset, const std::vector<LasHeaderEntry>& entries)
+{
+    for (const LasHeaderEntry& entry : entries)
+        dataset.InsertHeaderEntry(entry);
 }
 
 // Values 1, 2, ..., rows times `scale`: a row's value is its 1-based row number.

@@ -25,19 +25,10 @@ wxString Trimmed(wxString s)
     return s.Trim(true).Trim(false);
 }
 
-void StoreRow(LasData& dataset, const std::vector<double>& slots)
+void StoreRow(std::vector<std::vector<double>>& columns, const std::vector<double>& slots)
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        LogColumn& column = dataset.columns[i];
-        const double v = slots[i];
-        column.values.push_back(v);
-        if (v != dataset.nullValue) {
-            if (v > column.maxValue)
-                column.maxValue = v;
-            if (v < column.minValue)
-                column.minValue = v;
-        }
-    }
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        columns[i].push_back(slots[i]);
 }
 
 } // namespace
@@ -120,22 +111,21 @@ wxString DataSetName(const wxString& markerLine)
 
 } // namespace
 
-void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report)
+DatasetRead ReadLasReference(const wxString& path)
 {
-    dataset.columns.clear();
-    dataset.header.clear();
-    dataset.name = wxFileName(path).GetName();
-    dataset.wrapped = false;
+    DatasetRead read;
+    LasData& dataset = read.dataset;
+    dataset.SetName(wxFileName(path).GetName());
+    const auto warn = [&read](ReadWarningKind kind, std::size_t line, std::size_t count, const wxString& message) {
+        read.warnings.push_back({Severity::warning, kind, line, 0, count, {}, {}, message});
+    };
 
     {
         LasText text;
         if (text.Load(path) && CheckText(text) != NotText::No) {
-            dataset.columns = {};
-            dataset.header = {};
-            dataset.loaded = false;
-            if (report)
-                report(Severity::error, NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.");
-            return;
+            DatasetRead failed;
+            failed.failure = NotTextMessage(path, CheckText(text) == NotText::NulBytes) + " Nothing was loaded.";
+            return failed;
         }
     }
 
@@ -174,8 +164,14 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         return found;
     };
     const RefSection* curve = last(LasMarker::LogDefinition) ? last(LasMarker::LogDefinition) : last(LasMarker::Curve);
-    if ((!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0) && report)
-        report(Severity::warning, kMissingSectionWarning);
+    if (!last(LasMarker::Version) || !last(LasMarker::Well) || !curve || dataAt < 0)
+        warn(ReadWarningKind::MissingSection, 0, 1, kMissingSectionWarning);
+
+    std::vector<long> entryLine;  // the file's line of each header entry
+    const auto addEntry = [&](const LasHeaderEntry& entry, long line) {
+        dataset.InsertHeaderEntry(entry);
+        entryLine.push_back(line);
+    };
 
     bool las12 = false;
     const auto keep = [&](const RefSection* s, LasSection section, bool freeText, long from, long to) {
@@ -193,12 +189,12 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
             const bool withoutColon = section == LasSection::Curve && marked && !freeText &&
                                       IsCurveLineWithoutColon(kept);
             const wxString line = withoutColon ? kept + ":" : kept;
-            if (!IsHeaderLine(line)) {
+            if (!IsHeaderLine(line) || StartsWithMarker(line)) {
                 if (freeText) {
                     LasHeaderEntry text;
                     text.description = kept;
                     text.section = section;
-                    dataset.header.push_back(text);
+                    addEntry(text, i + 1);
                 }
                 continue;
             }
@@ -208,16 +204,16 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
                 std::swap(entry.value, entry.description);
             if (section == LasSection::Curve && !freeText)
                 dataset.AddColumn(entry.mnemonic);
-            dataset.header.push_back(entry);
+            addEntry(entry, i + 1);
         }
     };
     keep(last(LasMarker::Version), LasSection::Version, false, 0, headerEnd);
     double version = 0;
     wxString dlm;
     if (const int i = dataset.FindHeaderEntry("VERS", LasSection::Version); i >= 0)
-        version = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        version = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
     if (const int i = dataset.FindHeaderEntry("DLM", LasSection::Version); i >= 0)
-        dlm = dataset.header[i].value.Upper();
+        dlm = dataset.GetHeader()[i].value.Upper();
     const bool las3 = version >= 3;
     las12 = version > 0 && version < 2;
     keep(last(LasMarker::Well), LasSection::Well, false, 0, headerEnd);
@@ -230,42 +226,48 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
     if (last(LasMarker::Other))
         keep(last(LasMarker::Other), LasSection::Other, true, 0, 0);
     std::vector<wxString> otherSets;
+    long firstOtherSetLine = 0;
     const auto keepSet = [&](const RefSection& s, bool counted) {
         LasHeaderEntry title;
         title.description = KeptHeaderText(lines[s.first - 1].Mid(1));
         title.section = LasSection::Other;
-        dataset.header.push_back(title);
+        addEntry(title, s.first);
         keep(&s, LasSection::Other, true, 0, 0);
         const wxString set = DataSetName(lines[s.first - 1]);
-        if (counted && std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end())
+        if (counted && std::find(otherSets.begin(), otherSets.end(), set) == otherSets.end()) {
+            if (otherSets.empty())
+                firstOtherSetLine = s.first;
             otherSets.push_back(set);
+        }
     };
     for (const RefSection& s : sections)
         if (s.kind == LasMarker::OtherSet)
             keepSet(s, true);
 
     if (const int i = dataset.FindHeaderEntry("NULL", LasSection::Well); i >= 0) {
-        const double null = std::wcstod(dataset.header[i].value.wc_str(), nullptr);
+        const double null = std::wcstod(dataset.GetHeader()[i].value.wc_str(), nullptr);
         if (std::isfinite(null))
-            dataset.nullValue = null;
-        else if (report)
-            report(Severity::warning, NullNotANumberWarning(dataset.header[i].value, dataset.nullValue));
+            dataset.SetNullValue(null);
+        else
+            warn(ReadWarningKind::BadNullValue, entryLine[i], 1,
+                 NullNotANumberWarning(dataset.GetHeader()[i].value, dataset.GetNullValue()));
     }
     if (const int i = dataset.FindHeaderEntry("WRAP"); i >= 0)
-        dataset.wrapped = dataset.header[i].value == "YES";
-    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.header[i].value.empty())
-        dataset.name = ReplaceControlCharacters(dataset.header[i].value);
+        dataset.SetWrapped(dataset.GetHeader()[i].value == "YES");
+    if (const int i = dataset.FindHeaderEntry("WELL", LasSection::Well); i >= 0 && !dataset.GetHeader()[i].value.empty())
+        dataset.SetName(ReplaceControlCharacters(dataset.GetHeader()[i].value));
 
     // No ~A line: no data part. LAS 3.0 data ends at the next "~" line and
     // is delimited by DLM.
     const wxString delimiter = !las3 ? wxString() : dlm == "COMMA" ? wxString(",") : dlm == "TAB" ? wxString("\t") : wxString();
-    const std::size_t curves = dataset.columns.size();
-    std::vector<double> slots(curves, dataset.nullValue);
+    const std::size_t curves = dataset.GetColumns().size();
+    std::vector<std::vector<double>> values(curves);
+    std::vector<double> slots(curves, dataset.GetNullValue());
     std::size_t slot = 0, bad = 0, firstBadLine = 0;
     const auto convert = [&](const wxString& token, double& into, long line) {
         if (ConvertLasNumber(Trimmed(token).wc_str(), into))
             return;
-        into = dataset.nullValue;
+        into = dataset.GetNullValue();
         if (bad++ == 0)
             firstBadLine = static_cast<std::size_t>(line) + 1;
     };
@@ -314,30 +316,32 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         const auto store = [&](const std::pair<wxString, bool>& field, double& into) {
             const wxString text = Trimmed(field.first);
             if (!delimiter.empty() && text.empty())
-                into = dataset.nullValue;
+                into = dataset.GetNullValue();
             else
                 convert(text, into, i);
         };
-        if (!dataset.wrapped) {
+        if (!dataset.IsWrapped()) {
             for (slot = 0; slot < curves; ++slot) {
                 if (slot < fields.size())
                     store(fields[slot], slots[slot]);
                 else
-                    slots[slot] = dataset.nullValue;
+                    slots[slot] = dataset.GetNullValue();
             }
-            StoreRow(dataset, slots);
+            StoreRow(values, slots);
             continue;
         }
         for (const auto& field : fields) {
             store(field, slots[slot]);
             if (++slot == curves) {
-                StoreRow(dataset, slots);
+                StoreRow(values, slots);
                 slot = 0;
             }
         }
     }
-    if (bad > 0 && report)
-        report(Severity::warning, NotNumbersWarning(bad, firstBadLine));
+    for (std::size_t c = 0; c < curves; ++c)
+        dataset.SetColumnValues(static_cast<int>(c), std::move(values[c]));
+    if (bad > 0)
+        warn(ReadWarningKind::NonNumericValue, firstBadLine, bad, NotNumbersWarning(bad, firstBadLine));
     if (las3 && dataAt >= 0 && curves > 0) {
         std::vector<RefSection> after;
         for (long i = afterData; i < count; ++i) {
@@ -350,7 +354,8 @@ void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& re
         for (const RefSection& s : after)
             keepSet(s, MarkerOfLine(lines[s.first - 1]) == LasMarker::OtherSet);
     }
-    if (!otherSets.empty() && report)
-        report(Severity::warning, OtherDataSetsNotice(otherSets.size()));
-    dataset.loaded = true;
+    if (!otherSets.empty())
+        warn(ReadWarningKind::OtherDataSets, firstOtherSetLine, otherSets.size(), OtherDataSetsNotice(otherSets.size()));
+    dataset.SetLoaded(true);
+    return read;
 }

@@ -4,6 +4,8 @@
 // reference the core tests hold the real reader to.
 #pragma once
 
-#include "las/las_data.h"
+#include "las/dataset_formats.h"
 
-void ReadLasReference(LasData& dataset, const wxString& path, const Reporter& report = {});
+// The dataset and the warning records (kind, line, count, message; no rule or
+// action) of the file at `path`.
+DatasetRead ReadLasReference(const wxString& path);

@@ -12,6 +12,7 @@
 #include "common/atomic_file.h"
 #include "commands.h"
 #include "las/las_data.h"
+#include "las/las_writer.h"
 
 int RunCalc(const Args& args)
 {
@@ -40,7 +41,7 @@ int RunCalc(const Args& args)
     }
     if (result.failedRows > 0)
         std::fprintf(stderr, "tovrel-cli: %s\n", FailedRowsMessage(result.failedRows).utf8_str().data());
-    if (!dataset.WriteLas(out)) {
+    if (!WriteLasFile(dataset, out)) {
         std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 #include <cstdio>
 
@@ -16,8 +17,10 @@
 #include "commands.h"
 #include "las/curve_families.h"
 #include "las/las_data.h"
+#include "las/dataset_formats.h"
 #include "las/las_reader.h"
 #include "las/las_text.h"
+#include "las/las_writer.h"
 
 namespace {
 
@@ -46,17 +49,35 @@ Json Number(double value)
     return value;
 }
 
-Json Info(const LasData& dataset, const std::vector<wxString>& warnings, const CurveFamilies& families)
+// A place counted from 1, or null for none.
+Json Place(std::size_t number)
+{
+    return number > 0 ? Json(number) : Json(nullptr);
+}
+
+Json WarningRecord(const ReadWarning& warning)
+{
+    return {{"severity", SeverityCode(warning.severity)},
+            {"kind", WarningKindCode(warning.kind)},
+            {"line", Place(warning.line)},
+            {"record", Place(warning.record)},
+            {"count", warning.count},
+            {"rule", EncodeUtf8(warning.rule)},
+            {"action", EncodeUtf8(warning.action)},
+            {"message", EncodeUtf8(warning.message)}};
+}
+
+Json Info(const LasData& dataset, const ReadWarnings& warnings, const CurveFamilies& families)
 {
     Json info;
     info["name"] = DisplayName(dataset.GetName());
-    info["null"] = Number(dataset.nullValue);
-    info["wrapped"] = dataset.wrapped;
+    info["null"] = Number(dataset.GetNullValue());
+    info["wrapped"] = dataset.IsWrapped();
     info["warnings"] = Json::array();
-    for (const wxString& warning : warnings)
-        info["warnings"].push_back(EncodeUtf8(warning));
+    for (const ReadWarning& warning : warnings)
+        info["warnings"].push_back(WarningRecord(warning));
     info["header"] = Json::array();
-    for (const LasHeaderEntry& entry : dataset.header) {
+    for (const LasHeaderEntry& entry : dataset.GetHeader()) {
         info["header"].push_back({{"mnemonic", EncodeUtf8(entry.mnemonic)},
                                   {"unit", EncodeUtf8(entry.unit)},
                                   {"value", EncodeUtf8(entry.value)},
@@ -64,7 +85,7 @@ Json Info(const LasData& dataset, const std::vector<wxString>& warnings, const C
                                   {"section", static_cast<int>(entry.section)}});
     }
     info["columns"] = Json::array();
-    for (const LogColumn& column : dataset.columns) {
+    for (const LogColumn& column : dataset.GetColumns()) {
         const bool empty = column.values.empty();
         const CurveFamily* family = families.FamilyOf(column.name);
         info["columns"].push_back({{"name", EncodeUtf8(column.name)},
@@ -88,7 +109,7 @@ std::string HeaderText(const LasData& dataset)
     for (int s = 0; s < 5; ++s) {
         std::vector<const LasHeaderEntry*> entries;
         std::size_t mnemonic = 0, unit = 0, value = 0;
-        for (const LasHeaderEntry& entry : dataset.header) {
+        for (const LasHeaderEntry& entry : dataset.GetHeader()) {
             if (static_cast<int>(entry.section) != s)
                 continue;
             entries.push_back(&entry);
@@ -119,13 +140,14 @@ std::string HeaderText(const LasData& dataset)
 
 } // namespace
 
-bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings)
+bool ReadLasForCommand(const wxString& path, LasData& dataset, ReadWarnings* warnings)
 {
-    const bool read = dataset.ReadLas(path, [&](Severity severity, const wxString& message) {
-        PrintReport(severity, message);
-        if (warnings)
-            warnings->push_back(message);
-    });
+    DatasetRead result = ReadDatasetFile(path);
+    TellRead(PrintReport, result);
+    const bool read = result.Completed();
+    dataset = std::move(result.dataset);
+    if (warnings)
+        *warnings = std::move(result.warnings);
     if (read && dataset.GetColumnCount() == 0)
         std::fprintf(stderr, "tovrel-cli: %s\n", EncodeUtf8(NoCurvesMessage(path)).c_str());
     return read && dataset.GetColumnCount() > 0;
@@ -142,7 +164,7 @@ int RunInfo(const Args& args)
     const wxString path = PathArgument(args[0]);
     if (!CheckReadable(path))
         return 1;
-    std::vector<wxString> warnings;
+    ReadWarnings warnings;
     LasData dataset;
     if (!ReadLasForCommand(path, dataset, &warnings))
         return 1;
@@ -164,7 +186,7 @@ int RunConvert(const Args& args)
     LasData dataset;
     if (!ReadLasForCommand(in, dataset))
         return 1;
-    if (!dataset.WriteLas(out)) {
+    if (!WriteLasFile(dataset, out)) {
         std::fprintf(stderr, "tovrel-cli: %s\n", LastWriteFailure().utf8_str().data());
         return 1;
     }

@@ -32,7 +32,7 @@ Json Describe(const ProjectContent& content, const std::vector<wxString>& errors
         for (const wxString& name : dataset.GetColumnNames())
             columns.push_back(Text(name));
         info["datasets"].push_back({{"name", Text(dataset.GetName())},
-                                    {"null", dataset.nullValue}, // a NULL entry of "nan" prints null
+                                    {"null", dataset.GetNullValue()}, // a NULL entry of "nan" prints null
                                     {"rows", dataset.GetRowCount(0)},
                                     {"columns", columns}});
     }

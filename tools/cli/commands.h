@@ -7,16 +7,18 @@
 
 #include <wx/string.h>
 
+#include "common/read_warning.h"
 #include "common/reporter.h"
 #include "las/las_data.h"
 
 using Args = std::vector<std::string>;
 
-// Reads a LAS file for a command. Its warnings go to stderr (and into
-// `warnings` when given); false, with the reason on stderr, when the read
-// failed or the file gives no curves: the command then fails and writes
-// nothing.
-bool ReadLasForCommand(const wxString& path, LasData& dataset, std::vector<wxString>* warnings = nullptr);
+// Reads a dataset file for a command, by the reader of its format (LAS for
+// any extension no other format claims). Its warnings go to stderr (and
+// their records into `warnings` when given); false, with the reason on
+// stderr, when the read failed or the file gives no curves: the command then
+// fails and writes nothing.
+bool ReadLasForCommand(const wxString& path, LasData& dataset, ReadWarnings* warnings = nullptr);
 
 // Prints a report as the window would show it, on stderr after
 // "tovrel-cli: ", whatever its severity.
