@@ -33,6 +33,7 @@ TEST_F(MainFrameTest, MenuBarHoldsEveryCommandInOrder)
     const std::vector<std::pair<wxString, std::vector<wxString>>> expected = {
         {"&File", {"New Project\tCtrl+N", "Open Project\tCtrl+O", "Save Project\tCtrl+S",
                    "Save As Project\tCtrl+Shift+S", "", "Quit\tCtrl+Q"}},
+        {"&Edit", {"Undo\tCtrl+Z", "Redo\tCtrl+Y"}},
         {"&ASCI File", {"Import Las File\tCtrl+I", "Export Las file"}},
         {"&Template", {"New Template", "Import Template", "Export Template"}},
         {"&Log Plot", {"New Log Plot", "Export Log plot", "Print...", "Print Preview", "", "Zoom +\tCtrl++", "Zoom -\tCtrl+-", "Refresh\tF5", "", "Readout"}},
