@@ -1,5 +1,7 @@
 #include "ui/command.h"
 
+#include <algorithm>
+
 #include <wx/debug.h>
 #include <wx/window.h>
 
