@@ -45,11 +45,11 @@ struct Command {
     std::vector<wxString> otherKeys; // further keys for the same command
     std::function<void(CommandContext&)> run;
     // Empty: the command can always run.
-    std::function<bool(const CommandContext&)> canRun;
+    std::function<bool(const CommandContext&)> canRun = {};
     // Empty: not a check item.
-    std::function<bool(const CommandContext&)> isChecked;
+    std::function<bool(const CommandContext&)> isChecked = {};
     // The menu text as it stands now ("Undo Delete Column GR"); empty: menuText.
-    std::function<wxString(const CommandContext&)> textNow;
+    std::function<wxString(const CommandContext&)> textNow = {};
 
     bool CanRun(const CommandContext& context) const { return !canRun || canRun(context); }
     bool IsCheckItem() const { return static_cast<bool>(isChecked); }
