@@ -87,8 +87,9 @@ TEST_F(Commands, EachCommandCanRunOnlyWhereItHasSomethingToWorkOn)
             ASSERT_NE(command, nullptr) << name;
             EXPECT_EQ(command->CanRun(frame->Context()), expected[state]) << name << ", " << kStateNames[state];
             // The menu item, where the command has one, is greyed alike.
-            if (wxMenuItem* item = frame->GetMenuBar()->FindItem(frame->CommandId(name)))
+            if (wxMenuItem* item = frame->GetMenuBar()->FindItem(frame->CommandId(name))) {
                 EXPECT_EQ(item->IsEnabled(), expected[state]) << name << " in the menu, " << kStateNames[state];
+            }
         }
         wxWindow* datasetPage = FindIn<wxWindow>(frame, "datasetPage");
         EXPECT_EQ(FindIn<wxButton>(datasetPage, "deleteColumnButton")->IsEnabled(), state == kDataset)

@@ -21,8 +21,8 @@ struct Answer {
     int lastRow = 0;
     std::vector<int> ticks;
     int button = wxID_OK;
-    wxString fromDepth; // typed into the depth boxes when not empty
-    wxString toDepth;
+    wxString fromDepth = {}; // typed into the depth boxes when not empty
+    wxString toDepth = {};
 };
 
 struct Proposal {
