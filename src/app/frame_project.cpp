@@ -90,11 +90,7 @@ void MainFrame::OnItemDelete()
         projectTree_->SelectItem(tree_->NodeOf(project.IdOf(kind, 0)));
         return;
     }
+    // The shown item was the one removed: ItemRemoved has let go of it.
     projectTree_->SelectItem(tree_->FolderOf(kind));
-    workspace_->SetShown(kind, -1);
-    if (kind == ItemKind::Dataset)
-        datasetPage_->Clear(); // the value grid reads the project's datasets in place
-    if (kind == ItemKind::Plot)
-        plotPage_->Reset(); // nothing of a removed plot stays to be exported
     ShowPage(ItemKind::None);
 }

@@ -18,6 +18,7 @@
 #include <wx/treectrl.h>
 
 #include "app/about_dialog.h"
+#include "app/recent_project_list.h"
 #include "calc/calc_commands.h"
 #include "common/program_files.h"
 #include "las/dataset_page.h"
@@ -49,11 +50,6 @@ private:
     MainFrame* frame_;
 };
 
-// File lists this many projects last opened or saved, kept in this group of
-// the user's configuration.
-constexpr int kRecentProjectCount = 9;
-const char* const kRecentProjectsGroup = "/RecentProjects";
-
 } // namespace
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
@@ -79,13 +75,7 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id)
                 SetIcons(icons);
         }
     }
-    itemMenu_ = new wxMenu;
-    for (const char* name : {"item/rename", "item/duplicate", "", "item/delete"}) {
-        if (*name == '\0')
-            itemMenu_->AppendSeparator();
-        else
-            itemMenu_->Append(CommandId(name), MenuLabel(*commands_.Find(name)));
-    }
+    itemMenu_ = MakeMenu(commands_, {"item/rename", "item/duplicate", "", "item/delete"});
 
     project_.AddListener(this);
     context_ = CommandContext{this,       workspace_.get(), dialogs_.get(), datasetPage_, templatePage_, plotPage_,
@@ -215,7 +205,7 @@ struct MenuLayout {
 };
 
 const MenuLayout kMenus[] = {
-    // The recent projects go between the last separator and Quit (ShowRecentProjects).
+    // The recent projects go between the last separator and Quit (RecentProjectList).
     {"&File", {"project/new", "project/open", "project/save", "project/save-as", "", "app/quit"}},
     {"&Edit", {"edit/undo", "edit/redo"}},
     {"&ASCI File", {"dataset/import", "dataset/export"}},
@@ -231,41 +221,11 @@ const MenuLayout kMenus[] = {
 void MainFrame::BuildMenus()
 {
     auto* menuBar = new wxMenuBar;
-    for (const MenuLayout& layout : kMenus) {
-        auto* menu = new wxMenu;
-        for (const char* name : layout.commands) {
-            const Command* command = commands_.Find(name);
-            if (command == nullptr) {
-                menu->AppendSeparator();
-                continue;
-            }
-            menu->Append(CommandId(name), MenuLabel(*command), command->help,
-                         command->IsCheckItem() ? wxITEM_CHECK : wxITEM_NORMAL);
-        }
-        menuBar->Append(menu, layout.title);
-    }
+    for (const MenuLayout& layout : kMenus)
+        menuBar->Append(MakeMenu(commands_, layout.commands), layout.title);
     SetMenuBar(menuBar);
-
-    // The other keys of the commands, beside the menu's own.
-    std::vector<wxAcceleratorEntry> otherKeys;
-    for (const Command* command : commands_.All()) {
-        for (const wxString& key : command->otherKeys) {
-            wxAcceleratorEntry entry;
-            if (entry.FromString(key)) {
-                entry.Set(entry.GetFlags(), entry.GetKeyCode(), CommandId(command->name));
-                otherKeys.push_back(entry);
-            }
-        }
-    }
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(otherKeys.size()), otherKeys.data()));
-
-    recentProjects_ = std::make_unique<wxFileHistory>(kRecentProjectCount, RecentProjectId(0));
-    wxConfigBase* config = wxConfigBase::Get();
-    if (config != nullptr) {
-        wxConfigPathChanger group(config, wxString(kRecentProjectsGroup) + "/");
-        recentProjects_->Load(*config);
-    }
-    ShowRecentProjects();
+    SetAcceleratorTable(OtherKeysTable(commands_));
+    recentProjects_ = std::make_unique<RecentProjectList>(menuBar->GetMenu(0), CommandId("app/quit"));
 
     auto* statusBar = new StatusBar(this, "statusBar");
     const int widths[] = {-1};
@@ -293,8 +253,8 @@ void MainFrame::ConnectEvents()
     Bind(wxEVT_MENU, run, commands_.FirstId(), commands_.LastId());
     Bind(wxEVT_BUTTON, run, commands_.FirstId(), commands_.LastId());
     Bind(wxEVT_UPDATE_UI, &MainFrame::OnUpdateCommand, this, commands_.FirstId(), commands_.LastId());
-    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnRecentProject(event.GetId() - RecentProjectId(0)); },
-         RecentProjectId(0), RecentProjectId(kRecentProjectCount - 1));
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnRecentProject(event.GetId() - RecentProjectList::IdOf(0)); },
+         RecentProjectList::IdOf(0), RecentProjectList::IdOf(RecentProjectList::kCount - 1));
     Bind(wxEVT_CLOSE_WINDOW, &MainFrame::OnClose, this);
 }
 
@@ -341,76 +301,31 @@ void MainFrame::ResetProject()
 
 int MainFrame::RecentProjectId(int n)
 {
-    return wxID_FILE1 + n;
+    return RecentProjectList::IdOf(n);
 }
 
 std::vector<wxString> MainFrame::RecentProjects() const
 {
-    std::vector<wxString> paths;
-    for (std::size_t n = 0; n < recentProjects_->GetCount(); ++n)
-        paths.push_back(recentProjects_->GetHistoryFile(n));
-    return paths;
+    return recentProjects_->Paths();
 }
 
 void MainFrame::NoteRecentProject(const wxString& path)
 {
-    if (path.empty())
-        return;
-    wxFileName absolute(path);
-    absolute.MakeAbsolute();
-    recentProjects_->AddFileToHistory(absolute.GetFullPath());
-    SaveRecentProjects();
+    recentProjects_->Note(path);
 }
 
 // A project that is gone is taken off the list, with a message, instead of
 // failing to open.
 void MainFrame::OnRecentProject(int n)
 {
-    if (n < 0 || n >= static_cast<int>(recentProjects_->GetCount()))
+    const std::vector<wxString> paths = recentProjects_->Paths();
+    if (n < 0 || n >= static_cast<int>(paths.size()))
         return;
-    const wxString path = recentProjects_->GetHistoryFile(n);
+    const wxString path = paths[n];
     if (!wxFileExists(path)) {
-        recentProjects_->RemoveFileFromHistory(n);
-        SaveRecentProjects();
+        recentProjects_->Remove(n);
         ShowReport(this, Severity::error, "Cannot find " + path + "\nIt is removed from the recent projects.");
         return;
     }
     NoteRecentProject(OpenProject(this, *workspace_, context_.resetProject, path));
-}
-
-void MainFrame::SaveRecentProjects()
-{
-    if (wxConfigBase* config = wxConfigBase::Get()) {
-        config->DeleteGroup(kRecentProjectsGroup);
-        wxConfigPathChanger group(config, wxString(kRecentProjectsGroup) + "/");
-        recentProjects_->Save(*config);
-        config->Flush();
-    }
-    ShowRecentProjects();
-}
-
-// File shows the list as "&1 PATH" ... above Quit, with a separator of its
-// own, none when the list is empty.
-void MainFrame::ShowRecentProjects()
-{
-    wxMenu* file = GetMenuBar()->GetMenu(0);
-    for (int n = 0; n < kRecentProjectCount; ++n)
-        if (file->FindItem(RecentProjectId(n)) != nullptr)
-            file->Destroy(RecentProjectId(n));
-    if (recentSeparator_ != nullptr) {
-        file->Destroy(recentSeparator_);
-        recentSeparator_ = nullptr;
-    }
-    const std::size_t count = recentProjects_->GetCount();
-    if (count == 0)
-        return;
-    std::size_t at = 0;
-    file->FindChildItem(CommandId("app/quit"), &at);
-    for (std::size_t n = 0; n < count; ++n) {
-        wxString path = recentProjects_->GetHistoryFile(n);
-        path.Replace("&", "&&");
-        file->Insert(at + n, RecentProjectId(static_cast<int>(n)), wxString::Format("&%d %s", static_cast<int>(n + 1), path),
-                     "Open " + recentProjects_->GetHistoryFile(n));
-    }
-    recentSeparator_ = file->InsertSeparator(at + count);
 }

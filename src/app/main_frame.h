@@ -20,9 +20,9 @@
 class CurveFamilies;
 class DatasetPanel;
 class PlotPanel;
+class RecentProjectList;
 class TemplatePanel;
 class wxCloseEvent;
-class wxFileHistory;
 class wxMenu;
 class wxMenuItem;
 class wxMouseEvent;
@@ -84,8 +84,6 @@ private:
     void ItemRemoved(ItemKind kind, int index, ItemId id) override;
     void OnClose(wxCloseEvent& event);
     void OnRecentProject(int n);
-    void SaveRecentProjects();
-    void ShowRecentProjects();
 
     // frame_project.cpp: the project tree and the item menu.
     void OnTreeItemActivated(wxTreeEvent& event);
@@ -102,7 +100,7 @@ private:
     std::unique_ptr<AppDialogs> dialogs_;
     CommandRegistry commands_;
     CommandContext context_;
-    std::unique_ptr<wxFileHistory> recentProjects_;
+    std::unique_ptr<RecentProjectList> recentProjects_;
     // Set while the tree handles a right mouse press, which must not move
     // its selection.
     bool treeRightDown_ = false;
@@ -114,5 +112,4 @@ private:
     TemplatePanel* templatePage_ = nullptr;
     wxPanel* welcomePage_ = nullptr;
     wxMenu* itemMenu_ = nullptr;
-    wxMenuItem* recentSeparator_ = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include <wx/accel.h>
 #include <wx/debug.h>
+#include <wx/menu.h>
 #include <wx/window.h>
 
 int CommandRegistry::Add(Command command)
@@ -86,4 +88,33 @@ wxString MenuLabel(const Command& command)
 wxString MenuLabel(const Command& command, const CommandContext& context)
 {
     return WithKey(command.textNow ? command.textNow(context) : command.menuText, command.key);
+}
+
+wxMenu* MakeMenu(const CommandRegistry& registry, const std::vector<const char*>& names)
+{
+    auto* menu = new wxMenu;
+    for (const char* name : names) {
+        const Command* command = registry.Find(name);
+        if (command == nullptr)
+            menu->AppendSeparator();
+        else
+            menu->Append(registry.IdOf(name), MenuLabel(*command), command->help,
+                         command->IsCheckItem() ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
+    return menu;
+}
+
+wxAcceleratorTable OtherKeysTable(const CommandRegistry& registry)
+{
+    std::vector<wxAcceleratorEntry> keys;
+    for (const Command* command : registry.All()) {
+        for (const wxString& key : command->otherKeys) {
+            wxAcceleratorEntry entry;
+            if (entry.FromString(key)) {
+                entry.Set(entry.GetFlags(), entry.GetKeyCode(), registry.IdOf(command->name));
+                keys.push_back(entry);
+            }
+        }
+    }
+    return wxAcceleratorTable(static_cast<int>(keys.size()), keys.data());
 }

@@ -87,6 +87,15 @@ private:
     int lastId_ = -1;
 };
 
+class wxAcceleratorTable;
+class wxMenu;
+
+// A menu of the commands `names` names, in order ("" for a separator): each
+// item carries its command's id, label, help and check.
+wxMenu* MakeMenu(const CommandRegistry& registry, const std::vector<const char*>& names);
+// The commands' other keys, each sending its command's id.
+wxAcceleratorTable OtherKeysTable(const CommandRegistry& registry);
+
 // The label of a menu item for a command: its text and, after a tab, its key.
 wxString MenuLabel(const Command& command);
 // The same with the text as it stands in `context`.
