@@ -13,12 +13,12 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
 
 #include "app/about_dialog.h"
 #include "app/recent_project_list.h"
+#include "app/welcome_page.h"
 #include "calc/calc_commands.h"
 #include "common/program_files.h"
 #include "las/dataset_page.h"
@@ -173,19 +173,7 @@ void MainFrame::BuildLayout()
                           static_cast<wxPanel*>(templatePage_)})
         pages->Add(page, 1, wxEXPAND, 0);
 
-    welcomePage_ = new wxPanel(container_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxTAB_TRAVERSAL, "welcomePage");
-    auto* welcomeBox = new wxBoxSizer(wxHORIZONTAL);
-    auto* welcome = new wxStaticText(welcomePage_, wxID_ANY, "Welcome to Tovrel++ 2011.1",
-                                     wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL,
-                                     "welcomeText");
-    welcome->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HOTLIGHT));
-    welcome->SetFont(wxFont(20, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL,
-                            false, "Californian FB"));
-    welcomeBox->Add(welcome, 1, wxALL | wxALIGN_TOP, 5);
-    welcomePage_->SetSizer(welcomeBox);
-    welcomeBox->Fit(welcomePage_);
-    welcomeBox->SetSizeHints(welcomePage_);
+    welcomePage_ = MakeWelcomePage(container_);
     pages->Add(welcomePage_, 1, wxALL | wxEXPAND, 5);
 
     container_->SetSizer(pages);
